@@ -1,0 +1,18 @@
+// The simple name of a C++ type as a person would write it: "ConfigWebLoadStep", not
+// "zr::ConfigWebLoadStep" nor the mangled form. Used in log lines and resource names.
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+namespace zr {
+
+std::string SimpleTypeName(const std::type_info& type);
+
+template <class T>
+const std::string& TypeNameOf() {
+    static const std::string name = SimpleTypeName(typeid(T));
+    return name;
+}
+
+}  // namespace zr

@@ -1,0 +1,35 @@
+// Settings kept in memory only: the store of tests, and the fallback when the settings file
+// cannot be used (nothing is then written anywhere).
+#pragma once
+
+#include <map>
+#include <string>
+#include <variant>
+
+#include "engine/prefs/SettingsStore.h"
+
+namespace zr {
+
+class MemorySettingsStore : public SettingsStore {
+public:
+    using Value = std::variant<int, float, std::string>;
+
+    void SetInt(std::string_view key, int value) override;
+    void SetFloat(std::string_view key, float value) override;
+    void SetString(std::string_view key, std::string_view value) override;
+    int GetInt(std::string_view key, int defaultValue = 0) const override;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
+    bool HasKey(std::string_view key) const override;
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+    bool Flush() override { return true; }
+
+    const std::map<std::string, Value, std::less<>>& values() const { return _values; }
+
+protected:
+    virtual void Changed(std::string_view key) { (void)key; }
+    std::map<std::string, Value, std::less<>> _values;
+};
+
+}  // namespace zr

@@ -1,0 +1,28 @@
+// The key-value settings store: int, float and string values by key. Writes are kept in memory
+// until Flush, which writes them to disk in one transaction.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zr {
+
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+
+    virtual void SetInt(std::string_view key, int value) = 0;
+    virtual void SetFloat(std::string_view key, float value) = 0;
+    virtual void SetString(std::string_view key, std::string_view value) = 0;
+    // A key holding another kind of value reads as the default.
+    virtual int GetInt(std::string_view key, int defaultValue = 0) const = 0;
+    virtual float GetFloat(std::string_view key, float defaultValue = 0.0f) const = 0;
+    virtual std::string GetString(std::string_view key, std::string_view defaultValue = {}) const = 0;
+    virtual bool HasKey(std::string_view key) const = 0;
+    virtual void DeleteKey(std::string_view key) = 0;
+    virtual void DeleteAll() = 0;
+    // Writes every change since the last flush; true when they are on disk (or nothing was due).
+    virtual bool Flush() = 0;
+};
+
+}  // namespace zr
