@@ -67,3 +67,12 @@ void Sequence::ApplyEnd() {
 }
 
 }  // namespace zr
+
+namespace zr {
+
+void Sequence::KillChildren() {
+    for (auto& item : _items)
+        if (item.tween) item.tween->Kill();
+}
+
+}  // namespace zr

@@ -26,6 +26,7 @@ private:
     bool Advance(float dt) override;
     void Begin() override;
     void ApplyEnd() override;
+    void KillChildren() override;
 
     struct Item {
         float start;

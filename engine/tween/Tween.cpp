@@ -59,6 +59,7 @@ void Tween::Kill(bool complete) {
     }
     _killed = true;
     _playing = false;
+    KillChildren();
 }
 
 void Tween::Begin() {

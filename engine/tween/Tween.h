@@ -55,6 +55,7 @@ protected:
     virtual bool Advance(float dt);
     virtual void Begin();
     virtual void ApplyEnd();
+    virtual void KillChildren() {}
     void Finish();
 
     std::function<float()> _getter;

@@ -1,0 +1,88 @@
+#include "apps/zrsim/SimOptions.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace zr {
+namespace {
+
+bool ParseNumber(const std::string& text, float& out) {
+    char* end = nullptr;
+    out = std::strtof(text.c_str(), &end);
+    return end && *end == '\0' && !text.empty() && out > 0;
+}
+
+bool ParseNumber(const std::string& text, unsigned& out) {
+    auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+    return r.ec == std::errc() && r.ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+const char* SimOptions::Usage() {
+    return "usage: zrsim [options]\n"
+           "  --until main-menu   stop once the main menu has loaded (default)\n"
+           "  --data-dir DIR      where the profile lives (default $XDG_DATA_HOME/zrgame)\n"
+           "  --assets DIR        the game's data folder\n"
+           "  --seed N            seed of the game's random numbers (default 1)\n"
+           "  --timeout SECONDS   give up after this much game time (default 120)\n"
+           "  --help              this text\n";
+}
+
+std::filesystem::path SimOptions::DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "zrgame";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "zrgame";
+    return std::filesystem::current_path() / "zrgame-data";
+}
+
+std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args, std::string& error, bool& help) {
+    SimOptions options;
+    options.dataDir = DefaultDataDir();
+    help = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--help" || arg == "-h") {
+            help = true;
+            return options;
+        } else if (arg == "--until") {
+            if (!value(v)) return std::nullopt;
+            if (v != "main-menu") {
+                error = "--until takes main-menu, not '" + v + "'";
+                return std::nullopt;
+            }
+            options.until = Until::MainMenu;
+        } else if (arg == "--data-dir") {
+            if (!value(v)) return std::nullopt;
+            options.dataDir = v;
+        } else if (arg == "--assets") {
+            if (!value(v)) return std::nullopt;
+            options.assetsDir = v;
+        } else if (arg == "--seed") {
+            if (!value(v) || !ParseNumber(v, options.seed)) {
+                error = "--seed takes a whole number";
+                return std::nullopt;
+            }
+        } else if (arg == "--timeout") {
+            if (!value(v) || !ParseNumber(v, options.timeoutSeconds)) {
+                error = "--timeout takes a number of seconds above 0";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option '" + arg + "'";
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+}  // namespace zr

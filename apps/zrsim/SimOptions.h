@@ -1,0 +1,27 @@
+// Command-line options of the headless runner.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zr {
+
+struct SimOptions {
+    enum class Until { MainMenu };
+
+    Until until = Until::MainMenu;
+    std::filesystem::path dataDir;    // where the profile lives
+    std::filesystem::path assetsDir;  // the game's data
+    unsigned seed = 1;
+    float timeoutSeconds = 120.0f;    // game seconds before giving up
+    float step = 1.0f / 60.0f;
+
+    // Parses argv; on a bad argument returns nothing and fills `error`. `--help` sets `help`.
+    static std::optional<SimOptions> Parse(const std::vector<std::string>& args, std::string& error, bool& help);
+    static std::filesystem::path DefaultDataDir();
+    static const char* Usage();
+};
+
+}  // namespace zr

@@ -1,0 +1,57 @@
+#include "apps/zrsim/SimRunner.h"
+
+#include <cstdio>
+
+#include "engine/EngineTypes.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/prefs/SqliteSettingsStore.h"
+#include "game/GameTypes.h"
+
+namespace zr {
+
+int SimRunner::Run() {
+    Log::EnableStderr(LogLevel::Info);
+    Engine engine({.fixedDeltaTime = 0.02f, .seed = _options.seed});
+    RegisterEngineTypes();
+    RegisterGameTypes();
+    Resources::SetRoot(_options.assetsDir);
+    Resources::InstallSceneSource(engine.scenes());
+    Prefs::Install(SqliteSettingsStore::Open(_options.dataDir / "profile.db"));
+
+    bool reachedMenu = false;
+    engine.scenes().sceneLoaded.Subscribe([&](Scene& scene) {
+        Log::Info("[zrsim] Scene \"" + scene.name() + "\" loaded");
+        if (scene.name() == "MainMenu") reachedMenu = true;
+    });
+
+    if (!engine.scenes().LoadSceneNow("First")) {
+        std::fprintf(stderr, "zrsim: the start-up scene \"First\" could not be loaded from %s\n",
+                     _options.assetsDir.c_str());
+        return 2;
+    }
+    while (!reachedMenu && !Application::isQuitRequested() &&
+           engine.time().realtimeSinceStartup < _options.timeoutSeconds) {
+        engine.Tick(_options.step);
+    }
+    Prefs::Save();
+
+    if (Application::isQuitRequested() && !reachedMenu) {
+        std::fprintf(stderr, "zrsim: start-up failed: a start-up step asked the application to quit\n");
+        return Application::exitCode() != 0 ? Application::exitCode() : 1;
+    }
+    if (!reachedMenu) {
+        std::fprintf(stderr, "zrsim: start-up did not reach the main menu within %.0f s of game time\n",
+                     static_cast<double>(_options.timeoutSeconds));
+        return 3;
+    }
+    std::fprintf(stderr, "zrsim: main menu reached after %lld frames (%.2f s)\n",
+                 static_cast<long long>(engine.time().frameCount), engine.time().realtimeSinceStartup);
+    return 0;
+}
+
+}  // namespace zr

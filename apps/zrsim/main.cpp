@@ -1,0 +1,24 @@
+// zrsim: the game without a window, at a fixed step, for tests, soak runs and benchmarks.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "apps/zrsim/SimOptions.h"
+#include "apps/zrsim/SimRunner.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    bool help = false;
+    auto options = zr::SimOptions::Parse(args, error, help);
+    if (help) {
+        std::fputs(zr::SimOptions::Usage(), stdout);
+        return 0;
+    }
+    if (!options) {
+        std::fprintf(stderr, "zrsim: %s\n%s", error.c_str(), zr::SimOptions::Usage());
+        return 2;
+    }
+    if (options->assetsDir.empty()) options->assetsDir = ZR_DEFAULT_ASSETS_DIR;
+    return zr::SimRunner(*options).Run();
+}

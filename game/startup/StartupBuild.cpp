@@ -1,0 +1,7 @@
+#include "game/startup/StartupBuild.h"
+
+namespace zr {
+
+bool StartupBuild::IsTest() { return false; }
+
+}  // namespace zr

@@ -1,0 +1,6 @@
+// Makes the start-up scene's component types known to scenes by name.
+#pragma once
+
+namespace zr {
+void RegisterStartupTypes();
+}

@@ -1,0 +1,10 @@
+#include "game/startup/steps/AnalyticStep.h"
+
+namespace zr {
+
+Routine AnalyticStep::Act() {
+    EndStep();
+    co_return;
+}
+
+}  // namespace zr

@@ -1,0 +1,10 @@
+#include "game/startup/steps/VersionCheckStep.h"
+
+namespace zr {
+
+Routine VersionCheckStep::Act() {
+    EndStep();
+    co_return;
+}
+
+}  // namespace zr

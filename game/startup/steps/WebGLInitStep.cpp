@@ -1,0 +1,10 @@
+#include "game/startup/steps/WebGLInitStep.h"
+
+namespace zr {
+
+Routine WebGLInitStep::Act() {
+    EndStep();
+    co_return;
+}
+
+}  // namespace zr
