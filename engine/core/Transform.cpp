@@ -45,7 +45,10 @@ glm::vec3 ToEulerDegrees(const glm::quat& q) {
 }  // namespace
 
 glm::vec3 Transform::localEulerAngles() const { return ToEulerDegrees(_localRotation); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { _localRotation = FromEulerDegrees(degrees); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    _localRotation = FromEulerDegrees(degrees);
+    Touch();
+}
 
 glm::mat4 Transform::localToWorldMatrix() const {
     glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
@@ -72,10 +75,12 @@ glm::vec3 Transform::lossyScale() const {
 
 void Transform::SetPosition(const glm::vec3& world) {
     _localPosition = _parent ? _parent->InverseTransformPoint(world) : world;
+    Touch();
 }
 
 void Transform::SetRotation(const glm::quat& world) {
     _localRotation = _parent ? glm::inverse(_parent->rotation()) * world : world;
+    Touch();
 }
 
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(FromEulerDegrees(degrees)); }
@@ -113,6 +118,7 @@ void Transform::Rotate(const glm::vec3& eulerDegrees, bool worldSpace) {
         SetRotation(r * rotation());
     else
         _localRotation = _localRotation * r;
+    Touch();
 }
 
 void Transform::LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
@@ -140,6 +146,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         glm::vec3 parentScale = _parent ? _parent->lossyScale() : glm::vec3(1.0f);
         _localScale = worldScale / parentScale;
     }
+    Touch();
     _owner->OnParentChanged();
 }
 
@@ -148,6 +155,7 @@ void Transform::DetachFromParent() {
     auto& siblings = _parent->_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     _parent = nullptr;
+    Touch();
 }
 
 Transform* Transform::root() {

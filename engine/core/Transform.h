@@ -2,6 +2,7 @@
 // Rotations are quaternions; Euler angles are in degrees (pitch x, yaw y, roll z).
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -15,7 +16,7 @@ class GameObject;
 
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : _owner(&owner) {}
+    explicit Transform(GameObject& owner) : _owner(&owner) { Touch(); }
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -24,9 +25,18 @@ public:
     const glm::vec3& localPosition() const { return _localPosition; }
     const glm::quat& localRotation() const { return _localRotation; }
     const glm::vec3& localScale() const { return _localScale; }
-    void SetLocalPosition(const glm::vec3& p) { _localPosition = p; }
-    void SetLocalRotation(const glm::quat& r) { _localRotation = r; }
-    void SetLocalScale(const glm::vec3& s) { _localScale = s; }
+    void SetLocalPosition(const glm::vec3& p) {
+        _localPosition = p;
+        Touch();
+    }
+    void SetLocalRotation(const glm::quat& r) {
+        _localRotation = r;
+        Touch();
+    }
+    void SetLocalScale(const glm::vec3& s) {
+        _localScale = s;
+        Touch();
+    }
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -67,17 +77,31 @@ public:
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform& other) const;
 
+    // Every change of a local pose or parent takes a fresh stamp from one growing counter, so
+    // "has this moved in the world since stamp s" is a walk up the parents (physics uses it to
+    // move only the colliders whose objects moved).
+    std::uint64_t changeStamp() const { return _changeStamp; }
+    static std::uint64_t LatestChangeStamp() { return s_latestChangeStamp; }
+    bool ChangedSince(std::uint64_t stamp) const {
+        for (const Transform* t = this; t; t = t->_parent)
+            if (t->_changeStamp > stamp) return true;
+        return false;
+    }
+
 private:
     friend class GameObject;
     friend class Engine;
     void DetachFromParent();
+    void Touch() { _changeStamp = ++s_latestChangeStamp; }
 
+    inline static std::uint64_t s_latestChangeStamp = 0;
     GameObject* _owner;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
+    std::uint64_t _changeStamp = 0;
 };
 
 }  // namespace zr

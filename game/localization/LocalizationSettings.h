@@ -5,13 +5,14 @@
 #include <optional>
 #include <string>
 
+#include "game/storage/SingletonAsset.h"
 #include "game/storage/SingletonAttributes.h"
 
 namespace zr {
 
 class FieldReader;
 
-class LocalizationSettings {
+class LocalizationSettings : public SingletonAsset<LocalizationSettings> {
 public:
     static constexpr AssetAttribute Asset{"Assets/Localization", "LocalizationSettings", ".asset"};
 

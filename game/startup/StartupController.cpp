@@ -5,6 +5,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StaticState.h"
 #include "game/startup/ApplicationHelper.h"
 #include "game/startup/steps/AdvertInitStep.h"
 #include "game/startup/steps/AnalyticStep.h"
@@ -20,6 +21,18 @@
 #include "game/startup/steps/WebGLInitStep.h"
 
 namespace zr {
+namespace {
+StartupController::StepsRegistrar& Registrar() {
+    static StartupController::StepsRegistrar* registrar = [] {
+        auto* r = new StartupController::StepsRegistrar();
+        StaticState::Register([] { Registrar() = nullptr; });
+        return r;
+    }();
+    return *registrar;
+}
+}  // namespace
+
+void StartupController::SetStepsRegistrar(StepsRegistrar registrar) { Registrar() = std::move(registrar); }
 
 void StartupController::Awake() {
     if (_view) _view->Init();
@@ -46,7 +59,10 @@ Routine StartupController::Run() {
     _loader = std::make_unique<StepsLoader>();
     _loader->StepStarted.Subscribe([this](StepsLoader::Step& step) { OnStepStarted(step); });
     _loader->StepFailed.Subscribe(&StartupController::OnStepFailed);
-    RegisterSteps(*_loader);
+    if (Registrar())
+        Registrar()(*_loader);
+    else
+        RegisterSteps(*_loader);
     if (_bar) _bar->Setup(0, _loader->MaxStepNumber());
 
     co_await _loader->Start();

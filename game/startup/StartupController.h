@@ -2,6 +2,7 @@
 // following, and loads the main menu once the last step is done and the bar has come to rest.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,9 @@ public:
 
     // The twelve steps in their order, with their numbers.
     static void RegisterSteps(StepsLoader& loader);
+    // Replaces the steps a controller registers (tests run the pipeline with steps of their own).
+    using StepsRegistrar = std::function<void(StepsLoader&)>;
+    static void SetStepsRegistrar(StepsRegistrar registrar);
 
     StepsLoader* loader() const { return _loader.get(); }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "tests/support/TestEngine.h"
 
 namespace zr {
@@ -13,8 +14,10 @@ std::vector<std::string> calls;
 
 class Recorder : public Component {
 public:
-    std::string id = "r";
+    explicit Recorder(std::string name = "r") : id(std::move(name)) {}
+    std::string id;
     bool destroySelfInUpdate = false;
+    Recorder* addOnUpdate = nullptr;
 
 protected:
     void Awake() override { calls.push_back(id + ".Awake"); }
@@ -29,6 +32,18 @@ protected:
     void OnDestroy() override { calls.push_back(id + ".OnDestroy"); }
 };
 
+class Spawner : public Component {
+protected:
+    void Update() override {
+        if (spawned) return;
+        spawned = true;
+        GameObject::Create("Spawned")->AddComponent<Recorder>("late");
+    }
+    bool spawned = false;
+};
+
+using Strings = std::vector<std::string>;
+
 class LifecycleTest : public test::EngineTest {
 protected:
     void SetUp() override {
@@ -40,14 +55,107 @@ protected:
 TEST_F(LifecycleTest, CallsLifecycleInEngineOrder) {
     auto* object = GameObject::Create("A");
     object->AddComponent<Recorder>();
-    EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    EXPECT_EQ(calls, (Strings{"r.Awake", "r.OnEnable"}));
     Tick();
-    EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+    EXPECT_EQ(calls, (Strings{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
     calls.clear();
     Object::Destroy(object);
     EXPECT_TRUE(calls.empty()) << "destruction waits for the end of the frame";
     Tick();
-    EXPECT_EQ(calls, (std::vector<std::string>{"r.OnDisable", "r.OnDestroy"}));
+    EXPECT_EQ(calls, (Strings{"r.OnDisable", "r.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, DestroyDuringUpdateHappensAtTheEndOfTheFrame) {
+    auto* object = GameObject::Create("A");
+    auto* r = object->AddComponent<Recorder>();
+    r->destroySelfInUpdate = true;
+    Handle<Recorder> handle = r;
+    Tick();
+    EXPECT_EQ(calls, (Strings{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.OnDisable", "r.OnDestroy"}))
+        << "no LateUpdate once destruction was asked for";
+    EXPECT_TRUE(handle == nullptr);
+    EXPECT_FALSE(handle);
+}
+
+TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
+    GameObject::Create("S")->AddComponent<Spawner>();
+    Tick();
+    EXPECT_EQ(calls, (Strings{"late.Awake", "late.OnEnable"}));
+    Tick();
+    EXPECT_EQ(calls, (Strings{"late.Awake", "late.OnEnable", "late.Start", "late.Update", "late.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWaitsForAwakeUntilActivated) {
+    auto* parent = GameObject::Create("Parent");
+    parent->SetActive(false);
+    auto* child = GameObject::Create("Child", &parent->transform());
+    child->AddComponent<Recorder>();
+    Tick();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(child->activeInHierarchy());
+    parent->SetActive(true);
+    EXPECT_EQ(calls, (Strings{"r.Awake", "r.OnEnable"}));
+    parent->SetActive(false);
+    EXPECT_EQ(calls.back(), "r.OnDisable");
+}
+
+TEST_F(LifecycleTest, DisabledComponentGetsAwakeButNoUpdates) {
+    auto* object = GameObject::Create("A");
+    engine->BeginBatch();
+    auto* r = object->AddComponent<Recorder>();
+    r->SetEnabled(false);
+    engine->EndBatch();
+    Tick(2);
+    EXPECT_EQ(calls, (Strings{"r.Awake"}));
+    r->SetEnabled(true);
+    Tick();
+    EXPECT_EQ(calls, (Strings{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DestroyingParentDestroysChildrenAndTheirHandlesReadNull) {
+    auto* parent = GameObject::Create("Parent");
+    auto* child = GameObject::Create("Child", &parent->transform());
+    Handle<GameObject> childHandle = child;
+    Handle<Recorder> recorder = child->AddComponent<Recorder>();
+    Object::Destroy(parent);
+    EXPECT_TRUE(childHandle) << "still there until the end of the frame";
+    Tick();
+    EXPECT_FALSE(childHandle);
+    EXPECT_FALSE(recorder);
+    EXPECT_EQ(calls.back(), "r.OnDestroy");
+    EXPECT_TRUE(engine->objects().empty());
+}
+
+TEST_F(LifecycleTest, SceneLoadKeepsPersistentObjectsAndRaisesSceneLoaded) {
+    engine->scenes().SetSceneSource([](const std::string& name) {
+        if (name != "Next") return false;
+        GameObject::Create("FromNext");
+        return true;
+    });
+    auto* kept = GameObject::Create("Kept");
+    DontDestroyOnLoad(*kept);
+    Handle<GameObject> gone = GameObject::Create("Gone");
+    std::string loaded;
+    engine->scenes().sceneLoaded.Subscribe([&](Scene& s) { loaded = s.name(); });
+
+    engine->scenes().LoadScene("Next");
+    EXPECT_TRUE(loaded.empty()) << "the load waits for the end of the frame";
+    Tick();
+    EXPECT_EQ(loaded, "Next");
+    EXPECT_FALSE(gone);
+    EXPECT_NE(GameObject::Find("Kept"), nullptr);
+    EXPECT_NE(GameObject::Find("FromNext"), nullptr);
+    EXPECT_EQ(engine->scenes().activeScene().name(), "Next");
+}
+
+TEST_F(LifecycleTest, FixedUpdateRunsAtTheFixedStep) {
+    struct Counter : Component {
+        int steps = 0;
+        void FixedUpdate() override { ++steps; }
+    };
+    auto* c = GameObject::Create("C")->AddComponent<Counter>();
+    Run(1.0f);
+    EXPECT_EQ(c->steps, 50);
 }
 
 }  // namespace

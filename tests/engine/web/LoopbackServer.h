@@ -1,0 +1,43 @@
+// A cpp-httplib server on a free loopback port, running on its own thread for one test, plus the
+// two kinds of dead ends a client meets: a port that refuses connections and one that never answers.
+#pragma once
+
+#include <string>
+#include <thread>
+
+#include <httplib.h>
+
+namespace zr::test {
+
+class LoopbackServer {
+public:
+    LoopbackServer();
+    ~LoopbackServer();
+
+    httplib::Server& http() { return _server; }
+    // Starts serving; add routes first.
+    void Start();
+    std::string Url(const std::string& path) const;
+
+private:
+    httplib::Server _server;
+    std::thread _thread;
+    int _port = 0;
+};
+
+// A socket that accepts connections into its backlog but never reads or answers.
+class SilentPort {
+public:
+    SilentPort();
+    ~SilentPort();
+    std::string Url(const std::string& path) const;
+
+private:
+    int _socket = -1;
+    int _port = 0;
+};
+
+// A loopback port nothing listens on (bound once, then closed).
+int RefusedPort();
+
+}  // namespace zr::test

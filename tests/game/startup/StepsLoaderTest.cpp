@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/LogCapture.h"
+#include "game/startup/StepsLoader.h"
+#include "tests/support/TestEngine.h"
+
+namespace zr {
+namespace {
+
+std::vector<std::string> ran;
+
+template <int Tag>
+class Quick : public StepsLoader::Step {
+public:
+    using Step::Step;
+    Routine Act() override {
+        ran.push_back(Name() + ":" + std::to_string(Number()));
+        EndStep();
+        co_return;
+    }
+};
+using A = Quick<1>;
+using B = Quick<2>;
+using C = Quick<3>;
+
+// Holds the pipeline for a number of runs without ending, as the version check does.
+class Holding : public StepsLoader::Step {
+public:
+    using Step::Step;
+    int runs = 0;
+    Routine Act() override {
+        ++runs;
+        co_await Frame{};
+        if (runs == 3) EndStep();
+    }
+};
+
+class Producer : public StepsLoader::Step {
+public:
+    using Step::Step;
+    std::string result = "payload";
+    Routine Act() override {
+        EndStep();
+        co_return;
+    }
+};
+
+class Consumer : public StepsLoader::Step {
+public:
+    using Step::Step;
+    std::string seen;
+    Routine Act() override {
+        Producer* producer = nullptr;
+        if (TryGetStep(producer)) seen = producer->result;
+        EndStep();
+        co_return;
+    }
+};
+
+class Host : public Component {};
+
+class StepsLoaderTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ran.clear();
+        host = GameObject::Create("Host")->AddComponent<Host>();
+    }
+    Host* host = nullptr;
+    StepsLoader loader;
+};
+
+TEST_F(StepsLoaderTest, RejectsASecondStepOfTheSameClassOrNumber) {
+    LogCapture log;
+    loader.AddStep(std::make_unique<A>(10));
+    loader.AddStep(std::make_unique<A>(20));
+    loader.AddStep(std::make_unique<B>(10));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "[StepsLoader::AddStep] Quick is double"));
+    EXPECT_EQ(log.Count(LogLevel::Error, " is double number"), 1);
+    EXPECT_EQ(loader.RemainingSteps(), 1u);
+    EXPECT_EQ(loader.MaxStepNumber(), 10);
+}
+
+TEST_F(StepsLoaderTest, RunsInRegistrationOrderWhateverTheNumbers) {
+    loader.AddStep(std::make_unique<A>(50));
+    loader.AddStep(std::make_unique<B>(10));
+    loader.AddStep(std::make_unique<C>(30));
+    EXPECT_EQ(loader.MaxStepNumber(), 50);
+    auto handle = host->StartRoutine(loader.Start());
+    EXPECT_EQ(ran, (std::vector<std::string>{"Quick:50", "Quick:10", "Quick:30"}));
+    EXPECT_FALSE(handle.IsRunning());
+}
+
+TEST_F(StepsLoaderTest, AStepEndingWithoutEndStepIsStartedAgain) {
+    auto holding = std::make_unique<Holding>(50);
+    Holding* raw = holding.get();
+    loader.AddStep(std::move(holding));
+    loader.AddStep(std::make_unique<A>(60));
+    std::vector<int> started;
+    loader.StepStarted.Subscribe([&](StepsLoader::Step& s) { started.push_back(s.Number()); });
+    host->StartRoutine(loader.Start());
+    Tick(5);
+    EXPECT_EQ(raw->runs, 3);
+    EXPECT_EQ(started, (std::vector<int>{50, 50, 50, 60}));
+    EXPECT_EQ(ran, (std::vector<std::string>{"Quick:60"}));
+}
+
+TEST_F(StepsLoaderTest, AStepReadsWhatAnEarlierStepProduced) {
+    loader.AddStep(std::make_unique<Producer>(30));
+    auto consumer = std::make_unique<Consumer>(40);
+    Consumer* raw = consumer.get();
+    loader.AddStep(std::move(consumer));
+    host->StartRoutine(loader.Start());
+    EXPECT_EQ(raw->seen, "payload");
+}
+
+TEST_F(StepsLoaderTest, EndStepOnAnEmptyQueueIsLogged) {
+    LogCapture log;
+    auto step = std::make_unique<A>(10);
+    A* raw = step.get();
+    loader.AddStep(std::move(step));
+    host->StartRoutine(loader.Start());
+    raw->EndStep();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "[Step::EndStep] Quick (10) steps.Count == 0"));
+}
+
+}  // namespace
+}  // namespace zr
