@@ -9,7 +9,8 @@ namespace {
 constexpr long long kMaxLoopsPerFrame = 64;
 }  // namespace
 
-AnimatorLayerPlayer::AnimatorLayerPlayer(const Layer& layer) : _layer(&layer), weight(layer.defaultWeight) {
+AnimatorLayerPlayer::AnimatorLayerPlayer(const Layer& layer) : _layer(&layer) {
+    weight = layer.defaultWeight;
     if (!layer.states.empty()) Enter(std::clamp(layer.defaultState, 0, static_cast<int>(layer.states.size()) - 1), 0);
 }
 

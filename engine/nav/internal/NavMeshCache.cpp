@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::array<char, 8> kMagic = {'Z', 'R', 'N', 'A', 'V', 'M', 'S', 'H'};
 
-// Fixed little layout, written field by field so padding never reaches the file.
+// Fixed layout, written field by field so padding never reaches the file.
 struct Header {
     std::array<char, 8> magic{};
     std::uint32_t version = 0;

@@ -35,7 +35,11 @@ struct NavMesh::Impl {
     }
     // Takes `data` (allocated with dtAlloc) as the mesh's single tile; frees it on failure.
     bool Adopt(unsigned char* data, int size);
-    const dtMeshTile* tile() const { return mesh ? static_cast<const dtNavMesh*>(mesh)->getTile(0) : nullptr; }
+    // The single tile, or null while there is no mesh (an empty slot has no header).
+    const dtMeshTile* tile() const {
+        const dtMeshTile* t = mesh ? static_cast<const dtNavMesh*>(mesh)->getTile(0) : nullptr;
+        return t && t->header ? t : nullptr;
+    }
     // Half extents within which the ends of a path are looked for: about an agent's size.
     void EndExtents(float* out) const;
     // The nearest walkable polygon within `extents` of `pos`, or 0.

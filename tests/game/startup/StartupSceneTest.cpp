@@ -73,8 +73,17 @@ TEST_F(StartupSceneTest, TheMainMenuWaitsForTheBarsLastTween) {
     EXPECT_EQ(loaded, (std::vector<std::string>{"First", "MainMenu"}));
 }
 
+class EndlessStep : public StepsLoader::Step {
+public:
+    using Step::Step;
+    Routine Act() override { co_await Until{[] { return false; }}; }
+};
+
 TEST_F(StartupSceneTest, BarGlidesOverCurrentValueDividedByTheTarget) {
+    StartupController::SetStepsRegistrar(
+        [](StepsLoader& loader) { loader.AddStep(std::make_unique<EndlessStep>(1)); });
     ASSERT_TRUE(engine->scenes().LoadSceneNow("First"));
+    Tick();
     auto* bar = GameObject::Find("Canvas")->transform().Find("StartupBar")->gameObject().GetComponent<StartupBar>();
     Slider* slider = SceneSlider();
     bar->Setup(0, 100);
@@ -113,6 +122,32 @@ TEST_F(StartupSceneTest, VersionLabelShowsTheVersionCodeOrNA) {
     ASSERT_TRUE(engine->scenes().LoadSceneNow("First"));
     Label* version = GameObject::Find("Canvas")->transform().Find("StartupView/Version")->gameObject().GetComponent<Label>();
     EXPECT_EQ(version->text(), "1.4.2_57");
+}
+
+}  // namespace
+}  // namespace zr
+
+namespace zr {
+namespace {
+
+class FailingStep : public StepsLoader::Step {
+public:
+    using Step::Step;
+    Routine Act() override {
+        FailStep("boom");
+        co_return;
+    }
+};
+
+TEST_F(StartupSceneTest, AFailedStepIsLoggedAndQuitsTheApplication) {
+    LogCapture log;
+    StartupController::SetStepsRegistrar(
+        [](StepsLoader& loader) { loader.AddStep(std::make_unique<FailingStep>(20)); });
+    ASSERT_TRUE(engine->scenes().LoadSceneNow("First"));
+    Tick(3);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "[StartupController::OnStepFailed] Step FailingStep (20) failed: boom"));
+    EXPECT_TRUE(Application::isQuitRequested());
+    EXPECT_EQ(loaded.size(), 1u) << "no main menu after a failed step";
 }
 
 }  // namespace

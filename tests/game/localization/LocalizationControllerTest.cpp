@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/LogCapture.h"
+#include "engine/prefs/Prefs.h"
+#include "game/localization/LocalizationController.h"
+#include "tests/support/TestEngine.h"
+
+namespace zr {
+namespace {
+
+using LC = LocalizationController;
+
+// The asset's form: the header's first cell is empty.
+constexpr const char* Table =
+    ",English,Russian,German,Arabic\n"
+    "ui.buy.button,Buy,Купить,Kaufen,شراء\n"
+    "ui.day,Day,День,,\n"
+    "ui.xp,Level 5,,,\n"
+    "ui.battlepass.season.header,Season {0},Сезон {0},Saison {0},الموسم {0}\n"
+    "only.german,,,Nur,";
+
+class LocalizationControllerTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ASSERT_TRUE(LC::Update(Table));
+    }
+    LogCapture log;
+};
+
+TEST_F(LocalizationControllerTest, ReturnsTheTextOfTheCurrentLanguage) {
+    EXPECT_EQ(LC::KnownLanguages(), (std::vector<std::string>{"English", "Russian", "German", "Arabic"}));
+    EXPECT_EQ(LC::Language().Value(), "English");
+    EXPECT_EQ(LC::Get("ui.buy.button"), "Buy");
+    LC::Language().SetValue("Russian");
+    EXPECT_EQ(LC::Get("ui.buy.button"), "Купить");
+    EXPECT_EQ(LC::Get("ui.battlepass.season.header", 3), "Сезон 3");
+    EXPECT_EQ(log.CountLevel(LogLevel::Error), 0) << log.Dump();
+}
+
+TEST_F(LocalizationControllerTest, AnEmptyTextFallsBackToTheDefaultLanguageWithOneError) {
+    LC::Language().SetValue("German");
+    EXPECT_EQ(LC::Get("ui.day"), "Day");
+    EXPECT_EQ(log.CountLevel(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Localization key 'ui.day' translation for language 'German' is empty!"));
+}
+
+TEST_F(LocalizationControllerTest, ALanguageWithoutAColumnFallsBackToTheDefaultLanguage) {
+    LC::Language().SetValue("Swahili");
+    EXPECT_EQ(LC::Get("ui.buy.button"), "Buy");
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "Localization key 'ui.buy.button' translation for language 'Swahili' not found!"));
+}
+
+TEST_F(LocalizationControllerTest, MissingEverywhereGivesTheKeyBack) {
+    LC::Language().SetValue("Russian");
+    EXPECT_EQ(LC::Get("only.german"), "only.german");
+    EXPECT_TRUE(log.Contains("Localization key 'only.german' translation for language 'Russian' is empty!"));
+    EXPECT_TRUE(log.Contains("Localization key 'only.german' translation for language 'English' is empty!"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Localization key 'only.german' translation not found!"));
+
+    EXPECT_EQ(LC::Get("ui.nosuchkey"), "ui.nosuchkey");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Localization key 'ui.nosuchkey' not found!"));
+    EXPECT_EQ(LC::Get(""), "");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Localization key is empty!"));
+}
+
+TEST_F(LocalizationControllerTest, ArabicIsShapedEvenWhenItFallsBackToEnglish) {
+    LC::Language().SetValue("Arabic");
+    EXPECT_EQ(LC::Get("ui.buy.button"), "\uFE80\uFE8D\uFEAE\uFEB7");  // شراء in visual order
+    EXPECT_EQ(LC::Get("ui.xp"), "Level \u06F5");                      // English fallback, digit shaped
+    // The placeholder's digit stays Latin, so formatting still fills it.
+    const std::string season = LC::Get("ui.battlepass.season.header", 7);
+    EXPECT_NE(season.find('7'), std::string::npos) << season;
+    EXPECT_EQ(season.find('{'), std::string::npos) << season;
+}
+
+TEST_F(LocalizationControllerTest, AnInvalidTableIsLoggedAndLeavesTheOldOneInForce) {
+    EXPECT_FALSE(LC::Update(",English\nui.buy.button,Buy\nui.day,Day\nui.buy.button,Again\nui.buy.button,More"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Localization key 'ui.buy.button' has 2 duplicates!"));
+    EXPECT_FALSE(LC::Update(",English,English,Russian\nk,a,b,c"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Localization language 'English' has 1 duplicates!"));
+    EXPECT_FALSE(LC::Update(",English,,Russian\nk,a,b,c"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Localization language has empty value!"));
+    EXPECT_FALSE(LC::Update(",English\n,nameless"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Localization key has empty value!"));
+
+    EXPECT_EQ(LC::KnownLanguages().size(), 4u);
+    EXPECT_EQ(LC::Get("ui.buy.button"), "Buy");
+}
+
+TEST_F(LocalizationControllerTest, TheStoredLanguageBecomesCurrentAndIsWrittenBack) {
+    EXPECT_FALSE(LC::LoadStoredLanguage());
+    EXPECT_EQ(LC::Language().Value(), "English");
+
+    Prefs::SetString(LC::LanguageKey, "German");
+    std::vector<std::string> changes;
+    auto sub = LC::Language().Changed.Scoped([&](const std::string& name) { changes.push_back(name); });
+    EXPECT_TRUE(LC::LoadStoredLanguage());
+    EXPECT_EQ(LC::Get("ui.buy.button"), "Kaufen");
+    EXPECT_EQ(changes, std::vector<std::string>{"German"});
+
+    LC::Language().SetValue("Russian");
+    LC::StoreLanguage();
+    EXPECT_EQ(Prefs::GetString("language"), "Russian");
+}
+
+// The shipped table: every key the game's code asks for has a text in every language.
+TEST(LocalizationAssetTest, TheShippedTableHasEveryCodeKeyInEveryLanguage) {
+    test::EngineTest::SetUpTestSuite();
+    Engine engine;
+    Resources::SetRoot(ZR_TEST_ASSETS_DIR);
+    LogCapture log;
+    ASSERT_TRUE(LC::Update());
+    EXPECT_EQ(log.Lines().size(), 0u) << log.Dump();
+    const std::vector<std::string> languages{"English", "Russian", "German",  "Spanish", "Korean", "French",
+                                             "Portuguese", "Japanese", "Italian", "Chinese", "Thai",   "Arabic"};
+    EXPECT_EQ(LC::KnownLanguages(), languages);
+    const char* keys[] = {
+        "game.zr.description", "game.zr.name", "notifications.evening.text", "notifications.evening.title",
+        "notifications.morning.text", "notifications.morning.title", "ui.allrewards.text", "ui.arsenal.uprade",
+        "ui.arsenal.weapon.accessibilitybp.title", "ui.arsenal.weapon.accessibilitydr.title",
+        "ui.autoteam.selectingteam", "ui.battlepass.season.header", "ui.battlepass.timeleft", "ui.buy.button",
+        "ui.claimed.button", "ui.cpf.name", "ui.dailytasks.task.enemykill", "ui.dailytasks.task.grenadekill",
+        "ui.dailytasks.task.moneyearn", "ui.dailytasks.task.playmatches", "ui.dailytasks.task.winmatches", "ui.day",
+        "ui.draw.text", "ui.firetype.auto", "ui.firetype.semi", "ui.firetype.single", "ui.free.button",
+        "ui.gamefinished", "ui.infobox.adserror", "ui.killcam.killedby", "ui.localkill.headshot",
+        "ui.localkill.killedinaction", "ui.localkill.respawnin", "ui.lose.text", "ui.mode.ffa.name",
+        "ui.mode.mission", "ui.nodetails", "ui.offer.premiumpass", "ui.questionwindow.areyousure",
+        "ui.ratewindow.text", "ui.teamdm.name", "ui.win.text", "ui.xp"};
+    for (const char* key : keys) {
+        auto entry = LC::KeysValues().find(key);
+        ASSERT_NE(entry, LC::KeysValues().end()) << key;
+        for (const auto& language : languages) EXPECT_FALSE(entry->second.at(language).empty()) << key << " " << language;
+    }
+}
+
+}  // namespace
+}  // namespace zr
