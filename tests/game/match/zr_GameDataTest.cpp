@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "engine/assets/Resources.h"
@@ -12,7 +14,7 @@ namespace {
 class GameDataTest : public test::EngineTest {
 protected:
     void UseGameData(const std::string& json) {
-        dir.Write("GameData.json", json);
+        std::ofstream(dir / "GameData.json") << json;
         Resources::SetRoot(dir.path());
     }
     test::TempDir dir;
