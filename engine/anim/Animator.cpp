@@ -57,7 +57,6 @@ void Animator::Rebind() {
     _parameters.Reset(_controller->parameters);
 }
 
-void Animator::Awake() {}
 
 void Animator::OnEnable() { Engine::Current().Service<AnimationSystem>().Add(*this); }
 

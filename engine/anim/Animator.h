@@ -114,7 +114,6 @@ public:
     void Deserialize(const FieldReader& in);
 
 protected:
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

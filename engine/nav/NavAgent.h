@@ -29,8 +29,9 @@ public:
     // is not on a mesh or `point` is farther than NavWorld's destination sample distance from it.
     // A goal that cannot be reached is accepted with a partial path to the nearest reachable point.
     bool SetDestination(const glm::vec3& point);
-    // Of the current path; PathComplete while the agent holds no path (hasPath tells).
-    NavMeshPathStatus pathStatus() const { return _hasPath ? _pathStatus : NavMeshPathStatus::PathComplete; }
+    // Of the current path: PathPartial when it stops short of the goal, PathInvalid once the crowd
+    // lost it (its goal left the mesh), PathComplete otherwise, also while there is no path.
+    NavMeshPathStatus pathStatus() const { return _pathStatus; }
     // Along the path from where the agent stands to its end, metres; 0 without a path.
     float remainingDistance() const;
     bool hasPath() const { return _hasPath; }

@@ -68,6 +68,15 @@ dtPolyRef NavMesh::Impl::Nearest(const float* pos, const float* extents, float* 
     return ref;
 }
 
+dtPolyRef NavMesh::Impl::Sample(const float* pos, float maxDistance, float* nearest) const {
+    if (!(maxDistance > 0.0f)) return 0;
+    const float extents[3] = {maxDistance, maxDistance, maxDistance};
+    const dtPolyRef ref = Nearest(pos, extents, nearest);
+    // The search box reaches further along its diagonals than the sphere asked for.
+    if (!ref || dtVdistSqr(pos, nearest) > maxDistance * maxDistance) return 0;
+    return ref;
+}
+
 NavMesh::NavMesh() : _impl(std::make_unique<Impl>()) {}
 NavMesh::~NavMesh() = default;
 
@@ -157,16 +166,11 @@ std::uint64_t NavMesh::hash() const { return _impl->hash; }
 
 bool NavMesh::SamplePosition(const glm::vec3& point, float maxDistance, NavMeshHit& out) const {
     out = NavMeshHit{};
-    if (!isValid() || !(maxDistance > 0.0f)) return false;
-    const float extents[3] = {maxDistance, maxDistance, maxDistance};
     float nearest[3];
-    if (!_impl->Nearest(&point.x, extents, nearest)) return false;
-    // The search box reaches further along its diagonals than the sphere asked for.
-    const float distance = glm::distance(point, ToVec(nearest));
-    if (distance > maxDistance) return false;
+    if (!_impl->Sample(&point.x, maxDistance, nearest)) return false;
     out.position = ToVec(nearest);
     out.normal = {0.0f, 1.0f, 0.0f};
-    out.distance = distance;
+    out.distance = glm::distance(point, out.position);
     out.hit = true;
     return true;
 }

@@ -1,6 +1,8 @@
 // A navigation mesh built with Recast from a map's static geometry, answered by Detour: nearest
 // points, paths with their status and rays along the floor. A built mesh is cached on disk under
 // a hash of its geometry and settings, so the next load of the same map skips the build.
+// The mesh follows the voxels: its surface lies up to one cell height above the floor and its
+// edges keep the agent radius (give or take a cell) from walls.
 #pragma once
 
 #include <cstdint>

@@ -47,6 +47,8 @@ private:
     float RemainingDistance(const NavAgent& agent) const;
     glm::vec3 Velocity(const NavAgent& agent) const;
     bool IsOnNavMesh(const NavAgent& agent) const;
+    // Someone else moved the agent's object: place the agent there (keeping its destination).
+    void FollowTransform(NavAgent& agent);
 
     struct Impl;
     std::unique_ptr<Impl> _impl;

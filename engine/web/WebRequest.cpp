@@ -47,7 +47,10 @@ std::shared_ptr<WebRequest> WebRequest::GetTexture(std::string url) {
 Routine WebRequest::Wait(std::shared_ptr<WebRequest> request) {
     if (!request) co_return;
     if (!request->isSent()) request->SendWebRequest();
-    co_await Until{[request] { return request->isDone(); }};
+    // Named first: GCC 12 destroys a capturing lambda twice when it is built inside the
+    // co_await expression itself.
+    Until done{[request] { return request->isDone(); }};
+    co_await std::move(done);
 }
 
 WebRequest::WebRequest(Private, std::string method, std::string url, bool decodesTexture)

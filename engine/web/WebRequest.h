@@ -1,7 +1,8 @@
 // One HTTP request of game code: a GET, a form POST or a picture download. Made by the factory
 // functions, sent with SendWebRequest and finished by the engine's WebClient in a later frame's
-// web-poll phase; a routine waits with `co_await WebRequest::Wait(request)` or
-// `co_await Until{[r] { return r->isDone(); }}`. Everything runs on the main thread.
+// web-poll phase; a routine waits with `co_await WebRequest::Wait(request)`, or with its own
+// `Until done{[r] { return r->isDone(); }}; co_await std::move(done);` (name the Until: GCC 12
+// frees a capturing lambda twice when it is written inside the co_await). Main thread only.
 #pragma once
 
 #include <cstdint>

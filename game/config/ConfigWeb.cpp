@@ -8,7 +8,6 @@
 #include "game/config/DefineHelper.h"
 #include "game/config/GameSettings.h"
 #include "game/match/zr_GameData.h"
-#include "game/storage/SingletonAsset.h"
 
 namespace zr {
 namespace {
@@ -61,7 +60,7 @@ zr_GameData::RemoteTuning TuningFromConfig() {
 
 std::string ConfigWeb::RootAddress() {
     if (State().rootOverride) return *State().rootOverride;
-    return WithTrailingSlash(SingletonAsset<GameSettings>::Instance()->ConfigRootAddress);
+    return WithTrailingSlash(GameSettings::Instance()->ConfigRootAddress);
 }
 
 void ConfigWeb::SetRootAddress(std::string address) {
@@ -71,7 +70,7 @@ void ConfigWeb::SetRootAddress(std::string address) {
 }
 
 std::string ConfigWeb::DefaultWebHost() {
-    const std::string& backend = SingletonAsset<GameSettings>::Instance()->WebHostAddress;
+    const std::string& backend = GameSettings::Instance()->WebHostAddress;
     return backend.empty() ? RootAddress() : backend;
 }
 

@@ -3,7 +3,6 @@
 #include "engine/core/StaticState.h"
 #include "engine/platform/Application.h"
 #include "game/config/GameSettings.h"
-#include "game/storage/SingletonAsset.h"
 
 namespace zr {
 namespace {
@@ -37,7 +36,7 @@ bool DefineHelper::IsIOS() { return CurrentOs() == Environment::Ios; }
 bool DefineHelper::IsWebGL() { return CurrentOs() == Environment::WebGl; }
 
 bool DefineHelper::IsMobilePlatform() {
-    const GameSettings* settings = SingletonAsset<GameSettings>::Instance();
+    const GameSettings* settings = GameSettings::Instance();
     if (settings->ForceMobilePlatform) return true;
     if (IsPortalStore(settings->Store) && PortalQuery()) return PortalQuery()();
     return Application::isMobilePlatform();
@@ -46,7 +45,7 @@ bool DefineHelper::IsMobilePlatform() {
 void DefineHelper::SetPortalMobileDeviceQuery(std::function<bool()> query) { PortalQuery() = std::move(query); }
 
 bool DefineHelper::IsPaymentsAvailable() {
-    return !(IsEditor() && SingletonAsset<GameSettings>::Instance()->NoInAppInEditor);
+    return !(IsEditor() && GameSettings::Instance()->NoInAppInEditor);
 }
 
 }  // namespace zr

@@ -1,8 +1,8 @@
 #include "game/config/GameOptions.h"
 
-#include <memory>
 #include <string>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/StaticState.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
@@ -24,8 +24,6 @@ struct OptionsState {
     bool isAutoAim = false;
     bool isAutoShoot = false;
     int battleCount = 0;
-    float listenerVolume = 1;
-    std::unique_ptr<Event<float>> listenerVolumeChanged = std::make_unique<Event<float>>();
 };
 
 OptionsState& RawState() {
@@ -47,11 +45,6 @@ std::string DeviceLanguageName() {
     std::string name = SystemLanguageName(Application::systemLanguage());
     if (name == "Ukrainian" || name == "Byelorussian" || name == "Belarusian") return "Russian";
     return name;
-}
-
-void SetListenerVolume(OptionsState& state, float volume) {
-    state.listenerVolume = volume;
-    state.listenerVolumeChanged->Raise(volume);
 }
 
 }  // namespace
@@ -136,11 +129,7 @@ void GameOptions::MuteVolume(bool isMute, int priority) {
     OptionsState& state = State();
     if (priority < state.mutedVolumePriority) return;
     state.mutedVolumePriority = isMute ? priority : 0;
-    SetListenerVolume(state, isMute ? 0.0f : state.volume);
+    AudioListener::SetVolume(isMute ? 0.0f : state.volume);
 }
-
-float GameOptions::ListenerVolume() { return RawState().listenerVolume; }
-
-Event<float>& GameOptions::ListenerVolumeChanged() { return *RawState().listenerVolumeChanged; }
 
 }  // namespace zr

@@ -5,8 +5,6 @@
 
 #include <string_view>
 
-#include "engine/core/Event.h"
-
 namespace zr {
 
 class GameOptions {
@@ -46,13 +44,9 @@ public:
     // One more finished match, stored.
     static void BattleEnd();
 
-    // Mutes or unmutes the whole game's audio. A call of lower priority than the mute in force
-    // is ignored, so a higher-priority mute cannot be lifted by a lower-priority unmute.
+    // Mutes or unmutes the whole game's audio listener. A call of lower priority than the mute
+    // in force is ignored, so a higher-priority mute cannot be lifted by a lower-priority unmute.
     static void MuteVolume(bool isMute, int priority);
-    // The game's listener volume (1 until muting changes it) and its change notice, for the
-    // audio output to follow.
-    static float ListenerVolume();
-    static Event<float>& ListenerVolumeChanged();
 };
 
 }  // namespace zr

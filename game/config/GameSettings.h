@@ -1,17 +1,19 @@
 // The build's own settings, shipped as the data asset "GameSettings": the store the build is
-// for, test switches, the servers it talks to, build stamps and the device identity.
+// for, test switches, the servers it talks to, build stamps and the device identity. One
+// instance per process: GameSettings::Instance().
 #pragma once
 
 #include <string>
 
 #include "game/config/Store.h"
+#include "game/storage/SingletonAsset.h"
 #include "game/storage/SingletonAttributes.h"
 
 namespace zr {
 
 class FieldReader;
 
-class GameSettings {
+class GameSettings : public SingletonAsset<GameSettings> {
 public:
     static constexpr AssetAttribute Asset{"Assets/Settings", "GameSettings", ".asset"};
     static constexpr std::string_view WebGLIdKey = "IdWebGL";

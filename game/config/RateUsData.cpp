@@ -7,7 +7,6 @@
 #include "game/config/DefineHelper.h"
 #include "game/config/GameOptions.h"
 #include "game/config/GameSettings.h"
-#include "game/storage/SingletonAsset.h"
 
 namespace zr {
 namespace {
@@ -44,7 +43,7 @@ void RateUsData::SetWasRated() {
 }
 
 bool RateUsData::IsNeedShow() {
-    if (SingletonAsset<GameSettings>::Instance()->Store == Store::GamePush) return false;
+    if (GameSettings::Instance()->Store == Store::GamePush) return false;
     if (WasRated() || !DefineHelper::IsMobilePlatform()) return false;
     return IsRatingMatch(GameOptions::BattleCount());
 }

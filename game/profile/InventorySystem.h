@@ -101,6 +101,7 @@ private:
     void LoadConsumables();
     void LoadWeapons();
     ItemPtr LoadWeapon(int id);
+    void PutIntoBattleSlot(const ItemPtr& item);
     void SaveWeapon(const InventoryItem& item) const;
     void SaveCount(std::string_view key, int count) const;
 

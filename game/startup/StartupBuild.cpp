@@ -1,7 +1,12 @@
 #include "game/startup/StartupBuild.h"
 
+#include "game/config/GameSettings.h"
+
 namespace zr {
 
-bool StartupBuild::IsTest() { return false; }
+bool StartupBuild::IsTest() {
+    const GameSettings* settings = GameSettings::Instance();
+    return settings && settings->IsTest;
+}
 
 }  // namespace zr

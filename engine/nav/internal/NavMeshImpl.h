@@ -44,11 +44,17 @@ struct NavMesh::Impl {
     void EndExtents(float* out) const;
     // The nearest walkable polygon within `extents` of `pos`, or 0.
     dtPolyRef Nearest(const float* pos, const float* extents, float* nearest) const;
+    // The nearest walkable polygon within `maxDistance` metres (a sphere, not a box), or 0.
+    dtPolyRef Sample(const float* pos, float maxDistance, float* nearest) const;
 };
 
 struct NavMeshAccess {
+    using Impl = NavMesh::Impl;
     static NavMesh::Impl& Of(NavMesh& mesh) { return *mesh._impl; }
     static const NavMesh::Impl& Of(const NavMesh& mesh) { return *mesh._impl; }
 };
+
+// The nav module's own name for a mesh's Detour side.
+using NavMeshDetour = NavMeshAccess::Impl;
 
 }  // namespace zr

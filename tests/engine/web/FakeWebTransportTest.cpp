@@ -98,7 +98,8 @@ TEST_F(FakeWebTransportTest, RoutinesWaitForTheRequest) {
     auto viaUntil = [&]() -> Routine {
         auto r = WebRequest::Get(kUrl);
         r->SendWebRequest();
-        co_await Until{[r] { return r->isDone(); }};
+        Until done{[r] { return r->isDone(); }};
+        co_await std::move(done);
         seenByUntil = r->text();
     };
     engine->routines().Start(viaWait());

@@ -32,6 +32,9 @@ std::string LoopbackUrl(int port, const std::string& path) {
 }  // namespace
 
 LoopbackServer::LoopbackServer() {
+    // One request per connection: curl's idle connection would otherwise hold stop() for the
+    // whole keep-alive time-out.
+    _server.set_keep_alive_max_count(1);
     _port = _server.bind_to_any_port("127.0.0.1");
     if (_port <= 0) throw std::runtime_error("cannot bind the loopback server");
 }

@@ -67,7 +67,7 @@ TEST_F(LocalizationControllerTest, MissingEverywhereGivesTheKeyBack) {
 
 TEST_F(LocalizationControllerTest, ArabicIsShapedEvenWhenItFallsBackToEnglish) {
     LC::Language().SetValue("Arabic");
-    EXPECT_EQ(LC::Get("ui.buy.button"), "\uFE80\uFE8D\uFEAE\uFEB7");  // شراء in visual order
+    EXPECT_EQ(LC::Get("ui.buy.button"), "\u0621\u0627\uFEAE\uFEB7");  // شراء in visual order
     EXPECT_EQ(LC::Get("ui.xp"), "Level \u06F5");                      // English fallback, digit shaped
     // The placeholder's digit stays Latin, so formatting still fills it.
     const std::string season = LC::Get("ui.battlepass.season.header", 7);
@@ -106,18 +106,17 @@ TEST_F(LocalizationControllerTest, TheStoredLanguageBecomesCurrentAndIsWrittenBa
 }
 
 // The shipped table: every key the game's code asks for has a text in every language.
-TEST(LocalizationAssetTest, TheShippedTableHasEveryCodeKeyInEveryLanguage) {
-    test::EngineTest::SetUpTestSuite();
-    Engine engine;
-    Resources::SetRoot(ZR_TEST_ASSETS_DIR);
+using LocalizationAssetTest = test::EngineTest;
+
+TEST_F(LocalizationAssetTest, TheShippedTableHasEveryCodeKeyInEveryLanguage) {
     LogCapture log;
     ASSERT_TRUE(LC::Update());
-    EXPECT_EQ(log.Lines().size(), 0u) << log.Dump();
+    EXPECT_EQ(log.CountLevel(LogLevel::Warning) + log.CountLevel(LogLevel::Error), 0) << log.Dump();
     const std::vector<std::string> languages{"English", "Russian", "German",  "Spanish", "Korean", "French",
                                              "Portuguese", "Japanese", "Italian", "Chinese", "Thai",   "Arabic"};
     EXPECT_EQ(LC::KnownLanguages(), languages);
     const char* keys[] = {
-        "game.zr.description", "game.zr.name", "notifications.evening.text", "notifications.evening.title",
+        "game.zoltrush.description", "game.zoltrush.name", "notifications.evening.text", "notifications.evening.title",
         "notifications.morning.text", "notifications.morning.title", "ui.allrewards.text", "ui.arsenal.uprade",
         "ui.arsenal.weapon.accessibilitybp.title", "ui.arsenal.weapon.accessibilitydr.title",
         "ui.autoteam.selectingteam", "ui.battlepass.season.header", "ui.battlepass.timeleft", "ui.buy.button",

@@ -84,7 +84,7 @@ TEST_F(GameDataTest, WithoutTheResourceTheDefaultsStandIn) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "[zr_GameData::Instance]"));
 }
 
-TEST_F(GameDataTest, TheAsynchronousLoadEndsCachedWithTheSameInstance) {
+TEST_F(GameDataTest, TheAsynchronousLoadWaitsAFrameThenCachesTheAsset) {
     UseGameData(R"({"StartCoinsValue": 7})");
     Routine load = zr_GameData::AsyncLoadData();
     auto handle = engine->routines().Start(std::move(load));

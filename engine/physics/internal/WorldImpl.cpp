@@ -1,0 +1,437 @@
+#include "engine/physics/internal/WorldImpl.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/BulletMath.h"
+
+namespace zr::physics_detail {
+namespace {
+
+// Bullet multiplies the two surfaces' values; our surfaces average, as designers expect.
+btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject* b) {
+    return (a->getRestitution() + b->getRestitution()) * btScalar(0.5);
+}
+btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
+    return (a->getFriction() + b->getFriction()) * btScalar(0.5);
+}
+
+btTransform ColliderPose(const Collider& collider) {
+    const Transform& t = collider.transform();
+    return btTransform(ToBt(t.rotation()), ToBt(t.TransformPoint(collider.center())));
+}
+
+// Decides which pairs the broadphase hands to the narrowphase: the layer matrix (both ways),
+// never two parts of one body, and never two things that physics does not move, unless one is
+// a trigger and the other is moved kinematically (a door trigger meeting a kinematic player).
+struct PairFilter : btOverlapFilterCallback {
+    explicit PairFilter(const WorldImpl& impl) : _impl(impl) {}
+
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask)) return false;
+        if (!(p1->m_collisionFilterGroup & p0->m_collisionFilterMask)) return false;
+        auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
+        auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
+        BodyRecord* owner = _impl.OwnerOf(a);
+        if (owner && owner == _impl.OwnerOf(b)) return false;
+        if (a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject()) {
+            bool trigger = !a->hasContactResponse() || !b->hasContactResponse();
+            return trigger && (_impl.MovesKinematically(a) || _impl.MovesKinematically(b));
+        }
+        return true;
+    }
+
+private:
+    const WorldImpl& _impl;
+};
+
+}  // namespace
+
+WorldImpl::WorldImpl()
+    : filter(std::make_unique<PairFilter>(*this)),
+      configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher(std::make_unique<btCollisionDispatcher>(configuration.get())),
+      broadphase(std::make_unique<btDbvtBroadphase>()),
+      solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world(std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
+                                                       configuration.get())) {
+    world->setGravity(btVector3(0, btScalar(-9.81), 0));
+    // Static geometry only moves when we move it, and then we update its box ourselves.
+    world->setForceUpdateAllAabbs(false);
+    broadphase->getOverlappingPairCache()->setOverlapFilterCallback(filter.get());
+    gCalculateCombinedRestitutionCallback = &AverageRestitution;
+    gCalculateCombinedFrictionCallback = &AverageFriction;
+    for (int a = 0; a < Layers::Count; ++a)
+        for (int b = 0; b < Layers::Count; ++b)
+            if (LayerMask::DefaultCollides(a, b)) matrix[static_cast<std::size_t>(a)] |= 1u << b;
+}
+
+WorldImpl::~WorldImpl() {
+    // Bullet objects leave the world before they are deleted.
+    for (auto& body : bodies) {
+        RemoveFromWorld(*body);
+        body->rigidbody->_record = nullptr;
+    }
+    for (auto& record : colliders) {
+        RemoveObject(*record);
+        record->collider->_record = nullptr;
+    }
+}
+
+ColliderRecord* WorldImpl::RecordOf(Collider& collider) const { return collider._record; }
+
+BodyRecord* WorldImpl::FindOwner(Collider& collider) const {
+    for (Transform* t = &collider.transform(); t; t = t->parent())
+        for (Rigidbody* rigidbody : t->gameObject().GetComponents<Rigidbody>())
+            if (rigidbody->_record) return rigidbody->_record;
+    return nullptr;
+}
+
+BodyRecord* WorldImpl::OwnerOf(const btCollisionObject* object) const {
+    if (object->getUserIndex() == kBodyObject) return static_cast<BodyRecord*>(object->getUserPointer());
+    if (object->getUserIndex() == kColliderObject) return static_cast<ColliderRecord*>(object->getUserPointer())->owner;
+    return nullptr;
+}
+
+bool WorldImpl::MovesKinematically(const btCollisionObject* object) const {
+    if (object->getUserIndex() == kBodyObject) return object->isKinematicObject();
+    BodyRecord* owner = OwnerOf(object);
+    return owner && owner->rigidbody->isKinematic();
+}
+
+Collider* WorldImpl::Resolve(const btCollisionObject* object, int childIndex) const {
+    if (object->getUserIndex() == kColliderObject)
+        return static_cast<ColliderRecord*>(object->getUserPointer())->collider;
+    if (object->getUserIndex() != kBodyObject) return nullptr;
+    auto* body = static_cast<BodyRecord*>(object->getUserPointer());
+    if (body->children.empty()) return nullptr;
+    if (childIndex < 0 || childIndex >= static_cast<int>(body->children.size())) childIndex = 0;
+    return body->children[static_cast<std::size_t>(childIndex)]->collider;
+}
+
+bool WorldImpl::Accepts(const Collider& collider, int layerMask, bool triggers) const {
+    int layer = collider.gameObject().layer() & 31;
+    if (!((static_cast<std::uint32_t>(layerMask) >> layer) & 1u)) return false;
+    return triggers || !collider.isTrigger();
+}
+
+// --- registration -------------------------------------------------------------------------
+
+void WorldImpl::AddCollider(Collider& collider) {
+    auto record = std::make_unique<ColliderRecord>();
+    record->collider = &collider;
+    record->id = nextId++;
+    collider._record = record.get();
+    byId[record->id] = record.get();
+    Attach(*record);
+    colliders.push_back(std::move(record));
+}
+
+void WorldImpl::RemoveCollider(Collider& collider) {
+    ColliderRecord* record = RecordOf(collider);
+    if (!record) return;
+    Detach(*record);
+    byId.erase(record->id);
+    collider._record = nullptr;
+    std::erase_if(colliders, [&](const auto& r) { return r.get() == record; });
+}
+
+void WorldImpl::ColliderChanged(Collider& collider) {
+    ColliderRecord* record = RecordOf(collider);
+    if (!record) return;
+    Detach(*record);
+    Attach(*record);
+}
+
+void WorldImpl::AddBody(Rigidbody& rigidbody) {
+    auto body = std::make_unique<BodyRecord>();
+    body->rigidbody = &rigidbody;
+    body->id = nextId++;
+    rigidbody._record = body.get();
+    bodies.push_back(std::move(body));
+    structureDirty = true;
+    // Colliders below this body that belonged elsewhere now belong to it.
+    for (auto& record : colliders) {
+        Collider& collider = *record->collider;
+        if (!collider.transform().IsChildOf(rigidbody.transform())) continue;
+        if (FindOwner(collider) == record->owner) continue;
+        Detach(*record);
+        Attach(*record);
+    }
+}
+
+void WorldImpl::RemoveBody(Rigidbody& rigidbody) {
+    BodyRecord* body = rigidbody._record;
+    if (!body) return;
+    if (body->body) {
+        rigidbody._velocity = ToGlm(body->body->getLinearVelocity());
+        rigidbody._angularVelocity = ToGlm(body->body->getAngularVelocity());
+    }
+    RemoveFromWorld(*body);
+    auto owned = body->colliders;
+    for (ColliderRecord* record : owned) Detach(*record);
+    rigidbody._record = nullptr;
+    std::erase_if(bodies, [&](const auto& b) { return b.get() == body; });
+    // Their colliders go to the next body up, or become static geometry.
+    for (ColliderRecord* record : owned) Attach(*record);
+}
+
+void WorldImpl::BodyChanged(Rigidbody& rigidbody) {
+    if (!rigidbody._record) return;
+    rigidbody._record->dirty = true;
+    structureDirty = true;
+}
+
+void WorldImpl::MarkAllDirty() {
+    for (auto& record : colliders) record->dirty = true;
+    for (auto& body : bodies) body->dirty = true;
+    structureDirty = true;
+}
+
+void WorldImpl::Attach(ColliderRecord& record) {
+    Collider& collider = *record.collider;
+    record.owner = FindOwner(collider);
+    record.inCompound = record.owner && !collider.isTrigger() && !collider.IsConcave();
+    if (record.owner) {
+        record.owner->colliders.push_back(&record);
+        if (record.inCompound) record.owner->dirty = true;
+        if (collider.IsConcave() && !record.owner->rigidbody->isKinematic())
+            Log::Warning("[MeshCollider] A triangle mesh cannot move with a dynamic body; mark it convex: " +
+                         collider.gameObject().name());
+    }
+    record.dirty = true;
+    structureDirty = true;
+}
+
+void WorldImpl::Detach(ColliderRecord& record) {
+    if (record.inCompound && record.owner) {
+        BodyRecord& body = *record.owner;
+        // The compound must not keep a shape we are about to delete.
+        if (body.compound && record.shape) body.compound->removeChildShape(record.shape.get());
+        body.dirty = true;
+    }
+    RemoveObject(record);
+    if (record.owner) std::erase(record.owner->colliders, &record);
+    record.owner = nullptr;
+    record.inCompound = false;
+    record.childIndex = -1;
+    record.shape.reset();
+    record.dirty = true;
+    structureDirty = true;
+}
+
+void WorldImpl::RemoveObject(ColliderRecord& record) {
+    if (!record.object) return;
+    world->removeCollisionObject(record.object.get());
+    record.object.reset();
+}
+
+void WorldImpl::RemoveFromWorld(BodyRecord& body) {
+    if (!body.inWorld) return;
+    world->removeRigidBody(body.body.get());
+    body.inWorld = false;
+}
+
+// --- building ---------------------------------------------------------------------------
+
+void WorldImpl::BuildFollower(ColliderRecord& record, std::uint64_t stamp) {
+    RemoveObject(record);
+    Collider& collider = *record.collider;
+    record.builtScale = AbsScale(collider.transform());
+    record.shape.reset(collider.CreateShape(record.builtScale));
+    record.layer = collider.gameObject().layer() & 31;
+    record.trigger = collider.isTrigger();
+    record.syncedAt = stamp;
+    record.dirty = false;
+    if (!record.shape) return;
+    auto object = std::make_unique<btCollisionObject>();
+    object->setCollisionShape(record.shape.get());
+    object->setWorldTransform(ColliderPose(collider));
+    int flags = btCollisionObject::CF_STATIC_OBJECT;
+    if (record.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    object->setCollisionFlags(flags);
+    object->setFriction(collider.friction());
+    object->setRestitution(collider.bounciness());
+    object->setUserPointer(&record);
+    object->setUserIndex(kColliderObject);
+    // Static geometry never wakes anything by itself.
+    object->setActivationState(ISLAND_SLEEPING);
+    world->addCollisionObject(object.get(), GroupOf(record.layer), MaskOf(record.layer));
+    record.object = std::move(object);
+}
+
+void WorldImpl::RebuildBody(BodyRecord& body, std::uint64_t stamp) {
+    RemoveFromWorld(body);
+    Rigidbody& rigidbody = *body.rigidbody;
+    const btTransform bodyPose = PoseOf(rigidbody.transform());
+    const btTransform toBody = bodyPose.inverse();
+    auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(body.colliders.size()));
+    body.children.clear();
+    int group = 0, mask = 0;
+    for (ColliderRecord* record : body.colliders) {
+        if (!record->inCompound) continue;
+        Collider& collider = *record->collider;
+        glm::vec3 scale = AbsScale(collider.transform());
+        if (!record->shape || record->dirty || scale != record->builtScale) {
+            record->shape.reset(collider.CreateShape(scale));
+            record->builtScale = scale;
+        }
+        record->dirty = false;
+        record->syncedAt = stamp;
+        record->layer = collider.gameObject().layer() & 31;
+        record->childIndex = -1;
+        if (!record->shape) continue;
+        compound->addChildShape(toBody * ColliderPose(collider), record->shape.get());
+        record->childIndex = static_cast<int>(body.children.size());
+        body.children.push_back(record);
+        group |= GroupOf(record->layer);
+        mask |= MaskOf(record->layer);
+    }
+    if (body.body) body.body->setCollisionShape(compound.get());
+    body.compound = std::move(compound);
+    body.dirty = false;
+    body.syncedAt = stamp;
+    if (body.children.empty()) return;  // nothing solid: the body waits for a collider
+
+    btScalar mass = rigidbody.isKinematic() ? btScalar(0) : btScalar(rigidbody.mass());
+    btVector3 inertia(0, 0, 0);
+    if (mass > 0) body.compound->calculateLocalInertia(mass, inertia);
+    if (!body.body)
+        CreateBulletBody(body, mass, inertia);
+    else
+        body.body->setMassProps(mass, inertia);
+    ApplyBodySettings(body);
+    body.body->setWorldTransform(bodyPose);
+    body.body->setInterpolationWorldTransform(bodyPose);
+    body.body->updateInertiaTensor();
+    world->addRigidBody(body.body.get(), group, mask);
+    body.inWorld = true;
+    if (rigidbody.isKinematic())
+        body.body->forceActivationState(DISABLE_DEACTIVATION);
+    else
+        body.body->forceActivationState(ACTIVE_TAG);
+}
+
+void WorldImpl::CreateBulletBody(BodyRecord& body, btScalar mass, const btVector3& inertia) {
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, body.compound.get(), inertia);
+    body.body = std::make_unique<btRigidBody>(info);
+    body.body->setUserPointer(&body);
+    body.body->setUserIndex(kBodyObject);
+    body.body->setLinearVelocity(ToBt(body.rigidbody->_velocity));
+    body.body->setAngularVelocity(ToBt(body.rigidbody->_angularVelocity));
+}
+
+void WorldImpl::ApplyBodySettings(BodyRecord& body) {
+    Rigidbody& rigidbody = *body.rigidbody;
+    btRigidBody& b = *body.body;
+    int flags = b.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (rigidbody.isKinematic()) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    b.setCollisionFlags(flags);
+    if (rigidbody.useGravity() && !rigidbody.isKinematic()) {
+        b.setFlags(b.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+        b.setGravity(world->getGravity());
+    } else {
+        b.setFlags(b.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        b.setGravity(btVector3(0, 0, 0));
+    }
+    b.setDamping(0, 0);  // drag is applied by us, the way game designers tune it
+    b.setAngularFactor(rigidbody.freezeRotation() ? 0 : 1);
+    const Collider& first = *body.children.front()->collider;
+    b.setFriction(first.friction());
+    b.setRestitution(first.bounciness());
+    if (rigidbody.collisionDetectionMode() == CollisionDetectionMode::Continuous) {
+        btVector3 centre;
+        btScalar radius = 0;
+        body.compound->getBoundingSphere(centre, radius);
+        b.setCcdMotionThreshold(radius * btScalar(0.5));
+        b.setCcdSweptSphereRadius(radius * btScalar(0.5));
+    } else {
+        b.setCcdMotionThreshold(0);
+    }
+}
+
+// --- syncing ----------------------------------------------------------------------------
+
+void WorldImpl::Sync() {
+    const std::uint64_t stamp = Transform::LatestChangeStamp();
+    if (!structureDirty && stamp == syncedStamp) return;
+    if (structureDirty) RebuildDirty(stamp);
+    for (auto& record : colliders)
+        if (record->object && record->collider->transform().ChangedSince(record->syncedAt))
+            MoveFollower(*record, stamp);
+    for (auto& body : bodies)
+        if (body->inWorld) SyncBody(*body, stamp);
+    syncedStamp = stamp;
+}
+
+void WorldImpl::RebuildDirty(std::uint64_t stamp) {
+    structureDirty = false;
+    for (auto& record : colliders) {
+        if (!record->dirty) continue;
+        if (record->inCompound)
+            record->owner->dirty = true;
+        else
+            BuildFollower(*record, stamp);
+    }
+    for (auto& body : bodies)
+        if (body->dirty) RebuildBody(*body, stamp);
+}
+
+void WorldImpl::MoveFollower(ColliderRecord& record, std::uint64_t stamp) {
+    Collider& collider = *record.collider;
+    if (AbsScale(collider.transform()) != record.builtScale) {
+        BuildFollower(record, stamp);
+        return;
+    }
+    record.object->setWorldTransform(ColliderPose(collider));
+    world->updateSingleAabb(record.object.get());
+    record.syncedAt = stamp;
+}
+
+void WorldImpl::SyncBody(BodyRecord& body, std::uint64_t stamp) {
+    btRigidBody& b = *body.body;
+    Rigidbody& rigidbody = *body.rigidbody;
+    bool moved = false;
+    if (rigidbody.transform().ChangedSince(body.syncedAt)) {
+        // Moving a body's transform by hand is a teleport: no velocity comes of it.
+        btTransform pose = PoseOf(rigidbody.transform());
+        b.setWorldTransform(pose);
+        b.setInterpolationWorldTransform(pose);
+        if (!rigidbody.isKinematic()) b.activate(true);
+        body.syncedAt = stamp;
+        moved = true;
+    }
+    const btTransform toBody = b.getWorldTransform().inverse();
+    bool childMoved = false;
+    for (ColliderRecord* record : body.children) {
+        Collider& collider = *record->collider;
+        if (!collider.transform().ChangedSince(record->syncedAt)) continue;
+        if (AbsScale(collider.transform()) != record->builtScale) {
+            RebuildBody(body, stamp);
+            return;
+        }
+        body.compound->updateChildTransform(record->childIndex, toBody * ColliderPose(collider), false);
+        record->syncedAt = stamp;
+        childMoved = true;
+    }
+    if (childMoved) body.compound->recalculateLocalAabb();
+    if (moved || childMoved) world->updateSingleAabb(&b);
+}
+
+void WorldImpl::RefreshLayers() {
+    for (auto& record : colliders) {
+        if (record->dirty || (record->collider->gameObject().layer() & 31) == record->layer) continue;
+        if (record->inCompound) {
+            if (record->owner) record->owner->dirty = true;
+        } else {
+            record->dirty = true;
+        }
+        structureDirty = true;
+    }
+}
+
+}  // namespace zr::physics_detail

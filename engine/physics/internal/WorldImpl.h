@@ -1,0 +1,145 @@
+// Bullet side of PhysicsWorld: the dynamics world, one record per collider and per body, and the
+// passes that keep Bullet in step with the scene. Only the physics library's .cpp files see it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/physics/PhysicsTypes.h"
+
+namespace zr {
+class Collider;
+class Rigidbody;
+}  // namespace zr
+
+namespace zr::physics_detail {
+
+struct BodyRecord;
+
+// btCollisionObject::getUserIndex() says which record its user pointer is.
+enum ObjectKind : int { kColliderObject = 1, kBodyObject = 2 };
+
+struct ColliderRecord {
+    Collider* collider = nullptr;
+    std::uint64_t id = 0;
+    BodyRecord* owner = nullptr;  // nearest body above (or on) the collider's object
+    bool inCompound = false;      // a child shape of the owner's body, else its own object
+    int childIndex = -1;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> object;  // when not in a compound
+    glm::vec3 builtScale{1.0f};
+    int layer = 0;                // layer the broadphase filter was built with
+    bool trigger = false;         // trigger flag the object was built with
+    std::uint64_t syncedAt = 0;   // transform stamp of the last pose sync
+    bool dirty = true;            // shape or object must be (re)built
+};
+
+struct BodyRecord {
+    Rigidbody* rigidbody = nullptr;
+    std::uint64_t id = 0;
+    std::vector<ColliderRecord*> colliders;  // every collider it owns, in registration order
+    std::vector<ColliderRecord*> children;   // compound members, by child index
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> body;
+    bool inWorld = false;
+    bool dirty = true;
+    std::uint64_t syncedAt = 0;
+    bool hasMovePosition = false;
+    bool hasMoveRotation = false;
+    glm::vec3 movePosition{0.0f};
+    glm::quat moveRotation{1.0f, 0.0f, 0.0f, 0.0f};
+};
+
+// A pair of colliders touching after a step, by record id (lower id first).
+struct ContactKey {
+    std::uint64_t a = 0, b = 0;
+    bool operator==(const ContactKey&) const = default;
+    auto operator<=>(const ContactKey&) const = default;
+};
+
+struct ContactInfo {
+    ContactKey key;
+    glm::vec3 point{0.0f};
+    glm::vec3 normalOnB{0.0f};  // from b towards a
+};
+
+struct WorldImpl {
+    WorldImpl();
+    ~WorldImpl();
+
+    // Registration (WorldImpl.cpp).
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+    void ColliderChanged(Collider& collider);
+    void AddBody(Rigidbody& rigidbody);
+    void RemoveBody(Rigidbody& rigidbody);
+    void BodyChanged(Rigidbody& rigidbody);
+
+    // Brings Bullet up to date with the scene: rebuilds what changed, moves what moved.
+    void Sync();
+    // Every collider and body is rebuilt at the next sync (after the collision matrix changed).
+    void MarkAllDirty();
+    // One fixed step (WorldStep.cpp).
+    void Step(float dt);
+
+    // Which collider a Bullet hit means; `childIndex` is the compound child for bodies.
+    Collider* Resolve(const btCollisionObject* object, int childIndex) const;
+    bool Accepts(const Collider& collider, int layerMask, bool hitTriggers) const;
+    bool HitTriggers(QueryTriggerInteraction mode) const {
+        return mode == QueryTriggerInteraction::UseGlobal ? hitTriggers : mode == QueryTriggerInteraction::Collide;
+    }
+
+    int GroupOf(int layer) const { return static_cast<int>(1u << (layer & 31)); }
+    int MaskOf(int layer) const { return static_cast<int>(matrix[static_cast<std::size_t>(layer & 31)]); }
+    BodyRecord* OwnerOf(const btCollisionObject* object) const;
+    bool MovesKinematically(const btCollisionObject* object) const;
+
+    // The filter outlives the world that calls it.
+    std::unique_ptr<btOverlapFilterCallback> filter;
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration;
+    std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<btDbvtBroadphase> broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> world;
+
+    std::vector<std::unique_ptr<ColliderRecord>> colliders;
+    std::vector<std::unique_ptr<BodyRecord>> bodies;
+    std::unordered_map<std::uint64_t, ColliderRecord*> byId;
+    std::uint64_t nextId = 1;
+    std::uint64_t syncedStamp = 0;
+    bool structureDirty = false;
+    bool hitTriggers = true;
+    std::array<std::uint32_t, 32> matrix{};
+    std::vector<ContactKey> touching;  // sorted; pairs touching after the last step
+
+private:
+    ColliderRecord* RecordOf(Collider& collider) const;
+    BodyRecord* FindOwner(Collider& collider) const;
+    void Attach(ColliderRecord& record);
+    void Detach(ColliderRecord& record);
+    void RemoveObject(ColliderRecord& record);
+    void RemoveFromWorld(BodyRecord& body);
+    void BuildFollower(ColliderRecord& record, std::uint64_t stamp);
+    void RebuildBody(BodyRecord& body, std::uint64_t stamp);
+    void CreateBulletBody(BodyRecord& body, btScalar mass, const btVector3& inertia);
+    void ApplyBodySettings(BodyRecord& body);
+    void MoveFollower(ColliderRecord& record, std::uint64_t stamp);
+    void SyncBody(BodyRecord& body, std::uint64_t stamp);
+    void RebuildDirty(std::uint64_t stamp);
+    void RefreshLayers();
+
+    // Step passes (WorldStep.cpp).
+    void ApplyMoves();
+    void ApplyDrag(float dt);
+    void WriteBack();
+    void ReportContacts();
+};
+
+}  // namespace zr::physics_detail

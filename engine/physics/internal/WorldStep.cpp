@@ -1,0 +1,86 @@
+// The fixed step of the physics world: bring Bullet up to date, apply queued moves and drag,
+// step, write the poses back to the transforms, then report contacts.
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/WorldImpl.h"
+
+namespace zr::physics_detail {
+
+void WorldImpl::Step(float dt) {
+    if (dt <= 0) return;
+    RefreshLayers();  // layers change without telling anyone
+    Sync();
+    ApplyMoves();
+    ApplyDrag(dt);
+    world->stepSimulation(dt, 0);  // exactly one step of dt, no interpolation
+    WriteBack();
+    ReportContacts();
+}
+
+void WorldImpl::ApplyMoves() {
+    for (auto& body : bodies) {
+        if (!body->hasMovePosition && !body->hasMoveRotation) continue;
+        if (!body->inWorld) {
+            body->hasMovePosition = body->hasMoveRotation = false;
+            continue;
+        }
+        btRigidBody& b = *body->body;
+        btTransform pose = b.getWorldTransform();
+        if (body->hasMovePosition) pose.setOrigin(ToBt(body->movePosition));
+        if (body->hasMoveRotation) pose.setRotation(ToBt(body->moveRotation));
+        b.setWorldTransform(pose);
+        // A kinematic body keeps its old interpolation pose, so Bullet derives the velocity
+        // that pushes what it meets; a dynamic body is simply placed.
+        if (!body->rigidbody->isKinematic()) {
+            b.setInterpolationWorldTransform(pose);
+            b.activate(true);
+        }
+        world->updateSingleAabb(&b);
+    }
+}
+
+void WorldImpl::ApplyDrag(float dt) {
+    for (auto& body : bodies) {
+        if (!body->inWorld || body->rigidbody->isKinematic() || !body->body->isActive()) continue;
+        btRigidBody& b = *body->body;
+        const Rigidbody& rigidbody = *body->rigidbody;
+        if (rigidbody.drag() > 0) b.setLinearVelocity(b.getLinearVelocity() / (1 + dt * rigidbody.drag()));
+        if (rigidbody.angularDrag() > 0)
+            b.setAngularVelocity(b.getAngularVelocity() / (1 + dt * rigidbody.angularDrag()));
+    }
+}
+
+void WorldImpl::WriteBack() {
+    struct Item {
+        int depth;
+        BodyRecord* body;
+    };
+    std::vector<Item> items;
+    for (auto& body : bodies) {
+        if (!body->inWorld) continue;
+        bool moves = body->hasMovePosition || body->hasMoveRotation;
+        bool simulated = !body->rigidbody->isKinematic() && body->body->isActive();
+        if (!moves && !simulated) continue;
+        int depth = 0;
+        for (const Transform* t = body->rigidbody->transform().parent(); t; t = t->parent()) ++depth;
+        items.push_back({depth, body.get()});
+    }
+    // Parents first, so a child bone's world pose is not spoilt by its parent moving after it.
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
+    for (const Item& item : items) {
+        const btTransform& pose = item.body->body->getWorldTransform();
+        item.body->rigidbody->transform().SetPositionAndRotation(ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));
+        item.body->hasMovePosition = item.body->hasMoveRotation = false;
+    }
+    // What we wrote is what Bullet holds: no resync of these bodies or their compound shapes.
+    const std::uint64_t stamp = Transform::LatestChangeStamp();
+    for (const Item& item : items) {
+        item.body->syncedAt = stamp;
+        for (ColliderRecord* child : item.body->children) child->syncedAt = stamp;
+    }
+}
+
+}  // namespace zr::physics_detail

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/LogCapture.h"
+#include "engine/web/FakeWebTransport.h"
+#include "game/backend/BaseServerApi.h"
+#include "game/backend/CryptSHA.h"
+#include "game/backend/TransferController.h"
+#include "game/storage/RoutineContainer.h"
+#include "tests/support/TestEngine.h"
+
+namespace zr {
+namespace {
+
+constexpr const char* kHost = "https://backend.test/";
+
+class BackendClientTest : public test::EngineTest {
+protected:
+    FakeWebTransport* web = nullptr;
+    void SetUp() override {
+        EngineTest::SetUp();
+        web = &FakeWebTransport::Install(*engine);
+        Settings::SetWebHost(kHost);
+        Settings::SetMyStore(Store::GooglePlay);
+        Settings::MyToken = "tok";
+        Settings::UseCustomTransport = true;
+        WebController::ExternalRequestToServer = &TransferController::RequestToServer;
+    }
+    // Frames until `done` or a bound, whichever comes first.
+    void TickUntil(const std::function<bool()>& done, int maxFrames = 600) {
+        for (int i = 0; i < maxFrames && !done(); ++i) Tick();
+    }
+};
+
+TEST_F(BackendClientTest, SendsCustomFieldsThenTheStandardOnesInOrder) {
+    SimpleRequest request("api/News/Get/Alone");
+    request.CustomValues.emplace_back("lang", "3");
+    request.Params = Param::Token | Param::Store;
+    web->Respond(std::string(kHost) + "api/News/Get/Alone", 200, R"({"error":0})");
+    auto handler = BaseServerApi::CallServerAsync<SimpleRequest, Response>(request);
+    TickUntil([&] { return handler->Result().has_value(); });
+    ASSERT_EQ(web->sent().size(), 1u);
+    EXPECT_EQ(web->sent()[0].method, "POST");
+    EXPECT_EQ(web->sent()[0].body, "lang=3&token=tok&storeId=2");
+}
+
+TEST_F(BackendClientTest, RetriesOnceTwoSecondsLaterAndFailsWithTheLastError) {
+    LogCapture log;
+    std::string url = std::string(kHost) + "api/x";
+    web->Fail(url, "first refusal");
+    web->Fail(url, "second refusal");
+    std::vector<std::string> failures;
+    float failedAt = -1;
+    auto handler = BaseServerApi::CallServerAsync<SimpleRequest, Response>(SimpleRequest("api/x"));
+    handler->Catch([&](const ResponseError& e) {
+        failures.push_back(e.Message);
+        failedAt = Time::time();
+    });
+    TickUntil([&] { return !failures.empty(); });
+    EXPECT_EQ(failures, std::vector<std::string>{"second refusal"});
+    EXPECT_NEAR(failedAt, 2.05f, 0.1f);
+    EXPECT_EQ(log.Count("[POST] Fail to async connect: " + url + ". Error: "), 2);
+    EXPECT_TRUE(log.Contains("Attempt: 2/2"));
+    EXPECT_TRUE(log.Contains("[POST] Fail to async connect: " + url + ". All attempts."));
+    EXPECT_EQ(handler->Error(), ErrorCode::NOT_CORRECT_DATA) << "no result, so error 10";
+}
+
+TEST_F(BackendClientTest, AServerErrorStatusIsRetried) {
+    std::string url = std::string(kHost) + "api/x";
+    web->Respond(url, 500, "oops");
+    web->Respond(url, 200, R"({"error":0})");
+    auto handler = BaseServerApi::CallServerAsync<SimpleRequest, Response>(SimpleRequest("api/x"));
+    TickUntil([&] { return handler->Result().has_value(); }, 400);
+    ASSERT_TRUE(handler->Result());
+    EXPECT_EQ(web->sent().size(), 2u);
+}
+
+TEST_F(BackendClientTest, OneAttemptFailsAtOnceWithoutWaiting) {
+    web->Fail("https://config.test/Config_VX7_GooglePlay.json", "refused");
+    std::string failure;
+    RoutineContainer::Start(TransferController::RequestToServerGet(
+        WebController::DataTransportTask({}, "https://config.test/Config_VX7_GooglePlay.json"), nullptr,
+        [&](const std::string& e) { failure = e; }, 1));
+    TickUntil([&] { return !failure.empty(); });
+    EXPECT_EQ(failure, "refused");
+    EXPECT_LT(Time::time(), 0.2f);
+}
+
+TEST_F(BackendClientTest, AnErrorInsideTheResponseCompletesThroughResult) {
+    web->Respond(std::string(kHost) + "api/x", 200, R"({"Error":6110})");
+    bool failed = false;
+    int seen = -1;
+    auto handler = BaseServerApi::CallServerAsync<SimpleRequest, Response>(SimpleRequest("api/x"));
+    handler->Subscribe([&](const Response& r) { seen = r.error; }).Catch([&](const ResponseError&) { failed = true; });
+    EXPECT_EQ(handler->Error(), ErrorCode::NOT_CORRECT_DATA) << "pending";
+    TickUntil([&] { return handler->Result().has_value(); });
+    EXPECT_EQ(seen, 6110) << "member names match without regard to case";
+    EXPECT_FALSE(failed);
+    EXPECT_TRUE(handler->Result()->IsError());
+    EXPECT_EQ(handler->Error(), ErrorCode::NOT_CORRECT_PARAMS);
+
+    bool late = false;
+    handler->Subscribe([&](const Response&) { late = true; });
+    EXPECT_FALSE(late) << "subscribers after completion are not called";
+}
+
+TEST_F(BackendClientTest, ABodyThatDoesNotParseFailsTheHandler) {
+    LogCapture log;
+    web->Respond(std::string(kHost) + "api/x", 200, R"({"error":"many"})");
+    std::string failure;
+    auto handler = BaseServerApi::CallServerAsync<SimpleRequest, Response>(SimpleRequest("api/x"));
+    handler->Catch([&](const ResponseError& e) { failure = e.Message; });
+    TickUntil([&] { return !failure.empty(); });
+    EXPECT_NE(failure.find("member 'error'"), std::string::npos) << failure;
+    EXPECT_TRUE(log.Contains("Ошибка при попытке распарсить ответ сервера. Ожидался: Response Получен: "));
+}
+
+TEST(BackendSettings, UnsetAndBlankValuesThrowTheClientsMessages) {
+    Settings::Reset();
+    auto message = [](auto f) {
+        try {
+            f();
+        } catch (const DalException& e) {
+            return std::string(e.what());
+        }
+        return std::string("no throw");
+    };
+    EXPECT_EQ(message([] { Settings::WebHost(); }), "WebHost in DAL is NULL or Empty");
+    EXPECT_EQ(message([] { Settings::SetWebHost("  "); }), "Value (from set) WebHost DAL is NULL or Empty");
+    EXPECT_EQ(message([] { Settings::MyStore(); }), "No store in DAL (Possible not yet init)");
+    EXPECT_EQ(message([] { Settings::SetMyUserId(0); }), "Not correct user:'0' in DAL (Possible not yet authorized)");
+    EXPECT_EQ(message([] { Settings::DeviceId(); }), "No DeviceId in DAL");
+    EXPECT_EQ(Settings::Version(), "N/A");
+    Settings::Reset();
+}
+
+TEST(CryptSHA, HashesUtf8TextAsLowercaseHex) {
+    EXPECT_EQ(CryptSHA::GenerateHash("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
+TEST(ResponseHandler, NotCorrectParamsIsAlreadyComplete) {
+    auto handler = ResponseHandler<Response>::NotCorrectParams();
+    EXPECT_EQ(handler->Error(), ErrorCode::NOT_CORRECT_PARAMS);
+    ASSERT_TRUE(handler->Exception());
+    EXPECT_EQ(handler->Exception()->Message, "not correct params");
+}
+
+}  // namespace
+}  // namespace zr
