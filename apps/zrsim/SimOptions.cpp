@@ -24,6 +24,7 @@ const char* SimOptions::Usage() {
            "  --until main-menu   stop once the main menu has loaded (default)\n"
            "  --data-dir DIR      where the profile lives (default $XDG_DATA_HOME/zrgame)\n"
            "  --assets DIR        the game's data folder\n"
+           "  --config-root URL   configuration server to start from (default: the game settings')\n"
            "  --seed N            seed of the game's random numbers (default 1)\n"
            "  --timeout SECONDS   give up after this much game time (default 120)\n"
            "  --help              this text\n";
@@ -67,6 +68,13 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
         } else if (arg == "--assets") {
             if (!value(v)) return std::nullopt;
             options.assetsDir = v;
+        } else if (arg == "--config-root") {
+            if (!value(v)) return std::nullopt;
+            if (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0) {
+                error = "--config-root takes an http:// or https:// address";
+                return std::nullopt;
+            }
+            options.configRoot = v;
         } else if (arg == "--seed") {
             if (!value(v) || !ParseNumber(v, options.seed)) {
                 error = "--seed takes a whole number";

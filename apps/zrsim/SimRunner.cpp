@@ -11,6 +11,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqliteSettingsStore.h"
 #include "game/GameTypes.h"
+#include "game/config/ConfigWeb.h"
 
 namespace zr {
 
@@ -22,6 +23,7 @@ int SimRunner::Run() {
     Resources::SetRoot(_options.assetsDir);
     Resources::InstallSceneSource(engine.scenes());
     Prefs::Install(SqliteSettingsStore::Open(_options.dataDir / "profile.db"));
+    if (!_options.configRoot.empty()) ConfigWeb::SetRootAddress(_options.configRoot);
 
     bool reachedMenu = false;
     engine.scenes().sceneLoaded.Subscribe([&](Scene& scene) {

@@ -1,8 +1,8 @@
 // Web polling costs: loopback round trips through the engine's WebClient (one at a time and
 // many in flight), the per-frame poll with transfers waiting, and decoding a news-sized picture.
-#include <benchmark/benchmark.h>
-
 #include <arpa/inet.h>
+#include <benchmark/benchmark.h>
+#include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -12,8 +12,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <httplib.h>
 
 #include "engine/core/Engine.h"
 #include "engine/web/WebClient.h"
@@ -29,6 +27,7 @@ public:
         _http.Get("/config", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(2048, 'x'), "application/json");
         });
+        _http.set_tcp_nodelay(true);  // else Nagle and delayed ACKs add tens of ms per reply
         _port = _http.bind_to_any_port("127.0.0.1");
         _thread = std::thread([this] { _http.listen_after_bind(); });
         while (!_http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -80,7 +79,7 @@ void BM_LoopbackGet(benchmark::State& state) {
     state.counters["frames_per_batch"] = benchmark::Counter(double(frames) / state.iterations());
     state.counters["failures"] = double(failures);
 }
-BENCHMARK(BM_LoopbackGet)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoopbackGet)->Arg(1)->Arg(8)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // A port whose backlog takes connections and never answers: transfers stay in flight.
 int SilentPort(int& fd) {
@@ -115,7 +114,8 @@ BENCHMARK(BM_PollWithTransfersWaiting)->Arg(0)->Arg(1)->Arg(16)->Unit(benchmark:
 
 void BM_DecodeNewsPicture(benchmark::State& state) {
     Texture2D picture(1268, 520);
-    for (std::size_t i = 0; i < picture.pixels.size(); ++i) picture.pixels[i] = std::uint8_t((i * 7) ^ (i >> 9));
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i)
+        picture.pixels[i] = std::uint8_t((i * 7) ^ (i >> 9));
     const auto png = picture.EncodeToPNG();
     for (auto _ : state) {
         Texture2D decoded;

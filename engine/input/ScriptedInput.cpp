@@ -80,8 +80,6 @@ void ScriptedInput::Feed(InputSink& sink) {
     _frames.pop_front();
     if (_cursor > 0) --_cursor;
     for (auto& action : actions) action(sink);
-    // Trailing empty frames only mark a wait; once nothing follows them the script is idle.
-    while (!_frames.empty() && _frames.back().empty() && _frames.size() > _cursor + 1) _frames.pop_back();
 }
 
 }  // namespace zr

@@ -8,10 +8,14 @@
 namespace zr {
 
 namespace {
-NavWorld* World() { return Engine::HasCurrent() ? Engine::Current().FindService<NavWorld>() : nullptr; }
+NavWorld* World() {
+    return Engine::HasCurrent() ? Engine::Current().FindService<NavWorld>() : nullptr;
+}
 }  // namespace
 
-void NavAgent::OnEnable() { Engine::Current().Service<NavWorld>().Add(*this); }
+void NavAgent::OnEnable() {
+    Engine::Current().Service<NavWorld>().Add(*this);
+}
 
 void NavAgent::OnDisable() {
     if (NavWorld* world = World()) world->Remove(*this);

@@ -21,9 +21,9 @@ public:
     float stoppingDistance = 0.0f;  // stops this far from the destination (along the path), metres
     float radius = 0.4f;            // for avoiding other agents, metres
     float height = 1.8f;
-    float baseOffset = 0.0f;        // height of the object's origin above the mesh surface, metres
-    bool updateRotation = true;     // turn the object towards its movement
-    bool isStopped = false;         // brakes and holds still, keeping the path
+    float baseOffset = 0.0f;     // height of the object's origin above the mesh surface, metres
+    bool updateRotation = true;  // turn the object towards its movement
+    bool isStopped = false;      // brakes and holds still, keeping the path
 
     // Plans a path to the mesh point nearest `point`. False (the current path kept) when the agent
     // is not on a mesh or `point` is farther than NavWorld's destination sample distance from it.

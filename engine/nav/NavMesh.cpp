@@ -22,7 +22,9 @@ namespace {
 constexpr int kMaxQueryNodes = 4096;
 constexpr int kMaxPathPolys = 256;
 
-glm::vec3 ToVec(const float* v) { return {v[0], v[1], v[2]}; }
+glm::vec3 ToVec(const float* v) {
+    return {v[0], v[1], v[2]};
+}
 
 std::string HashText(std::uint64_t hash) {
     char text[17];
@@ -107,8 +109,8 @@ bool NavMesh::Save(const std::filesystem::path& file) const {
     return WriteNavCache(file, _impl->hash, tile->data, tile->dataSize);
 }
 
-bool NavMesh::Load(const std::filesystem::path& file, std::uint64_t expectedHash, const NavMeshSettings& settings,
-                   std::string& error) {
+bool NavMesh::Load(const std::filesystem::path& file, std::uint64_t expectedHash,
+                   const NavMeshSettings& settings, std::string& error) {
     _impl->Clear();
     unsigned char* data = nullptr;
     int size = 0;
@@ -137,7 +139,8 @@ NavMesh::LoadResult NavMesh::LoadOrBuild(const NavMeshGeometry& geometry, const 
                 result.fromCache = true;
                 result.milliseconds = MillisecondsSince(start);
                 Log::Info(Format("[NavMesh::LoadOrBuild] Loaded {0} polygons from {1} in {2:F1} ms",
-                                 result.mesh->polygonCount(), result.cacheFile.string(), result.milliseconds));
+                                 result.mesh->polygonCount(), result.cacheFile.string(),
+                                 result.milliseconds));
                 return result;
             }
             Log::Warning(Format("[NavMesh::LoadOrBuild] Cache file {0} is unusable ({1}); rebuilding",
@@ -152,7 +155,8 @@ NavMesh::LoadResult NavMesh::LoadOrBuild(const NavMeshGeometry& geometry, const 
     if (!cacheDir.empty()) {
         std::filesystem::create_directories(cacheDir, ec);
         if (!result.mesh->Save(result.cacheFile))
-            Log::Warning("[NavMesh::LoadOrBuild] Could not write the cache file " + result.cacheFile.string());
+            Log::Warning("[NavMesh::LoadOrBuild] Could not write the cache file " +
+                         result.cacheFile.string());
     }
     result.milliseconds = MillisecondsSince(start);
     Log::Info(Format("[NavMesh::LoadOrBuild] Built {0} polygons in {1:F1} ms", result.mesh->polygonCount(),
@@ -160,9 +164,15 @@ NavMesh::LoadResult NavMesh::LoadOrBuild(const NavMeshGeometry& geometry, const 
     return result;
 }
 
-bool NavMesh::isValid() const { return _impl->tile() != nullptr; }
-const NavMeshSettings& NavMesh::settings() const { return _impl->settings; }
-std::uint64_t NavMesh::hash() const { return _impl->hash; }
+bool NavMesh::isValid() const {
+    return _impl->tile() != nullptr;
+}
+const NavMeshSettings& NavMesh::settings() const {
+    return _impl->settings;
+}
+std::uint64_t NavMesh::hash() const {
+    return _impl->hash;
+}
 
 bool NavMesh::SamplePosition(const glm::vec3& point, float maxDistance, NavMeshHit& out) const {
     out = NavMeshHit{};
@@ -188,7 +198,8 @@ bool NavMesh::CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshP
 
     dtPolyRef polys[kMaxPathPolys];
     int count = 0;
-    const dtStatus status = m.query->findPath(startRef, endRef, start, end, &m.filter, polys, &count, kMaxPathPolys);
+    const dtStatus status =
+        m.query->findPath(startRef, endRef, start, end, &m.filter, polys, &count, kMaxPathPolys);
     if (dtStatusFailed(status) || count == 0) return false;
     const bool partial = dtStatusDetail(status, DT_PARTIAL_RESULT) || polys[count - 1] != endRef;
     // A partial path ends at the point of its last polygon nearest the goal.
@@ -196,7 +207,8 @@ bool NavMesh::CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshP
 
     float corners[kMaxPathPolys * 3];
     int cornerCount = 0;
-    m.query->findStraightPath(start, end, polys, count, corners, nullptr, nullptr, &cornerCount, kMaxPathPolys);
+    m.query->findStraightPath(start, end, polys, count, corners, nullptr, nullptr, &cornerCount,
+                              kMaxPathPolys);
     out.corners.reserve(static_cast<std::size_t>(cornerCount));
     for (int i = 0; i < cornerCount; ++i) out.corners.push_back(ToVec(&corners[i * 3]));
     out.status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;

@@ -7,7 +7,9 @@
 namespace zr {
 
 namespace {
-glm::vec3 Normal(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c) { return glm::cross(b - a, c - a); }
+glm::vec3 Normal(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c) {
+    return glm::cross(b - a, c - a);
+}
 }  // namespace
 
 int NavMeshGeometry::AddVertex(const glm::vec3& v) {
@@ -21,7 +23,8 @@ void NavMeshGeometry::AddTriangle(const glm::vec3& a, const glm::vec3& b, const 
     indices.push_back(AddVertex(c));
 }
 
-void NavMeshGeometry::AddQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d) {
+void NavMeshGeometry::AddQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
+                              const glm::vec3& d) {
     // Recast reads a face as walkable only when its normal points up, so floors and ramps are
     // turned the right way here rather than trusting the caller's corner order.
     const bool flip = Normal(a, b, c).y + Normal(a, c, d).y < 0.0f;
@@ -45,7 +48,8 @@ void NavMeshGeometry::AddBox(const glm::vec3& center, const glm::vec3& size, con
     const int base = static_cast<int>(vertices.size());
     vertices.insert(vertices.end(), std::begin(corner), std::end(corner));
     // Each face as two triangles, wound so the normal points away from the box centre.
-    const int faces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+    const int faces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                             {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
     for (auto& f : faces) {
         int tri[6] = {f[0], f[1], f[2], f[0], f[2], f[3]};
         const glm::vec3 faceCenter = (corner[f[0]] + corner[f[2]]) * 0.5f;

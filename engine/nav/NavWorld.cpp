@@ -21,15 +21,17 @@ namespace {
 
 constexpr int kMaxAgentPathPolys = 250;  // a crowd corridor holds fewer than 256
 constexpr int kMaxStraightCorners = 256;
-constexpr float kArrivalSlack = 0.01f;       // metres short of the stopping distance that count as there
-constexpr float kMovedThreshold = 1e-3f;     // transform moved by someone else: place the agent anew
-constexpr float kTurnMinSpeed = 0.05f;       // below this the heading is noise
+constexpr float kArrivalSlack = 0.01f;    // metres short of the stopping distance that count as there
+constexpr float kMovedThreshold = 1e-3f;  // transform moved by someone else: place the agent anew
+constexpr float kTurnMinSpeed = 0.05f;    // below this the heading is noise
 
 struct CrowdFree {
     void operator()(dtCrowd* crowd) const { dtFreeCrowd(crowd); }
 };
 
-glm::vec3 ToVec(const float* v) { return {v[0], v[1], v[2]}; }
+glm::vec3 ToVec(const float* v) {
+    return {v[0], v[1], v[2]};
+}
 
 dtCrowdAgentParams MakeParams(const NavAgent& agent, float maxSpeed) {
     dtCrowdAgentParams p{};
@@ -132,8 +134,8 @@ struct NavWorld::Impl {
         const dtCrowdAgentParams params = MakeParams(agent, agent.speed);
         const int index = crowd->addAgent(nearest, &params);
         if (index < 0) {
-            Log::Warning(Format("[NavWorld::Add] The crowd is full ({0} agents); {1} stays off the mesh", maxAgents,
-                                agent.name()));
+            Log::Warning(Format("[NavWorld::Add] The crowd is full ({0} agents); {1} stays off the mesh",
+                                maxAgents, agent.name()));
             return;
         }
         agent._crowdIndex = index;
@@ -163,15 +165,16 @@ struct NavWorld::Impl {
         if (glm::length(flat) < kTurnMinSpeed) return;
         Transform& t = agent.transform();
         const glm::quat heading = glm::angleAxis(std::atan2(flat.x, flat.z), glm::vec3(0.0f, 1.0f, 0.0f));
-        t.SetRotation(RotateTowards(t.rotation(), heading, glm::radians(std::max(agent.angularSpeed, 0.0f)) * dt));
+        t.SetRotation(
+            RotateTowards(t.rotation(), heading, glm::radians(std::max(agent.angularSpeed, 0.0f)) * dt));
     }
 
     void WriteBack(NavAgent& agent, float dt) {
         dtCrowdAgent* ag = Agent(agent);
         if (!ag) return;
         // The crowd gives up on a path it cannot repair (its goal left the mesh).
-        if (agent._hasPath &&
-            (ag->targetState == DT_CROWDAGENT_TARGET_FAILED || ag->targetState == DT_CROWDAGENT_TARGET_NONE)) {
+        if (agent._hasPath && (ag->targetState == DT_CROWDAGENT_TARGET_FAILED ||
+                               ag->targetState == DT_CROWDAGENT_TARGET_NONE)) {
             agent._hasPath = false;
             agent._pathStatus = NavMeshPathStatus::PathInvalid;
         }
@@ -182,7 +185,8 @@ struct NavWorld::Impl {
 };
 
 NavWorld::NavWorld(Engine& engine) : _impl(std::make_unique<Impl>()) {
-    _afterUpdate = engine.OnPhase(EnginePhase::AfterUpdate).Scoped([this, &engine] { Step(engine.time().deltaTime); });
+    _afterUpdate =
+        engine.OnPhase(EnginePhase::AfterUpdate).Scoped([this, &engine] { Step(engine.time().deltaTime); });
 }
 
 NavWorld::~NavWorld() = default;
@@ -194,9 +198,13 @@ void NavWorld::SetNavMesh(std::shared_ptr<NavMesh> mesh) {
     for (NavAgent* agent : _impl->agents) _impl->Place(*agent);
 }
 
-const NavMesh* NavWorld::navMesh() const { return _impl->mesh.get(); }
+const NavMesh* NavWorld::navMesh() const {
+    return _impl->mesh.get();
+}
 
-void NavWorld::SetMaxAgents(int count) { _impl->maxAgents = std::max(count, 1); }
+void NavWorld::SetMaxAgents(int count) {
+    _impl->maxAgents = std::max(count, 1);
+}
 
 int NavWorld::agentCount() const {
     return static_cast<int>(std::count_if(_impl->agents.begin(), _impl->agents.end(),
@@ -206,13 +214,17 @@ int NavWorld::agentCount() const {
 void NavWorld::Step(float seconds) {
     Impl& w = *_impl;
     if (!w.crowd || !(seconds > 0.0f)) return;
+    // Objects moved by game code since the last step take their agents with them.
     for (NavAgent* agent : w.agents) FollowTransform(*agent);
+    // Speed, size and braking as the components say this frame.
     for (NavAgent* agent : w.agents)
         if (dtCrowdAgent* ag = w.Walking(*agent)) {
             const dtCrowdAgentParams params = MakeParams(*agent, w.AllowedSpeed(*agent, *ag));
             w.crowd->updateAgentParameters(agent->_crowdIndex, &params);
         }
+    // Steering, avoidance and movement of everyone at once.
     w.crowd->update(seconds, nullptr);
+    // Back to the objects: position, heading, lost paths.
     for (NavAgent* agent : w.agents) w.WriteBack(*agent, seconds);
 }
 
@@ -248,8 +260,8 @@ bool NavWorld::SetDestination(NavAgent& agent, const glm::vec3& point) {
 
     dtPolyRef path[kMaxAgentPathPolys];
     int count = 0;
-    const dtStatus status = m.query->findPath(ag->corridor.getFirstPoly(), endRef, ag->npos, end, &m.filter, path,
-                                              &count, kMaxAgentPathPolys);
+    const dtStatus status = m.query->findPath(ag->corridor.getFirstPoly(), endRef, ag->npos, end, &m.filter,
+                                              path, &count, kMaxAgentPathPolys);
     if (dtStatusFailed(status) || count == 0) return false;
     const bool partial = dtStatusDetail(status, DT_PARTIAL_RESULT) || path[count - 1] != endRef;
     float target[3];
@@ -299,8 +311,9 @@ float NavWorld::RemainingDistance(const NavAgent& agent) const {
     const NavMeshDetour& m = _impl->Mesh();
     float corners[kMaxStraightCorners * 3];
     int count = 0;
-    m.query->findStraightPath(ag->npos, ag->corridor.getTarget(), ag->corridor.getPath(), ag->corridor.getPathCount(),
-                              corners, nullptr, nullptr, &count, kMaxStraightCorners);
+    m.query->findStraightPath(ag->npos, ag->corridor.getTarget(), ag->corridor.getPath(),
+                              ag->corridor.getPathCount(), corners, nullptr, nullptr, &count,
+                              kMaxStraightCorners);
     float length = 0.0f;
     const float* previous = ag->npos;
     for (int i = 0; i < count; ++i) {
@@ -315,6 +328,8 @@ glm::vec3 NavWorld::Velocity(const NavAgent& agent) const {
     return ag ? ToVec(ag->vel) : glm::vec3(0.0f);
 }
 
-bool NavWorld::IsOnNavMesh(const NavAgent& agent) const { return _impl->Walking(agent) != nullptr; }
+bool NavWorld::IsOnNavMesh(const NavAgent& agent) const {
+    return _impl->Walking(agent) != nullptr;
+}
 
 }  // namespace zr

@@ -21,9 +21,9 @@ public:
 
 struct JavaObjectData;
 
-// A Java value: nothing (void/null), a primitive, a string or an object.
+// A Java value: nothing (void/null), a primitive, a string, a string array or an object.
 using JavaValue = std::variant<std::monostate, bool, int, std::int64_t, float, double, std::string,
-                               std::shared_ptr<JavaObjectData>>;
+                               std::vector<std::string>, std::shared_ptr<JavaObjectData>>;
 
 class JavaRuntime {
 public:

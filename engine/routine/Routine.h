@@ -8,6 +8,10 @@
 //   co_await Child();           // another routine, run nested until it ends
 //   co_await handle;            // a routine running on its own (RoutineHandle) until it ends
 // Routines run only when started on a RoutineScheduler (usually through a component).
+//
+// GCC 12 destroys a lambda written inside a co_await expression twice when it captures an owning
+// object (a shared_ptr): name the awaitable first (`Until done{...}; co_await std::move(done);`)
+// or capture only `this` or plain pointers.
 #pragma once
 
 #include <coroutine>

@@ -1,9 +1,9 @@
 #include "engine/web/CurlWebTransport.h"
 
+#include <curl/curl.h>
+
 #include <algorithm>
 #include <mutex>
-
-#include <curl/curl.h>
 
 #include "engine/web/WebClient.h"
 
@@ -32,7 +32,9 @@ void InitCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-long Milliseconds(double seconds) { return static_cast<long>(std::max(seconds, 0.001) * 1000.0 + 0.5); }
+long Milliseconds(double seconds) {
+    return static_cast<long>(std::max(seconds, 0.001) * 1000.0 + 0.5);
+}
 
 std::string TrimLineEnd(std::string_view line) {
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
@@ -69,12 +71,14 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
 
 void SetCommonOptions(CURL* easy, CurlWebTransport::Transfer& t, const WebClientSettings& settings) {
     const double total = t.request.timeoutSeconds;
+    const double connect =
+        settings.connectTimeoutSeconds > 0 ? std::min(settings.connectTimeoutSeconds, total) : total;
     curl_easy_setopt(easy, CURLOPT_URL, t.request.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, &t);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.errorText);
     // No signals: the main thread must not be interrupted by curl's resolver time-outs.
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(std::min(settings.connectTimeoutSeconds, total)));
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(connect));
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(total));
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -124,7 +128,8 @@ CurlWebTransport::~CurlWebTransport() {
     if (_multi) curl_multi_cleanup(_multi);
 }
 
-void CurlWebTransport::Start(WebTransferId id, WebTransferRequest request, const WebClientSettings& settings) {
+void CurlWebTransport::Start(WebTransferId id, WebTransferRequest request,
+                             const WebClientSettings& settings) {
     auto transfer = std::make_unique<Transfer>();
     transfer->id = id;
     transfer->request = std::move(request);
@@ -168,8 +173,10 @@ void CurlWebTransport::Poll(const DoneCallback& done) {
             curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &t);
             if (!t) continue;
             const CURLcode code = message->data.result;
-            if (code == CURLE_OK) curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &t->response.responseCode);
-            else t->response.transportError = ErrorText(*t, code);
+            if (code == CURLE_OK)
+                curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &t->response.responseCode);
+            else
+                t->response.transportError = ErrorText(*t, code);
             finished.emplace_back(t->id, std::move(t->response));
         }
         for (auto& entry : finished) Remove(entry.first);

@@ -10,13 +10,20 @@ namespace {
 
 std::string StatusLine(long status) {
     switch (status) {
-        case 200: return "HTTP/1.1 200 OK";
-        case 400: return "HTTP/1.1 400 Bad Request";
-        case 403: return "HTTP/1.1 403 Forbidden";
-        case 404: return "HTTP/1.1 404 Not Found";
-        case 500: return "HTTP/1.1 500 Internal Server Error";
-        case 503: return "HTTP/1.1 503 Service Unavailable";
-        default: return "HTTP/1.1 " + std::to_string(status);
+        case 200:
+            return "HTTP/1.1 200 OK";
+        case 400:
+            return "HTTP/1.1 400 Bad Request";
+        case 403:
+            return "HTTP/1.1 403 Forbidden";
+        case 404:
+            return "HTTP/1.1 404 Not Found";
+        case 500:
+            return "HTTP/1.1 500 Internal Server Error";
+        case 503:
+            return "HTTP/1.1 503 Service Unavailable";
+        default:
+            return "HTTP/1.1 " + std::to_string(status);
     }
 }
 

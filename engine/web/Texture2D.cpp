@@ -1,11 +1,11 @@
 #include "engine/web/Texture2D.h"
 
+#include <stb_image.h>
+#include <stb_image_write.h>
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
-
-#include <stb_image.h>
-#include <stb_image_write.h>
 
 namespace zr {
 namespace {

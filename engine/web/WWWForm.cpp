@@ -8,7 +8,9 @@ void WWWForm::AddField(std::string name, std::string value) {
     _fields.emplace_back(std::move(name), std::move(value));
 }
 
-void WWWForm::AddField(std::string name, int value) { AddField(std::move(name), std::to_string(value)); }
+void WWWForm::AddField(std::string name, int value) {
+    AddField(std::move(name), std::to_string(value));
+}
 
 std::string WWWForm::Encode() const {
     std::string out;

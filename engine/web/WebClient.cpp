@@ -12,7 +12,9 @@ WebClient::WebClient(Engine& engine) : _transport(std::make_unique<CurlWebTransp
     _poll = engine.OnPhase(EnginePhase::WebPoll).Scoped([this] { Poll(); });
 }
 
-WebClient::~WebClient() { AbortAll(); }
+WebClient::~WebClient() {
+    AbortAll();
+}
 
 void WebClient::SetTransport(std::unique_ptr<WebTransport> transport) {
     if (!transport) return;
@@ -33,8 +35,10 @@ void WebClient::Poll() {
 
 void WebClient::Send(std::shared_ptr<WebRequest> request, WebTransferRequest transfer) {
     // A request never waits forever: no time-out of its own means the client's.
-    if (request->timeout > 0) transfer.timeoutSeconds = request->timeout;
-    else transfer.timeoutSeconds = _settings.totalTimeoutSeconds > 0 ? _settings.totalTimeoutSeconds : 15;
+    if (request->timeout > 0)
+        transfer.timeoutSeconds = request->timeout;
+    else
+        transfer.timeoutSeconds = _settings.totalTimeoutSeconds > 0 ? _settings.totalTimeoutSeconds : 15;
     const WebTransferId id = _nextId++;
     request->_client = this;
     request->_id = id;
@@ -52,7 +56,8 @@ void WebClient::Cancel(WebRequest& request) {
 
 void WebClient::AbortAll() {
     // Finish in id order so the outcome does not depend on hashing.
-    std::vector<std::pair<WebTransferId, std::shared_ptr<WebRequest>>> running(_running.begin(), _running.end());
+    std::vector<std::pair<WebTransferId, std::shared_ptr<WebRequest>>> running(_running.begin(),
+                                                                               _running.end());
     std::sort(running.begin(), running.end(), [](auto& a, auto& b) { return a.first < b.first; });
     _running.clear();
     for (auto& [id, request] : running) {

@@ -16,9 +16,9 @@ namespace zr {
 class WebRequest;
 
 struct WebClientSettings {
-    double connectTimeoutSeconds = 5;   // > 0; capped by the request's total time-out
-    double totalTimeoutSeconds = 15;    // > 0; used when a request sets no time-out of its own
-    std::string caFile;                 // extra CA bundle (PEM); empty uses the system's store
+    double connectTimeoutSeconds = 5;  // > 0; capped by the request's total time-out
+    double totalTimeoutSeconds = 15;   // > 0; used when a request sets no time-out of its own
+    std::string caFile;                // CA bundle (PEM) trusted instead of the system's; empty: system
     std::string userAgent = "zrgame/0.1";
     std::size_t maxBodyBytes = 32u << 20;  // longer bodies fail the transfer
 };

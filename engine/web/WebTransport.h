@@ -20,16 +20,16 @@ using WebHeaders = std::vector<std::pair<std::string, std::string>>;
 struct WebTransferRequest {
     std::string method = "GET";  // "GET" or "POST"
     std::string url;
-    WebHeaders headers;          // in the order they were set
-    std::string body;            // POST only
-    double timeoutSeconds = 0;   // total time-out, > 0 (the client resolves the default)
+    WebHeaders headers;         // in the order they were set
+    std::string body;           // POST only
+    double timeoutSeconds = 0;  // total time-out, > 0 (the client resolves the default)
 };
 
 // What came back. `transportError` empty means a response arrived (any status code).
 struct WebTransferResponse {
     std::string transportError;  // e.g. "Couldn't connect to server", "Timeout was reached"
     long responseCode = 0;
-    std::string statusLine;      // "HTTP/1.1 500 Internal Server Error"; may be empty
+    std::string statusLine;  // "HTTP/1.1 500 Internal Server Error"; may be empty
     WebHeaders headers;
     std::string body;
 };

@@ -10,7 +10,8 @@ namespace {
 std::string WeaponLabel(const InventoryItem& item) {
     const zr_GunInfo* weapon = item.Data();
     std::string shown = weapon && !weapon->DisplayName.empty() ? weapon->DisplayName : "";
-    return Format("{0} {1}{2}", item.id, weapon ? weapon->Name : std::string("?"), shown.empty() ? "" : " " + shown);
+    return Format("{0} {1}{2}", item.id, weapon ? weapon->Name : std::string("?"),
+                  shown.empty() ? "" : " " + shown);
 }
 
 std::string WeaponLine(const InventoryItem& item) {
@@ -19,9 +20,10 @@ std::string WeaponLine(const InventoryItem& item) {
     std::string parts = item.isHaveItem && item.isMaxUpgrade
                             ? "max"
                             : Format("{0}/{1}", item.currentPartsCount, item.partsToNextUpgradeCount);
-    return Format("weapon {0} ({1}, {2}): tier {3}/{4}, parts {5}{6}{7}{8}", WeaponLabel(item), GunTypeName(item.type),
-                  GunSlotName(item.slot), item.currentTierNumber, top, parts, item.isHaveItem ? ", owned" : ", parts only",
-                  item.isEquipped ? ", equipped" : "", item.isCanUpgrade ? ", can upgrade" : "");
+    return Format("weapon {0} ({1}, {2}): tier {3}/{4}, parts {5}{6}{7}{8}", WeaponLabel(item),
+                  GunTypeName(item.type), GunSlotName(item.slot), item.currentTierNumber, top, parts,
+                  item.isHaveItem ? ", owned" : ", parts only", item.isEquipped ? ", equipped" : "",
+                  item.isCanUpgrade ? ", can upgrade" : "");
 }
 
 std::string SlotLine(const char* name, const InventorySystem::ItemPtr& item) {

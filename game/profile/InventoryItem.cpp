@@ -8,7 +8,9 @@
 
 namespace zr {
 namespace {
-const char* BoolText(bool value) { return value ? "True" : "False"; }
+const char* BoolText(bool value) {
+    return value ? "True" : "False";
+}
 }  // namespace
 
 void InventoryItem::SetData() {
@@ -17,7 +19,9 @@ void InventoryItem::SetData() {
     type = _data->Type;
 }
 
-int InventoryItem::TierOffset() const { return _data ? currentTierNumber - _data->defaultTierNumber : 0; }
+int InventoryItem::TierOffset() const {
+    return _data ? currentTierNumber - _data->defaultTierNumber : 0;
+}
 
 void InventoryItem::SetOwnershipStatus() {
     if (!_data) return;
@@ -27,7 +31,8 @@ void InventoryItem::SetOwnershipStatus() {
 
     // A tier below the first (an unowned record converted from the old format) counts every tier.
     maxPartsCount = 0;
-    for (int i = std::max(k + 1, 0); i < count; ++i) maxPartsCount += upgrades[static_cast<std::size_t>(i)].partsForUpgradeCount;
+    for (int i = std::max(k + 1, 0); i < count; ++i)
+        maxPartsCount += upgrades[static_cast<std::size_t>(i)].partsForUpgradeCount;
 
     if (!isHaveItem) {
         partsToNextUpgradeCount = count > 1 ? upgrades[1].partsForUpgradeCount : 0;
@@ -60,11 +65,14 @@ std::optional<InventoryItem> InventoryItem::Deserialize(std::string_view data, s
     if (fields.size() < 5) return fail(Format("{0} fields where 5 are needed", fields.size()));
     InventoryItem item;
     if (!internal::ParseInt(fields[0], item.id)) return fail("the id is not a number");
-    if (!internal::ParseInt(fields[1], item.currentPartsCount)) return fail("the parts count is not a number");
-    if (!internal::ParseBool(fields[2], item.isEquipped)) return fail("the equipped flag is not True or False");
+    if (!internal::ParseInt(fields[1], item.currentPartsCount))
+        return fail("the parts count is not a number");
+    if (!internal::ParseBool(fields[2], item.isEquipped))
+        return fail("the equipped flag is not True or False");
     if (!internal::ParseInt(fields[3], item.currentTierNumber)) return fail("the tier is not a number");
     if (!internal::ParseBool(fields[4], item.isHaveItem)) return fail("the owned flag is not True or False");
-    if (!WeaponData::Instance().IsValidId(item.id)) return fail(Format("weapon {0} is not in the catalogue", item.id));
+    if (!WeaponData::Instance().IsValidId(item.id))
+        return fail(Format("weapon {0} is not in the catalogue", item.id));
     item.SetData();
     return item;
 }

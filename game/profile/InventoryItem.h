@@ -16,10 +16,10 @@ struct zr_GunInfo;
 class InventoryItem {
 public:
     int id = 0;
-    GunSlot slot = GunSlot::None;       // from the weapon record
-    GunType type = GunType::Machinegun; // from the weapon record
-    int currentTierNumber = 0;          // absolute tier number
-    int currentPartsCount = 0;          // may be negative after UpgradeWeaponToMax
+    GunSlot slot = GunSlot::None;        // from the weapon record
+    GunType type = GunType::Machinegun;  // from the weapon record
+    int currentTierNumber = 0;           // absolute tier number
+    int currentPartsCount = 0;           // may be negative after UpgradeWeaponToMax
     int partsToNextUpgradeCount = 0;
     int priceToNextUpgrade = 0;
     bool isEquipped = false;

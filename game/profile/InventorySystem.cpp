@@ -22,17 +22,20 @@ std::unique_ptr<InventorySystem>& Slot() {
     return *slot;
 }
 
-std::string RecordKey(int id) { return Format("{0}{1}", InventorySystem::ItemKey, id); }
+std::string RecordKey(int id) {
+    return Format("{0}{1}", InventorySystem::ItemKey, id);
+}
 
 // A stored tier the weapon cannot have is brought into its range (owned weapons start at their
-// first tier; an unowned record may sit one below, as the old-format conversion leaves it).
+// first tier; an unowned record may sit below it, as the old-format conversion leaves it at 0).
 void ClampTier(InventoryItem& item, const std::string& key) {
     const zr_GunInfo& weapon = *item.Data();
-    int lowest = item.isHaveItem ? weapon.defaultTierNumber : std::min(item.currentTierNumber, weapon.defaultTierNumber);
+    int lowest = item.isHaveItem ? weapon.defaultTierNumber
+                                 : std::min(item.currentTierNumber, weapon.defaultTierNumber);
     int tier = std::clamp(item.currentTierNumber, lowest, weapon.MaxTierNumber());
     if (tier == item.currentTierNumber) return;
-    Log::Warning(Format("[InventorySystem::LoadWeapons] {0}: tier {1} is outside {2}..{3} of {4}; using {5}", key,
-                        item.currentTierNumber, lowest, weapon.MaxTierNumber(), weapon.Name, tier));
+    Log::Warning(Format("[InventorySystem::LoadWeapons] {0}: tier {1} is outside {2}..{3} of {4}; using {5}",
+                        key, item.currentTierNumber, lowest, weapon.MaxTierNumber(), weapon.Name, tier));
     item.currentTierNumber = tier;
 }
 
@@ -102,9 +105,10 @@ void InventorySystem::PutIntoBattleSlot(const ItemPtr& item) {
     // Two stored records equipped in one slot: the later one wins and the earlier one is
     // unequipped for good, so no stale flag outlives the next equip.
     if (entry && entry != item) {
-        Log::Warning(Format("[InventorySystem::LoadWeapons] Weapons {0} and {1} were both equipped in one slot; "
-                            "keeping {1}",
-                            entry->id, item->id));
+        Log::Warning(
+            Format("[InventorySystem::LoadWeapons] Weapons {0} and {1} were both equipped in one slot; "
+                   "keeping {1}",
+                   entry->id, item->id));
         entry->isEquipped = false;
         SaveWeapon(*entry);
     }
@@ -120,7 +124,8 @@ InventorySystem::ItemPtr InventorySystem::LoadWeapon(int id) {
     auto item = InventoryItem::Deserialize(text, &whyNot);
     if (item && item->id != id) whyNot = Format("it holds weapon {0}", item->id);
     if (!item || item->id != id) {
-        Log::Error(Format("[InventorySystem::LoadWeapons] Skipped the stored record {0} ('{1}'): {2}", key, text, whyNot));
+        Log::Error(Format("[InventorySystem::LoadWeapons] Skipped the stored record {0} ('{1}'): {2}", key,
+                          text, whyNot));
         return nullptr;
     }
     ClampTier(*item, key);
@@ -147,17 +152,27 @@ InventorySystem::ItemPtr InventorySystem::CreateItem(int id, bool isHaveItem) co
 
 bool InventorySystem::IsInCatalogue(int id, std::string_view operation) const {
     if (WeaponData::Instance().IsValidId(id)) return true;
-    Log::Warning(Format("[InventorySystem::{0}] Weapon {1} is not in the catalogue; nothing changes", operation, id));
+    Log::Warning(
+        Format("[InventorySystem::{0}] Weapon {1} is not in the catalogue; nothing changes", operation, id));
     return false;
 }
 
 void InventorySystem::AddItem(ItemType type, int id, int count) {
     switch (type) {
-        case ItemType::WeaponPart: AddWeaponParts(id, count); break;
-        case ItemType::Weapon: AddWeapon(id); break;
-        case ItemType::Armor: AddArmorItem(count); break;
-        case ItemType::MGL: AddMGLItems(count); break;
-        default: break;
+        case ItemType::WeaponPart:
+            AddWeaponParts(id, count);
+            break;
+        case ItemType::Weapon:
+            AddWeapon(id);
+            break;
+        case ItemType::Armor:
+            AddArmorItem(count);
+            break;
+        case ItemType::MGL:
+            AddMGLItems(count);
+            break;
+        default:
+            break;
     }
 }
 
@@ -227,7 +242,8 @@ void InventorySystem::TryUnEquip(GunSlot slot) {
 void InventorySystem::UpgradeWeapon(int itemId) {
     ItemPtr item = FindItem(itemId);
     if (!item || item->TierOffset() >= static_cast<int>(item->Data()->upgrades.size()) - 1) {
-        Log::Warning(Format("[InventorySystem::UpgradeWeapon] Weapon {0} has no record or no higher tier", itemId));
+        Log::Warning(
+            Format("[InventorySystem::UpgradeWeapon] Weapon {0} has no record or no higher tier", itemId));
         return;
     }
     item->Upgrade();

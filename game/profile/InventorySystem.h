@@ -105,8 +105,8 @@ private:
     void SaveWeapon(const InventoryItem& item) const;
     void SaveCount(std::string_view key, int count) const;
 
-    int _armorItemsCount = 0;  // uncapped in memory
-    int _mglItemsCount = 0;    // uncapped in memory
+    int _armorItemsCount = 0;       // uncapped in memory
+    int _mglItemsCount = 0;         // uncapped in memory
     std::vector<ItemPtr> _weapons;  // ascending id as loaded, new records appended
     std::unique_ptr<InventoryVersionCompatibility> _versionCompatibility;
 };

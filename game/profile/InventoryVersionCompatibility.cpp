@@ -15,19 +15,23 @@ namespace {
 constexpr std::string_view kItemKey = "I";
 constexpr std::string_view kOldArmorKey = "AID";
 
-const char* BoolText(bool value) { return value ? "True" : "False"; }
+const char* BoolText(bool value) {
+    return value ? "True" : "False";
+}
 
 // One older record, or none (logged with its key) when it does not read.
 std::optional<InventoryItem> ReadOlder(int index, const std::string& key, const std::string& text) {
     auto fields = internal::SplitFields(text);
     int id = 0, parts = 0, partsToOwn = 0;
     bool equipped = false;
-    bool ok = fields.size() >= 5 && internal::ParseInt(fields[0], id) && internal::ParseInt(fields[2], parts) &&
-              internal::ParseInt(fields[3], partsToOwn) && internal::ParseBool(fields[4], equipped);
+    bool ok = fields.size() >= 5 && internal::ParseInt(fields[0], id) &&
+              internal::ParseInt(fields[2], parts) && internal::ParseInt(fields[3], partsToOwn) &&
+              internal::ParseBool(fields[4], equipped);
     if (!ok || id != index) {
-        Log::Error(Format("[InventoryVersionCompatibility::ResaveFromWeaponWithoutTier] Could not convert {0} ('{1}'); "
-                          "it is left as it is",
-                          key, text));
+        Log::Error(Format(
+            "[InventoryVersionCompatibility::ResaveFromWeaponWithoutTier] Could not convert {0} ('{1}'); "
+            "it is left as it is",
+            key, text));
         return std::nullopt;
     }
     InventoryItem item;
@@ -83,8 +87,8 @@ void InventoryVersionCompatibility::ResaveFromWeaponWithoutTier() {
     DataStorage& storage = DataStorage::Instance();
     for (const auto& item : items)
         storage.Save(Format("{0}{1}", kItemKey, item.id),
-                     Format("{0};{1};{2};{3};{4};", item.id, item.currentPartsCount, BoolText(item.isEquipped),
-                            item.currentTierNumber, BoolText(item.isHaveItem)));
+                     Format("{0};{1};{2};{3};{4};", item.id, item.currentPartsCount,
+                            BoolText(item.isEquipped), item.currentTierNumber, BoolText(item.isHaveItem)));
 }
 
 void InventoryVersionCompatibility::DeleteArmorKeys() {
@@ -93,4 +97,3 @@ void InventoryVersionCompatibility::DeleteArmorKeys() {
 }
 
 }  // namespace zr
-

@@ -4,6 +4,7 @@
 #include "game/startup/StartupBar.h"
 #include "game/startup/StartupController.h"
 #include "game/startup/StartupView.h"
+#include "game/startup/UpdatePopup.h"
 
 namespace zr {
 
@@ -11,6 +12,7 @@ void RegisterStartupTypes() {
     ComponentRegistry::Register<StartupController>("StartupController");
     ComponentRegistry::Register<StartupBar>("StartupBar");
     ComponentRegistry::Register<StartupView>("StartupView");
+    ComponentRegistry::Register<UpdatePopup>("UpdatePopup");
 }
 
 }  // namespace zr

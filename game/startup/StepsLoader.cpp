@@ -47,7 +47,14 @@ Routine StepsLoader::Start() {
         Step* head = _steps.front();
         StepStarted.Raise(*head);
         auto frame = Time::frameCount();
-        co_await head->Act();
+        // A step that throws has failed; without this the whole pipeline would stop silently.
+        std::string failure;
+        try {
+            co_await head->Act();
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+        if (!failure.empty()) head->FailStep(failure);
         // A step that is taken again without having waited at all would spin within one frame;
         // give it the next frame instead.
         if (!_steps.empty() && _steps.front() == head && Time::frameCount() == frame) co_await Frame{};

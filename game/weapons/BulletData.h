@@ -2,9 +2,8 @@
 // refreshes it before every shot; all its bullets share it.
 #pragma once
 
-#include <string>
-
 #include <glm/vec3.hpp>
+#include <string>
 
 namespace zr {
 
@@ -19,7 +18,7 @@ struct BulletData {
     float ImpactForce = 0.0f;
     float MaxSpread = 0.0f;
     float Spread = 0.0f;
-    float Speed = 0.0f;  // metres per second
+    float Speed = 0.0f;                   // metres per second
     float distanceDamageReducing = 1.0f;  // fall-off base
     float headDamageCoef = 1.0f;
     float LifeTime = 0.0f;  // from the weapon's Range

@@ -2,10 +2,9 @@
 // Created per hit and owned by its receiver.
 #pragma once
 
+#include <glm/vec3.hpp>
 #include <optional>
 #include <string>
-
-#include <glm/vec3.hpp>
 
 #include "game/weapons/WeaponEnums.h"
 
@@ -20,9 +19,9 @@ struct DamageData {
     DamageCause Cause = DamageCause::Player;
     glm::vec3 Direction{0.0f};  // where the damage came from: shooter or explosion centre
     bool isHeadShot = false;
-    bool IsInArmor = false;  // armour absorbs it first
-    int GunID = 0;           // WeaponData::FallDamageID for falls
-    std::optional<int> Actor;  // the sender's network actor; none offline
+    bool IsInArmor = false;           // armour absorbs it first
+    int GunID = 0;                    // WeaponData::FallDamageID for falls
+    std::optional<int> Actor;         // the sender's network actor; none offline
     ZOLTPlayer* ZOLTActor = nullptr;  // the giver's player record; the game manager owns it
     int ActorViewID = 0;
 };

@@ -6,8 +6,10 @@
 namespace zr {
 
 void GunInfoPresent::Deserialize(const FieldReader& fields) {
-    if (auto record = fields.Object("info")) info.Deserialize(*record);
-    else if (!fields.Has("info")) Log::Error("[GunInfoPresent::Deserialize] " + fields.file() + " has no 'info' record");
+    if (auto record = fields.Object("info"))
+        info.Deserialize(*record);
+    else if (!fields.Has("info"))
+        Log::Error("[GunInfoPresent::Deserialize] " + fields.file() + " has no 'info' record");
 }
 
 }  // namespace zr

@@ -7,7 +7,7 @@ namespace zr {
 class FieldReader;
 
 struct RecoilEffectData {
-    float ViewKickTime = 0.0f;  // seconds
+    float ViewKickTime = 0.0f;      // seconds
     float ViewKickMinPitch = 0.0f;  // degrees
     float ViewKickMaxPitch = 0.0f;
     float ViewKickMinYaw = 0.0f;

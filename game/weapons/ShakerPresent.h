@@ -15,7 +15,7 @@ struct ShakerPresent {
     float lacunarity = 20.0f;
     float burstFrequency = 0.5f;
     float burstContrast = 2.0f;
-    float fadeInTime = 0.2f;  // seconds
+    float fadeInTime = 0.2f;     // seconds
     float aimMultiplier = 0.0f;  // influence while aiming
     float currentTime = 1.0f;
     float influence = 1.0f;

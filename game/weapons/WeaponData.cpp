@@ -1,10 +1,9 @@
 #include "game/weapons/WeaponData.h"
 
 #include <cassert>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/assets/FieldReader.h"
 #include "engine/assets/Resources.h"
@@ -33,7 +32,9 @@ CatalogueState& State() {
     return *state;
 }
 
-std::string ExpectedName(int index) { return Format("Weapon_{0}", index); }
+std::string ExpectedName(int index) {
+    return Format("Weapon_{0}", index);
+}
 
 std::set<int> WeaponIds(const std::vector<WeaponData::RewardGrant>& grants) {
     std::set<int> ids;
@@ -43,7 +44,8 @@ std::set<int> WeaponIds(const std::vector<WeaponData::RewardGrant>& grants) {
 }
 
 // One catalogue entry: a GunInfoPresent path or an inline record. Null when it cannot be read.
-std::optional<zr_GunInfo> ReadEntry(const nlohmann::json& entry, const FieldReader& fields, const std::string& where) {
+std::optional<zr_GunInfo> ReadEntry(const nlohmann::json& entry, const FieldReader& fields,
+                                    const std::string& where) {
     if (entry.is_string()) {
         std::string path = entry.get<std::string>();
         if (auto present = Resources::Load<GunInfoPresent>(path)) return present->info;
@@ -63,7 +65,9 @@ std::optional<zr_GunInfo> ReadEntry(const nlohmann::json& entry, const FieldRead
 
 }  // namespace
 
-void WeaponData::SetRewardListsSource(std::function<RewardLists()> source) { State().rewardLists = std::move(source); }
+void WeaponData::SetRewardListsSource(std::function<RewardLists()> source) {
+    State().rewardLists = std::move(source);
+}
 
 WeaponData& WeaponData::Instance() {
     CatalogueState& state = State();
@@ -95,7 +99,9 @@ zr_GunInfo& WeaponData::GetWeapon(int id) {
     return allWeapons[static_cast<std::size_t>(IsValidId(id) ? id : 0)];
 }
 
-const zr_GunInfo& WeaponData::GetWeapon(int id) const { return const_cast<WeaponData*>(this)->GetWeapon(id); }
+const zr_GunInfo& WeaponData::GetWeapon(int id) const {
+    return const_cast<WeaponData*>(this)->GetWeapon(id);
+}
 
 int WeaponData::GetWeaponID(std::string_view gunName) const {
     for (std::size_t i = 0; i < allWeapons.size(); ++i)
@@ -110,7 +116,9 @@ std::vector<std::string> WeaponData::AllWeaponStringList() const {
     return names;
 }
 
-std::string WeaponData::GetGunPath(int id) { return Format("{0}{1}", DefaultWeaponPath, id); }
+std::string WeaponData::GetGunPath(int id) {
+    return Format("{0}{1}", DefaultWeaponPath, id);
+}
 
 void WeaponData::InitAllWeapons() {
     auto& source = State().rewardLists;
@@ -134,8 +142,8 @@ void WeaponData::OnValidate() {
         // A record that names neither id nor name simply takes its position.
         bool unnamed = record.Name.empty() && record.id == 0;
         if (!unnamed && (record.id != index || record.Name != name))
-            Log::Warning(Format("[WeaponData::OnValidate] Record {0} ('{1}', id {2}) becomes '{3}', id {0}", index,
-                                record.Name, record.id, name));
+            Log::Warning(Format("[WeaponData::OnValidate] Record {0} ('{1}', id {2}) becomes '{3}', id {0}",
+                                index, record.Name, record.id, name));
         record.id = index;
         record.Name = name;
     }
@@ -149,7 +157,8 @@ void WeaponData::EnsureTiers() {
     }
     for (auto& record : allWeapons) {
         if (!record.upgrades.empty()) continue;
-        Log::Error("[WeaponData::Deserialize] " + record.Name + " has no upgrade tiers; a default tier stands in");
+        Log::Error("[WeaponData::Deserialize] " + record.Name +
+                   " has no upgrade tiers; a default tier stands in");
         record.upgrades.emplace_back();
     }
 }

@@ -9,7 +9,16 @@ namespace zr {
 class FieldReader;
 
 // How a gun fires (the gun controller picks its routine by this).
-enum class GunType { Shotgun = 0, Machinegun = 1, Sniper = 2, Pistol = 3, Burst = 4, Grenade = 5, Knife = 6, Launcher = 7 };
+enum class GunType {
+    Shotgun = 0,
+    Machinegun = 1,
+    Sniper = 2,
+    Pistol = 3,
+    Burst = 4,
+    Grenade = 5,
+    Knife = 6,
+    Launcher = 7
+};
 
 // The battle slot a weapon goes into.
 enum class GunSlot { None = 0, Primary = 1, Secondary = 2 };

@@ -3,10 +3,9 @@
 // menu and window; the catalogue owns it.
 #pragma once
 
+#include <glm/vec3.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "game/weapons/GunUpgradeParameters.h"
 #include "game/weapons/RecoilEffectData.h"
@@ -18,13 +17,13 @@ class FieldReader;
 
 struct zr_GunInfo {
     zr::RecoilEffectData RecoilEffectData;  // camera view-kick of this weapon
-    int BulletsPerShot = 1;  // per trigger pull, for the bots' guns
-    int id = 0;              // catalogue index
-    std::string Name;        // "Weapon_" + id
-    std::string DisplayName; // what the menus show
+    int BulletsPerShot = 1;                 // per trigger pull, for the bots' guns
+    int id = 0;                             // catalogue index
+    std::string Name;                       // "Weapon_" + id
+    std::string DisplayName;                // what the menus show
     GunType Type = GunType::Machinegun;
     GunSlot slot = GunSlot::None;
-    int defaultTierNumber = 1;  // tier number of upgrades[0]
+    int defaultTierNumber = 1;       // tier number of upgrades[0]
     bool isFromBattlePass = false;   // set when the catalogue is loaded
     bool isFromDailyReward = false;  // set when the catalogue is loaded
     std::vector<GunUpgradeParameters> upgrades;

@@ -24,7 +24,8 @@ public:
 protected:
     void doLog(const rcLogCategory category, const char* msg, const int len) override {
         if (category == RC_LOG_PROGRESS) return;
-        std::string text = "[NavMesh::Build] Recast: " + std::string(msg, static_cast<std::size_t>(std::max(len, 0)));
+        std::string text =
+            "[NavMesh::Build] Recast: " + std::string(msg, static_cast<std::size_t>(std::max(len, 0)));
         if (category == RC_LOG_ERROR)
             Log::Error(text);
         else
@@ -89,14 +90,16 @@ rcConfig MakeConfig(const NavMeshGeometry& geometry, const NavMeshSettings& s) {
 }
 
 // Voxelises the triangles and keeps the spans an agent can stand on.
-CompactHeightfield Voxelise(rcContext& ctx, const rcConfig& cfg, const NavMeshGeometry& geometry, std::string& error) {
+CompactHeightfield Voxelise(rcContext& ctx, const rcConfig& cfg, const NavMeshGeometry& geometry,
+                            std::string& error) {
     const float* verts = &geometry.vertices[0].x;
     const int nv = static_cast<int>(geometry.vertices.size());
     const int* tris = geometry.indices.data();
     const int nt = geometry.triangleCount();
 
     Heightfield solid(rcAllocHeightfield());
-    if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
+    if (!solid ||
+        !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
         error = "out of memory for the height field";
         return nullptr;
     }
@@ -125,7 +128,8 @@ CompactHeightfield Voxelise(rcContext& ctx, const rcConfig& cfg, const NavMeshGe
 bool BuildPolygons(rcContext& ctx, const rcConfig& cfg, rcCompactHeightfield& chf, rcPolyMesh& pmesh,
                    rcPolyMeshDetail& dmesh, std::string& error) {
     // Watershed regions: slower than monotone partitioning but gives fewer, rounder polygons.
-    if (!rcBuildDistanceField(&ctx, chf) || !rcBuildRegions(&ctx, chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
+    if (!rcBuildDistanceField(&ctx, chf) ||
+        !rcBuildRegions(&ctx, chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
         error = "building regions failed";
         return false;
     }

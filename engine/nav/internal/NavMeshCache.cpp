@@ -68,14 +68,15 @@ std::uint64_t HashNavMeshInput(const NavMeshGeometry& geometry, const NavMeshSet
     h.Add(static_cast<std::uint64_t>(geometry.indices.size()));
     for (int i : geometry.indices) h.Add(static_cast<std::int32_t>(i));
     for (float f : {s.agentRadius, s.agentHeight, s.agentMaxClimb, s.agentMaxSlope, s.cellSize, s.cellHeight,
-                    s.regionMinSize, s.regionMergeSize, s.edgeMaxLength, s.edgeMaxError, s.detailSampleDistance,
-                    s.detailSampleMaxError})
+                    s.regionMinSize, s.regionMergeSize, s.edgeMaxLength, s.edgeMaxError,
+                    s.detailSampleDistance, s.detailSampleMaxError})
         h.Add(f);
     h.Add(static_cast<std::int32_t>(s.maxVertsPerPoly));
     return h.value;
 }
 
-bool WriteNavCache(const std::filesystem::path& file, std::uint64_t hash, const unsigned char* data, int size) {
+bool WriteNavCache(const std::filesystem::path& file, std::uint64_t hash, const unsigned char* data,
+                   int size) {
     std::string header;
     header.append(kMagic.data(), kMagic.size());
     Put(header, kNavCacheVersion);
@@ -98,8 +99,8 @@ bool WriteNavCache(const std::filesystem::path& file, std::uint64_t hash, const 
     return !ec;
 }
 
-bool ReadNavCache(const std::filesystem::path& file, std::uint64_t expectedHash, unsigned char*& data, int& size,
-                  std::string& error) {
+bool ReadNavCache(const std::filesystem::path& file, std::uint64_t expectedHash, unsigned char*& data,
+                  int& size, std::string& error) {
     data = nullptr;
     size = 0;
     std::ifstream in(file, std::ios::binary | std::ios::ate);
@@ -122,10 +123,14 @@ bool ReadNavCache(const std::filesystem::path& file, std::uint64_t expectedHash,
     h.hash = Take<std::uint64_t>(p);
     h.size = Take<std::uint64_t>(p);
     h.checksum = Take<std::uint64_t>(p);
-    if (h.magic != kMagic) error = "wrong magic";
-    else if (h.version != kNavCacheVersion) error = "format version " + std::to_string(h.version);
-    else if (h.hash != expectedHash) error = "made for other geometry";
-    else if (h.size == 0 || h.size > 0x7fffffff || h.size != fileSize - kHeaderBytes) error = "wrong size";
+    if (h.magic != kMagic)
+        error = "wrong magic";
+    else if (h.version != kNavCacheVersion)
+        error = "format version " + std::to_string(h.version);
+    else if (h.hash != expectedHash)
+        error = "made for other geometry";
+    else if (h.size == 0 || h.size > 0x7fffffff || h.size != fileSize - kHeaderBytes)
+        error = "wrong size";
     if (!error.empty()) return false;
 
     auto* buffer = static_cast<unsigned char*>(dtAlloc(static_cast<std::size_t>(h.size), DT_ALLOC_PERM));

@@ -18,9 +18,10 @@ std::uint64_t HashNavMeshInput(const NavMeshGeometry& geometry, const NavMeshSet
 std::uint64_t Fnv1a64(const void* data, std::size_t size, std::uint64_t seed = 14695981039346656037ull);
 
 // Writes through a temporary file and a rename, so a crash never leaves half a cache behind.
-bool WriteNavCache(const std::filesystem::path& file, std::uint64_t hash, const unsigned char* data, int size);
+bool WriteNavCache(const std::filesystem::path& file, std::uint64_t hash, const unsigned char* data,
+                   int size);
 // Reads and checks a cache file; the payload is dtAlloc'd and handed to the caller.
-bool ReadNavCache(const std::filesystem::path& file, std::uint64_t expectedHash, unsigned char*& data, int& size,
-                  std::string& error);
+bool ReadNavCache(const std::filesystem::path& file, std::uint64_t expectedHash, unsigned char*& data,
+                  int& size, std::string& error);
 
 }  // namespace zr

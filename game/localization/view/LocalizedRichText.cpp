@@ -12,7 +12,10 @@ void LocalizedRichText::Deserialize(const FieldReader& in) {
 }
 
 void LocalizedRichText::UpdateText(const std::string& text) {
-    if (!_label) _label = GetComponent<Label>();
+    if (!_label) {
+        _label = GetComponent<Label>();
+        if (_label) _label->SetRichText(true);
+    }
     if (_label) _label->SetText(text);
     else Log::Warning("[LocalizedRichText::UpdateText] No label on '" + gameObject().name() + "' for key '" + key() + "'");
 }

@@ -1,5 +1,5 @@
 // A localised rich-text label (markup such as <color> kept): the Label is `_label` or, when not
-// set, the one on the same object.
+// set, the one on the same object (switched to rich text).
 #pragma once
 
 #include "engine/core/Handle.h"

@@ -15,7 +15,8 @@ std::string_view Trim(std::string_view text) {
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
     return true;
 }
 
@@ -37,7 +38,8 @@ std::vector<std::string_view> SplitFields(std::string_view record) {
 
 bool ParseInt(std::string_view text, int& out) {
     text = Trim(text);
-    if (text.size() > 1 && text.front() == '+' && std::isdigit(static_cast<unsigned char>(text[1]))) text.remove_prefix(1);
+    if (text.size() > 1 && text.front() == '+' && std::isdigit(static_cast<unsigned char>(text[1])))
+        text.remove_prefix(1);
     if (text.empty()) return false;
     int value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -48,9 +50,12 @@ bool ParseInt(std::string_view text, int& out) {
 
 bool ParseBool(std::string_view text, bool& out) {
     text = Trim(text);
-    if (EqualsIgnoreCase(text, "true")) out = true;
-    else if (EqualsIgnoreCase(text, "false")) out = false;
-    else return false;
+    if (EqualsIgnoreCase(text, "true"))
+        out = true;
+    else if (EqualsIgnoreCase(text, "false"))
+        out = false;
+    else
+        return false;
     return true;
 }
 

@@ -1,5 +1,8 @@
-// Downloads the remote configuration file.
+// Downloads the remote configuration file (one attempt); start-up goes on with the built-in
+// configuration when the download fails.
 #pragma once
+
+#include <string>
 
 #include "game/startup/StepsLoader.h"
 
@@ -9,6 +12,9 @@ class ConfigWebLoadStep : public StepsLoader::Step {
 public:
     using Step::Step;
     Routine Act() override;
+
+    // The downloaded text, read by ConfigWebInitStep.
+    std::string ResultJson;
 };
 
 }  // namespace zr

@@ -18,7 +18,9 @@ namespace {
 
 using test::NavTestMap;
 
-float Flat(const glm::vec3& a, const glm::vec3& b) { return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)); }
+float Flat(const glm::vec3& a, const glm::vec3& b) {
+    return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
+}
 
 class NavAgentTest : public test::EngineTest {
 protected:
@@ -120,7 +122,8 @@ TEST_F(NavAgentTest, TwoAgentsCrossingHeadOnKeepApartAndBothArrive) {
     ASSERT_TRUE(a->SetDestination({6, 0, -8}));
     ASSERT_TRUE(b->SetDestination({-6, 0, -8}));
     float closest = 1e9f;
-    RunWatching(15, [&] { closest = std::min(closest, Flat(a->transform().position(), b->transform().position())); });
+    RunWatching(
+        15, [&] { closest = std::min(closest, Flat(a->transform().position(), b->transform().position())); });
     EXPECT_GT(closest, (a->radius + b->radius) * 0.9f);
     EXPECT_LT(Flat(a->transform().position(), {6, 0, -8}), 0.3f);
     EXPECT_LT(Flat(b->transform().position(), {-6, 0, -8}), 0.3f);
@@ -147,7 +150,8 @@ TEST_F(NavAgentTest, WarpAndHandMovesPlaceTheAgentAnew) {
     EXPECT_TRUE(agent->Warp({5, 0.5f, 5}));
     EXPECT_FALSE(agent->hasPath());
     EXPECT_LT(Flat(agent->transform().position(), {5, 0, 5}), 0.05f);
-    EXPECT_NEAR(agent->transform().position().y, 0.0f, NavTestMap::Settings().cellHeight + 0.01f) << "on the floor";
+    EXPECT_NEAR(agent->transform().position().y, 0.0f, NavTestMap::Settings().cellHeight + 0.01f)
+        << "on the floor";
     Run(0.5f);
     EXPECT_LT(Flat(agent->transform().position(), {5, 0, 5}), 0.01f) << "no path, no walking";
     EXPECT_FALSE(agent->Warp({0, 30, 0}));

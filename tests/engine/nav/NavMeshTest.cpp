@@ -70,12 +70,12 @@ TEST(NavMeshTest, SamplePositionFindsTheNearestPointWithinRangeOnly) {
         bool found;
         glm::vec3 expected;
     } cases[] = {
-        {{5, 1, 5}, 2.0f, true, {5, 0, 5}},                  // above the floor
-        {{5, 3, 5}, 2.0f, false, {}},                        // too high
-        {{16, 0, 0}, 2.0f, true, {floorEdge, 0, 0}},         // beside the floor, in range
-        {{16, 0, 0}, 1.0f, false, {}},                       // beside the floor, out of range
-        {{0, 2.5f, 0}, 1.0f, true, {0, 2, 0}},               // on top of the block
-        {{5, 0, 5}, 0.0f, false, {}},                        // no range at all
+        {{5, 1, 5}, 2.0f, true, {5, 0, 5}},           // above the floor
+        {{5, 3, 5}, 2.0f, false, {}},                 // too high
+        {{16, 0, 0}, 2.0f, true, {floorEdge, 0, 0}},  // beside the floor, in range
+        {{16, 0, 0}, 1.0f, false, {}},                // beside the floor, out of range
+        {{0, 2.5f, 0}, 1.0f, true, {0, 2, 0}},        // on top of the block
+        {{5, 0, 5}, 0.0f, false, {}},                 // no range at all
     };
     for (auto& c : cases) {
         NavMeshHit hit;
@@ -217,7 +217,8 @@ TEST_F(NavMeshCacheTest, BadCacheFileIsLoggedAndRebuilt) {
         EXPECT_EQ(rebuilt.mesh->polygonCount(), good.mesh->polygonCount());
         EXPECT_EQ(log.Count(LogLevel::Warning, "[NavMesh::LoadOrBuild] Cache file "), 1) << log.Dump();
         EXPECT_TRUE(log.Contains(c.reason)) << log.Dump();
-        EXPECT_TRUE(NavMesh::LoadOrBuild(geometry, settings, dir.path()).fromCache) << "the rebuild rewrote it";
+        EXPECT_TRUE(NavMesh::LoadOrBuild(geometry, settings, dir.path()).fromCache)
+            << "the rebuild rewrote it";
     }
 }
 

@@ -19,7 +19,9 @@ NavMeshGeometry NavTestMap::Geometry() {
     return g;
 }
 
-NavMeshSettings NavTestMap::Settings() { return NavMeshSettings{}; }
+NavMeshSettings NavTestMap::Settings() {
+    return NavMeshSettings{};
+}
 
 std::shared_ptr<NavMesh> NavTestMap::Mesh() {
     static std::shared_ptr<NavMesh> mesh = [] {

@@ -31,38 +31,56 @@ std::string LoopbackUrl(int port, const std::string& path) {
 
 }  // namespace
 
-LoopbackServer::LoopbackServer() {
+std::string LoopbackCertificateFile() {
+    return ZR_WEB_TEST_TLS_DIR "/loopback-cert.pem";
+}
+
+LoopbackServer::LoopbackServer(Scheme scheme) {
+    if (scheme == Scheme::Https) {
+        const std::string key = ZR_WEB_TEST_TLS_DIR "/loopback-key.pem";
+        _server = std::make_unique<httplib::SSLServer>(LoopbackCertificateFile().c_str(), key.c_str());
+        _scheme = "https";
+    } else {
+        _server = std::make_unique<httplib::Server>();
+        _scheme = "http";
+    }
     // One request per connection: curl's idle connection would otherwise hold stop() for the
     // whole keep-alive time-out.
-    _server.set_keep_alive_max_count(1);
-    _port = _server.bind_to_any_port("127.0.0.1");
+    _server->set_keep_alive_max_count(1);
+    _port = _server->bind_to_any_port("127.0.0.1");
     if (_port <= 0) throw std::runtime_error("cannot bind the loopback server");
 }
 
 LoopbackServer::~LoopbackServer() {
     if (!_thread.joinable()) return;
-    _server.stop();
+    _server->stop();
     _thread.join();
 }
 
 void LoopbackServer::Start() {
-    _thread = std::thread([this] { _server.listen_after_bind(); });
+    _thread = std::thread([this] { _server->listen_after_bind(); });
     // stop() only takes effect once the accept loop runs.
-    for (int i = 0; i < 5000 && !_server.is_running(); ++i)
+    for (int i = 0; i < 5000 && !_server->is_running(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (!_server.is_running()) throw std::runtime_error("the loopback server did not start");
+    if (!_server->is_running()) throw std::runtime_error("the loopback server did not start");
 }
 
-std::string LoopbackServer::Url(const std::string& path) const { return LoopbackUrl(_port, path); }
+std::string LoopbackServer::Url(const std::string& path) const {
+    return _scheme + "://127.0.0.1:" + std::to_string(_port) + path;
+}
 
 SilentPort::SilentPort() {
     _socket = BindLoopback(_port);
     ::listen(_socket, 8);
 }
 
-SilentPort::~SilentPort() { ::close(_socket); }
+SilentPort::~SilentPort() {
+    ::close(_socket);
+}
 
-std::string SilentPort::Url(const std::string& path) const { return LoopbackUrl(_port, path); }
+std::string SilentPort::Url(const std::string& path) const {
+    return LoopbackUrl(_port, path);
+}
 
 int RefusedPort() {
     int port = 0;

@@ -2,26 +2,32 @@
 // two kinds of dead ends a client meets: a port that refuses connections and one that never answers.
 #pragma once
 
+#include <httplib.h>
+
+#include <memory>
 #include <string>
 #include <thread>
 
-#include <httplib.h>
-
 namespace zr::test {
+
+// Self-signed certificate for 127.0.0.1 (test use only) that the TLS server presents.
+std::string LoopbackCertificateFile();
 
 class LoopbackServer {
 public:
-    LoopbackServer();
+    enum class Scheme { Http, Https };
+    explicit LoopbackServer(Scheme scheme = Scheme::Http);
     ~LoopbackServer();
 
-    httplib::Server& http() { return _server; }
+    httplib::Server& http() { return *_server; }
     // Starts serving; add routes first.
     void Start();
     std::string Url(const std::string& path) const;
 
 private:
-    httplib::Server _server;
+    std::unique_ptr<httplib::Server> _server;
     std::thread _thread;
+    std::string _scheme;
     int _port = 0;
 };
 

@@ -1,6 +1,5 @@
 // Picture decoding for downloads and the news cache: PNG and JPEG in, PNG out, nothing else.
 #include <gtest/gtest.h>
-
 #include <stb_image_write.h>
 
 #include <string>
@@ -12,7 +11,9 @@
 namespace zr::test {
 namespace {
 
-std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> Bytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
 
 Texture2D Checker(int w, int h) {
     Texture2D picture(w, h);
@@ -29,7 +30,8 @@ std::vector<std::uint8_t> EncodeJpeg(const Texture2D& picture) {
     stbi_write_jpg_to_func(
         [](void* context, void* data, int size) {
             auto* bytes = static_cast<std::vector<std::uint8_t>*>(context);
-            bytes->insert(bytes->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
+            bytes->insert(bytes->end(), static_cast<std::uint8_t*>(data),
+                          static_cast<std::uint8_t*>(data) + size);
         },
         &out, picture.width, picture.height, 4, picture.pixels.data(), 95);
     return out;
@@ -57,7 +59,7 @@ TEST(Texture2DTest, RejectsWhatIsNotAWholePngOrJpegAndKeepsThePicture) {
     const std::vector<std::vector<std::uint8_t>> bad = {
         {},
         Bytes("<html>not found</html>"),
-        Bytes("BM6\0\0\0"),                                 // a bitmap: stb could, we do not
+        Bytes("BM6\0\0\0"),                                        // a bitmap: stb could, we do not
         std::vector<std::uint8_t>(png.begin(), png.begin() + 20),  // cut off after the signature
     };
     for (const auto& bytes : bad) {

@@ -1,6 +1,5 @@
 // WebRequest over real sockets: libcurl against a cpp-httplib server on the loopback interface.
 #include <gtest/gtest.h>
-
 #include <stb_image_write.h>
 
 #include <cstdlib>
@@ -23,8 +22,8 @@ std::string MakePng(int width, int height) {
     std::string pixels;
     for (int i = 0; i < width * height; ++i) pixels += {char(i * 40), char(255 - i), char(7), char(200)};
     int length = 0;
-    unsigned char* png = stbi_write_png_to_mem(reinterpret_cast<const unsigned char*>(pixels.data()), width * 4,
-                                               width, height, 4, &length);
+    unsigned char* png = stbi_write_png_to_mem(reinterpret_cast<const unsigned char*>(pixels.data()),
+                                               width * 4, width, height, 4, &length);
     std::string bytes(reinterpret_cast<char*>(png), length);
     std::free(png);
     return bytes;
@@ -154,6 +153,25 @@ TEST_F(WebRequestLoopbackTest, PictureDownloadDecodesPngAndRejectsOtherBodies) {
     EXPECT_EQ(page->texture(), nullptr);
     EXPECT_FALSE(page->error().empty());
     EXPECT_EQ(page->text(), "<html>gateway</html>");
+}
+
+TEST_F(WebRequestLoopbackTest, TlsPeersAreVerifiedAgainstTheTrustedCertificates) {
+    LoopbackServer server(LoopbackServer::Scheme::Https);
+    server.http().Get("/config", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("secure", "text/plain");
+    });
+    server.Start();
+
+    // The server's certificate is self-signed: unknown to the system's store.
+    auto untrusted = Send(WebRequest::Get(server.Url("/config")));
+    EXPECT_EQ(untrusted->result(), WebRequestResult::ConnectionError);
+    EXPECT_EQ(untrusted->error(), "SSL peer certificate or SSH remote key was not OK");
+    EXPECT_EQ(untrusted->text(), "");
+
+    engine->Service<WebClient>().settings().caFile = LoopbackCertificateFile();
+    auto trusted = Send(WebRequest::Get(server.Url("/config")));
+    EXPECT_EQ(trusted->result(), WebRequestResult::Success) << trusted->error();
+    EXPECT_EQ(trusted->text(), "secure");
 }
 
 TEST_F(WebRequestLoopbackTest, ServerThatNeverAnswersTimesOut) {

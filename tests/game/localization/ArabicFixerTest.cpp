@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"LatinWordKeepsItsOrder", "\u0628 abc \u062A", "\u062A abc \u0628"},
         ShapeCase{"LatinWordsKeepTheirOrder", "\u0628 Battle Pass", "Battle Pass \u0628"},
         ShapeCase{"PersianPe", "\u067E\u0627", "\uFE8E\uFB58"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(ArabicFixerTest, MarksCanBeKeptAndLatinDigitsToo) {
     EXPECT_EQ(ArabicFixer::Fix("\u0628\u064E\u0627", true, false), "\uFE8E\u064E\uFE91");

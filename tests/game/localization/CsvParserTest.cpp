@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CellCase{"SpacesTrimmedInsideQuotes", "k,\"  padded  \"", "padded"},
                       CellCase{"SpacesTrimmedOutsideQuotes", "k,  Buy  ", "Buy"},
                       CellCase{"EmptyCell", "k,", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(CsvParserTest, QuotedLineBreaksDoNotSplitTheLine) {
     auto lines = CsvParser::GetLines("a,\"x\ny\"\r\nb,c\rd,e\n");

@@ -98,7 +98,8 @@ TEST_F(InventoryTest, FullUpgradeCanLeaveAPartsDebtThatLaterPartsFill) {
 TEST_F(InventoryTest, EquipSwapsTheSlotHolderAndTellsListeners) {
     auto inventory = LoadInventory();
     std::vector<int> equipped;
-    auto token = inventory->WeaponEquipped.Scoped([&](InventorySystem::ItemPtr item) { equipped.push_back(item->id); });
+    auto token = inventory->WeaponEquipped.Scoped(
+        [&](InventorySystem::ItemPtr item) { equipped.push_back(item->id); });
 
     inventory->Equip(4);
     EXPECT_EQ(inventory->GetItemInSlot(GunSlot::Primary)->id, 4);

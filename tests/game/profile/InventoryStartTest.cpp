@@ -86,7 +86,8 @@ TEST_F(InventoryTest, DescribesWeaponsSlotsAndCounts) {
             if (line == text) return true;
         return false;
     };
-    EXPECT_TRUE(has("weapon 8 Weapon_8 Ranger AR (Machinegun, Primary): tier 1/5, parts 0/10, owned, equipped"))
+    EXPECT_TRUE(
+        has("weapon 8 Weapon_8 Ranger AR (Machinegun, Primary): tier 1/5, parts 0/10, owned, equipped"))
         << lines[2];
     EXPECT_TRUE(has("weapon 3 Weapon_3 Marauder 12 (Shotgun, Primary): tier 1/4, parts 4/10, parts only"));
     EXPECT_TRUE(has("primary: 8 Weapon_8 Ranger AR tier 1"));

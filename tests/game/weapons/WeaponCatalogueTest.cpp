@@ -1,7 +1,7 @@
 // The shipped catalogue: look-ups, the reward flags, and content that makes upgrading pay.
-#include <set>
-
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "game/weapons/WeaponData.h"
 #include "tests/support/TestEngine.h"

@@ -1,8 +1,8 @@
 // Records built in code, the damage fall-off, and catalogue files that are wrong.
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <memory>
-
-#include <gtest/gtest.h>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/LogCapture.h"
@@ -41,13 +41,14 @@ TEST(DamageFallOff, FollowsTheBasePerTenMetres) {
     struct Case {
         float base, distance, expected;
     } cases[] = {
-        {0.9f, 0.0f, 1.0f},      {0.9f, 9.99f, 1.0f},    {0.9f, 10.0f, 0.9f},      {0.9f, 20.0f, 0.81f},
+        {0.9f, 0.0f, 1.0f},      {0.9f, 9.99f, 1.0f},     {0.9f, 10.0f, 0.9f},  {0.9f, 20.0f, 0.81f},
         {0.9f, 25.0f, 0.76843f}, {0.9f, 50.0f, 0.59049f}, {1.0f, 500.0f, 1.0f}, {1.1f, 20.0f, 1.21f},
     };
     for (const Case& c : cases) {
         BulletData bullet;
         bullet.distanceDamageReducing = c.base;
-        EXPECT_NEAR(bullet.CalculateDamageReduce(c.distance), c.expected, 1e-5f) << c.base << " at " << c.distance;
+        EXPECT_NEAR(bullet.CalculateDamageReduce(c.distance), c.expected, 1e-5f)
+            << c.base << " at " << c.distance;
     }
     BulletData exact;
     exact.distanceDamageReducing = 0.9f;
@@ -101,7 +102,8 @@ TEST_F(WeaponFilesTest, BadEntriesKeepTheirPlaceAndAreReported) {
     EXPECT_EQ(typo.slot, GunSlot::None);
     EXPECT_EQ(typo.Range, 120);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Guns/Typo.json: field 'info.FireRate'"));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Guns/Typo.json: field 'info.Type' has the unknown value 'Laser'"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "Guns/Typo.json: field 'info.Type' has the unknown value 'Laser'"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Guns/Typo.json: field 'info.slot' has the unknown value '7'"));
 
     // An inline record without tiers gets one, so upgrades[0] always exists.

@@ -1,0 +1,225 @@
+// The queries of PhysicsWorld: rays, sphere sweeps and sphere overlaps against the colliders of
+// chosen layers. Layers and trigger flags are read from the colliders at query time, so a layer
+// changed this frame already counts; compound bodies are filtered child by child.
+#include <algorithm>
+#include <cmath>
+
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/WorldImpl.h"
+
+namespace zr {
+
+using physics_detail::kBodyObject;
+using physics_detail::kColliderObject;
+using physics_detail::ToBt;
+using physics_detail::ToGlm;
+using physics_detail::WorldImpl;
+
+namespace {
+
+// Rays are cut at this length (metres) so hit fractions keep their precision.
+constexpr float kMaxQueryDistance = 10000.0f;
+
+struct QueryFilter {
+    const WorldImpl* impl;
+    int layerMask;
+    bool triggers;
+
+    // A first look at a whole object; a body's children are checked one by one later.
+    bool Object(const btBroadphaseProxy* proxy) const {
+        auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (object->getUserIndex() == kBodyObject) return true;
+        if (object->getUserIndex() != kColliderObject) return false;
+        return impl->Accepts(*static_cast<const physics_detail::ColliderRecord*>(object->getUserPointer())->collider,
+                             layerMask, triggers);
+    }
+    // The collider a hit means, or null when the filter rejects it.
+    Collider* Hit(const btCollisionObject* object, const btCollisionWorld::LocalShapeInfo* info) const {
+        int child = info ? info->m_triangleIndex : -1;
+        Collider* collider = impl->Resolve(object, child);
+        return collider && impl->Accepts(*collider, layerMask, triggers) ? collider : nullptr;
+    }
+};
+
+struct Candidate {
+    Collider* collider = nullptr;
+    btScalar fraction = 1;
+    btVector3 normal{0, 0, 0};
+    btVector3 point{0, 0, 0};
+    int triangle = -1;
+};
+
+int TriangleOf(const btCollisionObject* object, const btCollisionWorld::LocalShapeInfo* info) {
+    return object->getUserIndex() == kColliderObject && info ? info->m_triangleIndex : -1;
+}
+
+struct RayCallback : btCollisionWorld::RayResultCallback {
+    RayCallback(QueryFilter f, bool all) : filter(f), collectAll(all) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Object(proxy); }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        Collider* collider = filter.Hit(r.m_collisionObject, r.m_localShapeInfo);
+        if (!collider) return m_closestHitFraction;
+        Candidate c;
+        c.collider = collider;
+        c.fraction = r.m_hitFraction;
+        c.normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                      : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        c.triangle = TriangleOf(r.m_collisionObject, r.m_localShapeInfo);
+        m_collisionObject = r.m_collisionObject;
+        if (collectAll) {
+            hits.push_back(c);
+            return m_closestHitFraction;  // stays 1: every hit along the ray is wanted
+        }
+        best = c;
+        m_closestHitFraction = r.m_hitFraction;
+        return r.m_hitFraction;
+    }
+
+    QueryFilter filter;
+    bool collectAll;
+    Candidate best;
+    std::vector<Candidate> hits;
+};
+
+struct SweepCallback : btCollisionWorld::ConvexResultCallback {
+    explicit SweepCallback(QueryFilter f) : filter(f) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Object(proxy); }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        Collider* collider = filter.Hit(r.m_hitCollisionObject, r.m_localShapeInfo);
+        if (!collider) return m_closestHitFraction;
+        best.collider = collider;
+        best.fraction = r.m_hitFraction;
+        best.normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                         : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        best.point = r.m_hitPointLocal;
+        best.triangle = TriangleOf(r.m_hitCollisionObject, r.m_localShapeInfo);
+        m_closestHitFraction = r.m_hitFraction;
+        return r.m_hitFraction;
+    }
+
+    QueryFilter filter;
+    Candidate best;
+};
+
+struct OverlapCallback : btCollisionWorld::ContactResultCallback {
+    OverlapCallback(QueryFilter f, const btCollisionObject* q) : filter(f), query(q) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Object(proxy); }
+
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* w0, int, int,
+                             const btCollisionObjectWrapper* w1, int, int) override {
+        if (point.getDistance() > 0) return 0;
+        const btCollisionObjectWrapper* other = w0->getCollisionObject() == query ? w1 : w0;
+        btCollisionWorld::LocalShapeInfo info{other->m_partId, other->m_index};
+        Collider* collider = filter.Hit(other->getCollisionObject(), &info);
+        if (collider && std::find(found.begin(), found.end(), collider) == found.end()) found.push_back(collider);
+        return 0;
+    }
+
+    QueryFilter filter;
+    const btCollisionObject* query;
+    std::vector<Collider*> found;
+};
+
+RaycastHit MakeHit(const Candidate& c, const glm::vec3& origin, const glm::vec3& direction, float length,
+                   const glm::vec3* point) {
+    RaycastHit hit;
+    hit.collider = c.collider;
+    hit.gameObject = &c.collider->gameObject();
+    hit.rigidbody = c.collider->attachedRigidbody();
+    hit.distance = static_cast<float>(c.fraction) * length;
+    hit.point = point ? *point : origin + direction * hit.distance;
+    glm::vec3 normal = ToGlm(c.normal);
+    float n = glm::length(normal);
+    hit.normal = n > 0 ? normal / n : glm::vec3(0.0f);
+    hit.triangleIndex = c.triangle;
+    return hit;
+}
+
+// Normalises the direction and clamps the length; false when there is nothing to cast.
+bool PrepareCast(const glm::vec3& direction, float maxDistance, glm::vec3& unit, float& length) {
+    float size = glm::length(direction);
+    if (!(size > 1e-12f) || !(maxDistance > 0)) return false;
+    unit = direction / size;
+    length = std::min(maxDistance, kMaxQueryDistance);
+    return true;
+}
+
+}  // namespace
+
+bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit* hit, float maxDistance,
+                           int layerMask, QueryTriggerInteraction triggers) {
+    glm::vec3 unit;
+    float length;
+    if (!PrepareCast(direction, maxDistance, unit, length)) return false;
+    _impl->Sync();
+    RayCallback callback({_impl.get(), layerMask, _impl->HitTriggers(triggers)}, false);
+    _impl->world->rayTest(ToBt(origin), ToBt(origin + unit * length), callback);
+    if (!callback.best.collider) return false;
+    if (hit) *hit = MakeHit(callback.best, origin, unit, length, nullptr);
+    return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
+                                                 float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+    std::vector<RaycastHit> out;
+    glm::vec3 unit;
+    float length;
+    if (!PrepareCast(direction, maxDistance, unit, length)) return out;
+    _impl->Sync();
+    RayCallback callback({_impl.get(), layerMask, _impl->HitTriggers(triggers)}, true);
+    _impl->world->rayTest(ToBt(origin), ToBt(origin + unit * length), callback);
+    auto& hits = callback.hits;
+    std::stable_sort(hits.begin(), hits.end(), [](const Candidate& a, const Candidate& b) { return a.fraction < b.fraction; });
+    // One entry per collider (a mesh can be crossed many times): its nearest hit.
+    std::vector<Collider*> seen;
+    for (const Candidate& c : hits) {
+        if (std::find(seen.begin(), seen.end(), c.collider) != seen.end()) continue;
+        seen.push_back(c.collider);
+        out.push_back(MakeHit(c, origin, unit, length, nullptr));
+    }
+    return out;
+}
+
+bool PhysicsWorld::SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction, RaycastHit* hit,
+                              float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+    glm::vec3 unit;
+    float length;
+    if (!PrepareCast(direction, maxDistance, unit, length) || !(radius > 0)) return false;
+    _impl->Sync();
+    btSphereShape sphere(radius);
+    btTransform from(btQuaternion::getIdentity(), ToBt(origin));
+    btTransform to(btQuaternion::getIdentity(), ToBt(origin + unit * length));
+    SweepCallback callback({_impl.get(), layerMask, _impl->HitTriggers(triggers)});
+    _impl->world->convexSweepTest(&sphere, from, to, callback);
+    if (!callback.best.collider) return false;
+    glm::vec3 point = ToGlm(callback.best.point);
+    if (hit) *hit = MakeHit(callback.best, origin, unit, length, &point);
+    return true;
+}
+
+std::vector<Handle<Collider>> PhysicsWorld::OverlapSphere(const glm::vec3& position, float radius, int layerMask,
+                                                          QueryTriggerInteraction triggers) {
+    std::vector<Handle<Collider>> out;
+    if (!(radius > 0)) return out;
+    _impl->Sync();
+    btSphereShape sphere(radius);
+    btCollisionObject query;
+    query.setCollisionShape(&sphere);
+    query.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(position)));
+    OverlapCallback callback({_impl.get(), layerMask, _impl->HitTriggers(triggers)}, &query);
+    _impl->world->contactTest(&query, callback);
+    for (Collider* collider : callback.found) out.emplace_back(collider);
+    return out;
+}
+
+}  // namespace zr

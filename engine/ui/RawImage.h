@@ -1,0 +1,35 @@
+// A texture on a canvas without sprite slicing: either a resource by name or pixels made at run
+// time, shown through a UV rectangle (0, 0, 1, 1 is the whole texture).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiTexture.h"
+
+namespace zr {
+
+class RawImage : public Graphic {
+public:
+    const std::string& textureName() const { return _textureName; }
+    // Shows the texture resource `name` (and forgets any pixels).
+    void SetTexture(std::string name);
+    const std::shared_ptr<const UiTexture>& texture() const { return _texture; }
+    // Shows these pixels (and forgets any resource name); null clears.
+    void SetTexture(std::shared_ptr<const UiTexture> texture);
+    bool hasTexture() const { return !_textureName.empty() || _texture; }
+
+    const UiRect& uvRect() const { return _uvRect; }
+    void SetUvRect(const UiRect& uv) { _uvRect = uv; }
+
+    void Deserialize(const FieldReader& in);
+
+private:
+    std::string _textureName;
+    std::shared_ptr<const UiTexture> _texture;
+    UiRect _uvRect{{0.0f, 0.0f}, {1.0f, 1.0f}};
+};
+
+}  // namespace zr
