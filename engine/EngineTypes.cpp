@@ -5,6 +5,14 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -20,11 +28,22 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/world/MapMarker.h"
+#include "engine/world/MapNavigation.h"
+#include "engine/world/SpawnPointGroup.h"
 
 namespace zr {
 
 void RegisterEngineTypes() {
     ComponentRegistry::Register<NavAgent>("NavAgent");
+    ComponentRegistry::Register<BoxCollider>("BoxCollider");
+    ComponentRegistry::Register<SphereCollider>("SphereCollider");
+    ComponentRegistry::Register<CapsuleCollider>("CapsuleCollider");
+    ComponentRegistry::Register<MeshCollider>("MeshCollider");
+    ComponentRegistry::Register<Rigidbody>("Rigidbody");
+    ComponentRegistry::Register<Camera>("Camera");
+    ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
+    ComponentRegistry::Register<Light>("Light");
     ComponentRegistry::Register<Label>("Label");
     ComponentRegistry::Register<Slider>("Slider");
     ComponentRegistry::Register<Animator>("Animator");
@@ -43,6 +62,9 @@ void RegisterEngineTypes() {
     ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
     ComponentRegistry::Register<GridLayoutGroup>("GridLayoutGroup");
     ComponentRegistry::Register<ScrollRect>("ScrollRect");
+    ComponentRegistry::Register<MapNavigation>("MapNavigation");
+    ComponentRegistry::Register<SpawnPointGroup>("SpawnPointGroup");
+    ComponentRegistry::Register<MapMarker>("MapMarker");
 }
 
 }  // namespace zr

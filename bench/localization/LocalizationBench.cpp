@@ -24,7 +24,8 @@ void Get(benchmark::State& state, const char* language, const char* key) {
 
 void GetFormatted(benchmark::State& state, const char* language) {
     LoadTable(language);
-    for (auto _ : state) benchmark::DoNotOptimize(LocalizationController::Get("ui.dailytasks.task.enemykill", 25));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LocalizationController::Get("ui.dailytasks.task.enemykill", 25));
 }
 
 BENCHMARK_CAPTURE(Get, EnglishShort, "English", "ui.buy.button");

@@ -1,8 +1,10 @@
 // Plays an AnimatorController on a game object: a current state per layer with its clock,
-// cross-fades, parameters that drive transitions, layer weights, timed animation events for the
-// object's AnimationEventReceiver components, and an IK pass per layer for its
-// AnimatorIKReceiver components. The animation system advances every enabled animator once per
-// frame, after LateUpdate, by Time::deltaTime × speed (or unscaled time).
+// cross-fades, parameters that drive transitions, layer weights, timed animation events for
+// every AnimationEventReceiver component of the object (enabled or not, like a message to the
+// object), and an IK pass per layer for its enabled AnimatorIKReceiver components. The
+// animation system advances every enabled animator once per frame, after LateUpdate, by
+// Time::deltaTime × speed (or unscaled time). A state switched from an event handler starts
+// playing next frame; the old state's remaining events of that frame are dropped.
 #pragma once
 
 #include <array>
@@ -37,7 +39,8 @@ public:
     static int StringToHash(std::string_view name) { return AnimatorController::StringToHash(name); }
 
     // Replaces the controller: states back to their defaults, parameters to their defaults.
-    // During an event or IK call the change waits until the animator's step is over.
+    // During an event or IK call the change waits until the animator's step is over. The
+    // animator reads the controller in place: after editing one, set it again.
     void SetController(std::shared_ptr<const AnimatorController> controller);
     const std::shared_ptr<const AnimatorController>& controller() const { return _controller; }
     // Back to the default states and parameter values.

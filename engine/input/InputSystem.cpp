@@ -64,6 +64,7 @@ void InputSystem::BeginFrame() {
     }
     for (auto [finger, phase] : std::exchange(_deferredTouchEnds, {}))
         if (Touch* t = FindTouch(finger)) t->phase = phase;
+    for (auto [finger, position] : std::exchange(_deferredBegins, {})) TouchBegan(finger, position);
 }
 
 // ---- reports -----------------------------------------------------------------------------
@@ -114,7 +115,12 @@ Touch* InputSystem::FindTouch(int fingerId) {
 }
 
 void InputSystem::TouchBegan(int fingerId, glm::vec2 position) {
-    if (FindTouch(fingerId)) return;  // that finger is already down
+    if (Touch* t = FindTouch(fingerId)) {
+        // Phones reuse a finger id at once: a new touch on an id that ended this frame waits
+        // for the next one. A begin for a finger that is down is a repeat and ignored.
+        if (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled) _deferredBegins.emplace_back(fingerId, position);
+        return;
+    }
     Touch touch;
     touch.fingerId = fingerId;
     touch.phase = TouchPhase::Began;

@@ -92,6 +92,7 @@ private:
     glm::vec2 _mousePosition{0.0f}, _mouseDelta{0.0f}, _scroll{0.0f};
     std::vector<Touch> _touches;
     std::vector<std::pair<int, TouchPhase>> _deferredTouchEnds;
+    std::vector<std::pair<int, glm::vec2>> _deferredBegins;
     std::vector<AxisState> _axes;
     std::vector<std::shared_ptr<InputDriver>> _drivers;
     mutable std::vector<std::string> _warnedAxes;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -24,6 +25,9 @@ namespace {
 
 // Rays are cut at this length (metres) so hit fractions keep their precision.
 constexpr float kMaxQueryDistance = 10000.0f;
+// Length of the first piece of a long ray, and how far each piece reaches back into the last.
+constexpr float kFirstPiece = 8.0f;
+constexpr float kPieceOverlap = 0.01f;
 
 struct QueryFilter {
     const WorldImpl* impl;
@@ -59,7 +63,10 @@ int TriangleOf(const btCollisionObject* object, const btCollisionWorld::LocalSha
 }
 
 struct RayCallback : btCollisionWorld::RayResultCallback {
-    RayCallback(QueryFilter f, bool all) : filter(f), collectAll(all) {}
+    RayCallback(QueryFilter f, bool all) : filter(f), collectAll(all) {
+        // This caster sees boxes with sharp edges; the GJK one rounds them by the shape margin.
+        m_flags = btTriangleRaycastCallback::kF_UseSubSimplexConvexCastRaytest;
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Object(proxy); }
 
@@ -162,11 +169,27 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
     float length;
     if (!PrepareCast(direction, maxDistance, unit, length)) return false;
     _impl->Sync();
-    RayCallback callback({_impl.get(), layerMask, _impl->HitTriggers(triggers)}, false);
-    _impl->world->rayTest(ToBt(origin), ToBt(origin + unit * length), callback);
-    if (!callback.best.collider) return false;
-    if (hit) *hit = MakeHit(callback.best, origin, unit, length, nullptr);
-    return true;
+    // Bullet's trees test everything along the whole ray even once a hit is found, so a long
+    // ray goes out in growing pieces and stops at the first piece that hits. Pieces overlap a
+    // little so nothing on a seam is missed.
+    const QueryFilter filter{_impl.get(), layerMask, _impl->HitTriggers(triggers)};
+    float start = 0.0f, piece = kFirstPiece;
+    while (start < length) {
+        float from = std::max(start - kPieceOverlap, 0.0f);
+        float to = std::min(start + piece, length);
+        RayCallback callback(filter, false);
+        _impl->world->rayTest(ToBt(origin + unit * from), ToBt(origin + unit * to), callback);
+        if (callback.best.collider) {
+            if (hit) {
+                *hit = MakeHit(callback.best, origin + unit * from, unit, to - from, nullptr);
+                hit->distance += from;
+            }
+            return true;
+        }
+        start = to;
+        piece *= 2.0f;
+    }
+    return false;
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,

@@ -16,6 +16,9 @@ namespace zr {
 struct JavaObjectData {
     std::string className;
     std::map<std::string, JavaValue> fields;
+    // Set on the Java side of a listener (NewProxy); held weakly, so a listener the game dropped
+    // answers InvokeProxy with an exception instead of running.
+    std::weak_ptr<AndroidJavaProxy> proxy;
 };
 
 class FakeJavaRuntime : public JavaRuntime {
@@ -45,6 +48,12 @@ public:
                    const std::vector<JavaValue>& args) override;
     JavaValue Get(const std::shared_ptr<JavaObjectData>& object, const std::string& field) override;
     std::shared_ptr<JavaObjectData> New(const std::string& className, const std::vector<JavaValue>& args) override;
+    std::shared_ptr<JavaObjectData> NewProxy(const std::shared_ptr<AndroidJavaProxy>& proxy) override;
+
+    // Plays the Java side calling a listener the game handed over (an argument holding a proxy),
+    // from any thread, as the Android library does. Recorded like the other calls.
+    JavaValue InvokeProxy(const std::shared_ptr<JavaObjectData>& listener, const std::string& method,
+                          const std::vector<JavaValue>& args = {});
 
 private:
     JavaValue Dispatch(const std::string& className, const std::string& method,

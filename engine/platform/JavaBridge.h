@@ -13,6 +13,7 @@
 namespace zr {
 
 class AndroidJavaObject;
+class AndroidJavaProxy;
 
 class JavaException : public std::runtime_error {
 public:
@@ -35,6 +36,9 @@ public:
                            const std::vector<JavaValue>& args) = 0;
     virtual JavaValue Get(const std::shared_ptr<JavaObjectData>& object, const std::string& field) = 0;
     virtual std::shared_ptr<JavaObjectData> New(const std::string& className, const std::vector<JavaValue>& args) = 0;
+    // A Java object implementing the proxy's interface by calling its Invoke (AndroidJavaProxy.h).
+    // A runtime without proxies throws JavaException.
+    virtual std::shared_ptr<JavaObjectData> NewProxy(const std::shared_ptr<AndroidJavaProxy>& proxy);
 };
 
 class JavaBridge {

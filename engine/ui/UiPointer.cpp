@@ -70,13 +70,14 @@ void UiPointer::BeginDragIfMoved(Pointer& pointer) {
     if (!drag || data.dragging) return;
     if (glm::length(data.position - data.pressPosition) < pixelDragThreshold) return;
     data.dragging = true;
+    // A drag is never a click: a touch button moved in the layout editor must not fire.
+    data.eligibleForClick = false;
     Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
     GameObject* pressed = data.pointerPress.Get();
     if (pressed && pressed != drag) {
-        // Dragging something else (a list under a button) releases the press without a click.
+        // Dragging something else (a list under a button) releases the press now.
         Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
         data.pointerPress.Reset();
-        data.eligibleForClick = false;
     }
 }
 

@@ -3,8 +3,9 @@
 // hit-tests the raycast targets of the active canvases front to back (higher sortingOrder
 // first, then later in the hierarchy first), skipping subtrees whose canvas group does not
 // block raycasts; then down, up, click and drag events go to the nearest handlers at or above
-// the element hit. A click needs the release over the object that took the press; a drag that
-// begins on another object cancels the click. Controls check their own interactable state.
+// the element hit. A click needs the release over the object that took the press, and no drag
+// in between; a drag that begins on another object (a list under a button) also releases the
+// press at once. Controls check their own interactable state.
 #pragma once
 
 #include <map>

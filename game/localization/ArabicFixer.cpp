@@ -17,7 +17,8 @@ constexpr char16_t ZeroWidthNonJoiner = 0x200C;
 std::vector<std::u16string> Split(const std::u16string& text, char16_t separator) {
     std::vector<std::u16string> parts;
     std::size_t start = 0;
-    for (std::size_t at = text.find(separator); at != std::u16string::npos; at = text.find(separator, start)) {
+    for (std::size_t at = text.find(separator); at != std::u16string::npos;
+         at = text.find(separator, start)) {
         parts.push_back(text.substr(start, at - start));
         start = at + 1;
     }
@@ -84,9 +85,12 @@ std::string ArabicFixer::DeleteSpecialSymbols(std::string_view word) {
     out.reserve(word.size());
     bool inBrackets = false;
     for (char ch : word) {
-        if (ch == '[') inBrackets = true;
-        else if (ch == ']' && inBrackets) inBrackets = false;
-        else if (!inBrackets) out += ch;
+        if (ch == '[')
+            inBrackets = true;
+        else if (ch == ']' && inBrackets)
+            inBrackets = false;
+        else if (!inBrackets)
+            out += ch;
     }
     return out;
 }

@@ -26,7 +26,8 @@ bool IsTashkeel(char16_t ch) {
 
 // Letters that never join the letter after them.
 bool IsNonJoining(char16_t ch) {
-    return IsOneOf(ch, {0xFE80, 0xFE81, 0xFE83, 0xFE85, 0xFE87, 0xFE8D, 0xFEA9, 0xFEAB, 0xFEAD, 0xFEAF, 0xFEED, 0xFB8A});
+    return IsOneOf(
+        ch, {0xFE80, 0xFE81, 0xFE83, 0xFE85, 0xFE87, 0xFE8D, 0xFEA9, 0xFEAB, 0xFEAD, 0xFEAF, 0xFEED, 0xFB8A});
 }
 
 bool IsPersianLetter(char16_t ch) {
@@ -40,23 +41,35 @@ bool IsLatinOrNumber(char16_t ch) {
 // The lam-alef ligature base for the letter after a lam (isolated form = base + 2), or 0.
 char16_t LamAlefBase(char16_t next) {
     switch (next) {
-        case 0xFE81: return 0xFEF3;  // AlefMad
-        case 0xFE83: return 0xFEF5;  // AlefHamza
-        case 0xFE87: return 0xFEF7;  // AlefMaksoor
-        case 0xFE8D: return 0xFEF9;  // Alef
-        default: return 0;
+        case 0xFE81:
+            return 0xFEF3;  // AlefMad
+        case 0xFE83:
+            return 0xFEF5;  // AlefHamza
+        case 0xFE87:
+            return 0xFEF7;  // AlefMaksoor
+        case 0xFE8D:
+            return 0xFEF9;  // Alef
+        default:
+            return 0;
     }
 }
 
 char16_t SwapBracket(char16_t ch) {
     switch (ch) {
-        case u'(': return u')';
-        case u')': return u'(';
-        case u'<': return u'>';
-        case u'>': return u'<';
-        case u'[': return u']';
-        case u']': return u'[';
-        default: return ch;
+        case u'(':
+            return u')';
+        case u')':
+            return u'(';
+        case u'<':
+            return u'>';
+        case u'>':
+            return u'<';
+        case u'[':
+            return u']';
+        case u']':
+            return u'[';
+        default:
+            return ch;
     }
 }
 
@@ -73,15 +86,18 @@ void Shape(std::u16string& origin, std::u16string& final) {
             }
         }
         if (!ArabicFixerTool::IsIgnoredCharacter(origin[i])) {
-            if (ArabicFixerTool::IsMiddleLetter(origin, i)) final[i] = static_cast<char16_t>(origin[i] + 3);
-            else if (ArabicFixerTool::IsFinishingLetter(origin, i)) final[i] = static_cast<char16_t>(origin[i] + 1);
-            else if (ArabicFixerTool::IsLeadingLetter(origin, i)) final[i] = static_cast<char16_t>(origin[i] + 2);
+            if (ArabicFixerTool::IsMiddleLetter(origin, i))
+                final[i] = static_cast<char16_t>(origin[i] + 3);
+            else if (ArabicFixerTool::IsFinishingLetter(origin, i))
+                final[i] = static_cast<char16_t>(origin[i] + 1);
+            else if (ArabicFixerTool::IsLeadingLetter(origin, i))
+                final[i] = static_cast<char16_t>(origin[i] + 2);
         }
         if (lamAlef) ++i;
         // A digit right after a brace belongs to a "{0}" placeholder and stays Latin.
         const char16_t before = i > 0 ? final[i - 1] : u' ';
-        if (ArabicFixerTool::useHinduNumbers && before != u'{' && before != u'}' && i < count && origin[i] >= u'0' &&
-            origin[i] <= u'9')
+        if (ArabicFixerTool::useHinduNumbers && before != u'{' && before != u'}' && i < count &&
+            origin[i] >= u'0' && origin[i] <= u'9')
             final[i] = static_cast<char16_t>(0x0660 + (origin[i] - u'0'));
     }
 }
@@ -131,12 +147,15 @@ std::u16string ArabicFixerTool::FixLine(const std::u16string& str) {
     return Reverse(final);
 }
 
-std::u16string ArabicFixerTool::RemoveTashkeel(const std::u16string& str, std::vector<TashkeelLocation>& tashkeelLocation) {
+std::u16string ArabicFixerTool::RemoveTashkeel(const std::u16string& str,
+                                               std::vector<TashkeelLocation>& tashkeelLocation) {
     std::u16string letters;
     letters.reserve(str.size());
     for (std::size_t i = 0; i < str.size(); ++i) {
-        if (IsTashkeel(str[i])) tashkeelLocation.push_back({str[i], static_cast<int>(i)});
-        else letters += str[i];
+        if (IsTashkeel(str[i]))
+            tashkeelLocation.push_back({str[i], static_cast<int>(i)});
+        else
+            letters += str[i];
     }
     return letters;
 }
@@ -164,7 +183,8 @@ bool ArabicFixerTool::IsLeadingLetter(const std::u16string& letters, int index) 
     bool afterBreak = index == 0;
     if (!afterBreak) {
         const char16_t prev = letters[index - 1];
-        afterBreak = IsOneOf(prev, {u' ', u'*', u'A', u'<', u'>'}) || IsPunctuation(prev) || IsNonJoining(prev);
+        afterBreak =
+            IsOneOf(prev, {u' ', u'*', u'A', u'<', u'>'}) || IsPunctuation(prev) || IsNonJoining(prev);
     }
     if (!afterBreak || ch == u' ' || IsNonJoining(ch)) return false;
     if (index + 1 >= static_cast<int>(letters.size())) return false;

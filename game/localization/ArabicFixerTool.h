@@ -22,9 +22,11 @@ public:
     static std::u16string FixLine(const std::u16string& str);
 
     // `str` without its vowel marks; each removed mark with its position in `str`.
-    static std::u16string RemoveTashkeel(const std::u16string& str, std::vector<TashkeelLocation>& tashkeelLocation);
+    static std::u16string RemoveTashkeel(const std::u16string& str,
+                                         std::vector<TashkeelLocation>& tashkeelLocation);
     // Puts the recorded marks back among the shaped letters.
-    static std::u16string ReturnTashkeel(const std::u16string& letters, const std::vector<TashkeelLocation>& tashkeelLocation);
+    static std::u16string ReturnTashkeel(const std::u16string& letters,
+                                         const std::vector<TashkeelLocation>& tashkeelLocation);
 
     static bool IsIgnoredCharacter(char16_t ch);
     static bool IsLeadingLetter(const std::u16string& letters, int index);

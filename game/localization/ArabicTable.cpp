@@ -55,7 +55,9 @@ const ArabicTable& ArabicTable::ArabicMapper() {
 }
 
 char32_t ArabicTable::Convert(char32_t code) const {
-    auto it = std::find_if(_mapList.begin(), _mapList.end(), [code](const ArabicMapping& m) { return m.from == code; });
+    if ((code < 0x0621 || code > 0x06CC) && code != 0xFBFD) return code;  // no letter of the table
+    auto it = std::find_if(_mapList.begin(), _mapList.end(),
+                           [code](const ArabicMapping& m) { return m.from == code; });
     return it == _mapList.end() ? code : it->to;
 }
 

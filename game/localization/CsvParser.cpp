@@ -51,7 +51,8 @@ std::string_view Trim(std::string_view cell) {
 
 int CountOf(std::string_view text, std::string_view token) {
     int count = 0;
-    for (std::size_t at = text.find(token); at != std::string_view::npos; at = text.find(token, at + token.size()))
+    for (std::size_t at = text.find(token); at != std::string_view::npos;
+         at = text.find(token, at + token.size()))
         ++count;
     return count;
 }
@@ -92,7 +93,8 @@ std::vector<std::string> CsvParser::ParseLine(std::string_view line) {
     std::size_t start = 0;
     while (true) {
         const std::size_t comma = line.find(',', start);
-        std::string cell(Trim(line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start)));
+        std::string cell(Trim(
+            line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start)));
         ReplaceAll(cell, Quote, "\"");
         ReplaceAll(cell, Comma, ",");
         ReplaceAll(cell, NewLine, "\n");
@@ -116,8 +118,9 @@ std::vector<CsvParser::Row> CsvParser::Parse(const std::vector<std::string>& lin
     for (std::size_t i = 1; i < lines.size(); line += 1 + CountOf(lines[i], NewLine), ++i) {
         std::vector<std::string> cells = ParseLine(lines[i]);
         if (cells.size() < header.size()) {
-            Log::Warning("[CsvParser::Parse] Line " + std::to_string(line) + " has " + std::to_string(cells.size()) +
-                         " of " + std::to_string(header.size()) + " cells and is skipped");
+            Log::Warning("[CsvParser::Parse] Line " + std::to_string(line) + " has " +
+                         std::to_string(cells.size()) + " of " + std::to_string(header.size()) +
+                         " cells and is skipped");
             continue;
         }
         Row row{line, {}};

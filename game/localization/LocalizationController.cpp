@@ -51,7 +51,8 @@ bool ValidateUnique(const std::vector<std::string>& values, std::string_view wha
     std::vector<std::string> reported;
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (std::find(reported.begin(), reported.end(), values[i]) != reported.end()) continue;
-        const auto copies = std::count(values.begin() + static_cast<std::ptrdiff_t>(i), values.end(), values[i]);
+        const auto copies =
+            std::count(values.begin() + static_cast<std::ptrdiff_t>(i), values.end(), values[i]);
         if (copies < 2) continue;
         reported.push_back(values[i]);
         Log::Error(Format("Localization {0} '{1}' has {2} duplicates!", what, values[i], copies - 1));
@@ -64,7 +65,8 @@ bool ValidateUnique(const std::vector<std::string>& values, std::string_view wha
 const std::string* TextIn(const LocalizationController::Texts& texts, std::string_view key,
                           const std::string& language) {
     auto it = texts.find(language);
-    const std::string prefix = "Localization key '" + std::string(key) + "' translation for language '" + language;
+    const std::string prefix =
+        "Localization key '" + std::string(key) + "' translation for language '" + language;
     if (it == texts.end()) {
         Log::Error(prefix + "' not found!");
         return nullptr;

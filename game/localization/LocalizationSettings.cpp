@@ -8,7 +8,8 @@ namespace zr {
 
 std::optional<std::string> LocalizationSettings::LoadTable() const {
     auto text = Resources::LoadText(TablePath, ".csv");
-    if (!text) Log::Error("[LocalizationSettings::LoadTable] Localization table '" + TablePath + "' not found");
+    if (!text)
+        Log::Error("[LocalizationSettings::LoadTable] Localization table '" + TablePath + "' not found");
     return text;
 }
 

@@ -12,7 +12,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/routine/Routine.h"
-#include "game/match/AmmunitionType.h"
+#include "game/weapons/AmmunitionType.h"
 #include "game/match/GameModesEnabled.h"
 #include "game/match/MissionData.h"
 #include "game/match/RewardItem.h"

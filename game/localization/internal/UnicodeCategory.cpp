@@ -1,6 +1,7 @@
 #include "game/localization/internal/UnicodeCategory.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace zr::unicode {
@@ -18,6 +19,7 @@ struct Range {
 };
 
 // The Basic Multilingual Plane's P*, S*, N*, Ll and Lu code points (Unicode 14), sorted.
+// clang-format off
 constexpr Range Ranges[] = {
     {0x0021, 0x0023, K::Punctuation}, {0x0024, 0x0024, K::Symbol}, {0x0025, 0x002A, K::Punctuation},
     {0x002B, 0x002B, K::Symbol}, {0x002C, 0x002F, K::Punctuation}, {0x0030, 0x0039, K::Number},
@@ -222,24 +224,44 @@ constexpr Range Ranges[] = {
     {0xFF5F, 0xFF65, K::Punctuation}, {0xFFE0, 0xFFE6, K::Symbol}, {0xFFE8, 0xFFEE, K::Symbol},
     {0xFFFC, 0xFFFD, K::Symbol},
 };
+// clang-format on
 
-}  // namespace
-
-Category CategoryOf(char16_t ch) {
+Category Lookup(char16_t ch) {
     auto it = std::upper_bound(std::begin(Ranges), std::end(Ranges), ch,
                                [](char16_t c, const Range& r) { return c < r.first; });
     if (it == std::begin(Ranges)) return Category::Other;
     const Range& range = *std::prev(it);
     if (ch > range.last) return Category::Other;
     switch (range.kind) {
-        case K::Punctuation: return Category::Punctuation;
-        case K::Symbol: return Category::Symbol;
-        case K::Number: return Category::Number;
-        case K::Lower: return Category::Lower;
-        case K::Upper: return Category::Upper;
-        case K::UpperLower: return (ch - range.first) % 2 == 0 ? Category::Upper : Category::Lower;
+        case K::Punctuation:
+            return Category::Punctuation;
+        case K::Symbol:
+            return Category::Symbol;
+        case K::Number:
+            return Category::Number;
+        case K::Lower:
+            return Category::Lower;
+        case K::Upper:
+            return Category::Upper;
+        case K::UpperLower:
+            return (ch - range.first) % 2 == 0 ? Category::Upper : Category::Lower;
     }
     return Category::Other;
+}
+
+// The shaper asks several questions per character; one byte per code unit answers them at once.
+struct Table {
+    std::array<Category, 0x10000> categories;
+    Table() {
+        for (std::size_t c = 0; c < categories.size(); ++c) categories[c] = Lookup(static_cast<char16_t>(c));
+    }
+};
+
+}  // namespace
+
+Category CategoryOf(char16_t ch) {
+    static const Table table;
+    return table.categories[ch];
 }
 
 }  // namespace zr::unicode

@@ -20,7 +20,8 @@ void LocalizedDropdown::Deserialize(const FieldReader& in) {
 void LocalizedDropdown::Start() {
     _started = true;
     Refresh();
-    _languageChanged = LocalizationController::Language().Changed.Scoped([this](const std::string&) { Refresh(); });
+    _languageChanged =
+        LocalizationController::Language().Changed.Scoped([this](const std::string&) { Refresh(); });
 }
 
 void LocalizedDropdown::OnDestroy() {

@@ -17,7 +17,8 @@ void LocalizedLabel::Deserialize(const FieldReader& in) {
 void LocalizedLabel::Start() {
     _started = true;
     Refresh();
-    _languageChanged = LocalizationController::Language().Changed.Scoped([this](const std::string&) { Refresh(); });
+    _languageChanged =
+        LocalizationController::Language().Changed.Scoped([this](const std::string&) { Refresh(); });
 }
 
 void LocalizedLabel::OnDestroy() {

@@ -16,8 +16,11 @@ void LocalizedRichText::UpdateText(const std::string& text) {
         _label = GetComponent<Label>();
         if (_label) _label->SetRichText(true);
     }
-    if (_label) _label->SetText(text);
-    else Log::Warning("[LocalizedRichText::UpdateText] No label on '" + gameObject().name() + "' for key '" + key() + "'");
+    if (_label)
+        _label->SetText(text);
+    else
+        Log::Warning("[LocalizedRichText::UpdateText] No label on '" + gameObject().name() + "' for key '" +
+                     key() + "'");
 }
 
 }  // namespace zr

@@ -13,8 +13,11 @@ void LocalizedText::Deserialize(const FieldReader& in) {
 
 void LocalizedText::UpdateText(const std::string& text) {
     if (!_label) _label = GetComponent<Label>();
-    if (_label) _label->SetText(text);
-    else Log::Warning("[LocalizedText::UpdateText] No label on '" + gameObject().name() + "' for key '" + key() + "'");
+    if (_label)
+        _label->SetText(text);
+    else
+        Log::Warning("[LocalizedText::UpdateText] No label on '" + gameObject().name() + "' for key '" +
+                     key() + "'");
 }
 
 }  // namespace zr

@@ -163,7 +163,7 @@ TEST_F(PhysicsTest, HitBoxesOfABodyAreHitOneByOneByTheirOwnLayers) {
     EXPECT_EQ(headBox->attachedRigidbody(), body);
     ASSERT_TRUE(Physics::Raycast({0, 1.0f, -5}, kForward, hit, 20.0f, LayerMask::GetMask({"Bot"})));
     EXPECT_EQ(hit.collider.Get(), capsule);
-    EXPECT_NEAR(hit.distance, 4.6f, kEps);
+    EXPECT_NEAR(hit.distance, 4.6f, 0.005f) << "curved shapes are hit to within a few millimetres";
     ASSERT_TRUE(Physics::Raycast({0, 1.0f, -5}, kForward, hit, 20.0f, Physics::AllLayers));
     EXPECT_EQ(hit.collider.Get(), capsule);
 

@@ -31,8 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"LamAlefAfterJoiningLetter", "\u0628\u0644\u0627", "\uFEFC\uFE91"},
         ShapeCase{"LamAlefHamza", "\u0644\u0623", "\uFEF7"},
         ShapeCase{"YehAtEnd", "\u0628\u064A", "\uFBFD\uFE91"},
-        ShapeCase{"YehAtStart", "\u064A\u0628", "\uFE90\uFBFE"},
-        ShapeCase{"YehAlone", "\u064A", "\u06CC"},
+        ShapeCase{"YehAtStart", "\u064A\u0628", "\uFE90\uFBFE"}, ShapeCase{"YehAlone", "\u064A", "\u06CC"},
         // Digits turn Persian and keep their order; the space before them stays between.
         ShapeCase{"Digits", "\u0628 12", "\u06F1\u06F2 \u0628"},
         ShapeCase{"ArabicIndicDigits", "\u0628 \u0663", "\u06F3 \u0628"},

@@ -42,14 +42,15 @@ TEST_F(LocalizationControllerTest, AnEmptyTextFallsBackToTheDefaultLanguageWithO
     LC::Language().SetValue("German");
     EXPECT_EQ(LC::Get("ui.day"), "Day");
     EXPECT_EQ(log.CountLevel(LogLevel::Error), 1);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Localization key 'ui.day' translation for language 'German' is empty!"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "Localization key 'ui.day' translation for language 'German' is empty!"));
 }
 
 TEST_F(LocalizationControllerTest, ALanguageWithoutAColumnFallsBackToTheDefaultLanguage) {
     LC::Language().SetValue("Swahili");
     EXPECT_EQ(LC::Get("ui.buy.button"), "Buy");
-    EXPECT_TRUE(log.Contains(LogLevel::Error,
-                             "Localization key 'ui.buy.button' translation for language 'Swahili' not found!"));
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Error, "Localization key 'ui.buy.button' translation for language 'Swahili' not found!"));
 }
 
 TEST_F(LocalizationControllerTest, MissingEverywhereGivesTheKeyBack) {
@@ -76,7 +77,8 @@ TEST_F(LocalizationControllerTest, ArabicIsShapedEvenWhenItFallsBackToEnglish) {
 }
 
 TEST_F(LocalizationControllerTest, AnInvalidTableIsLoggedAndLeavesTheOldOneInForce) {
-    EXPECT_FALSE(LC::Update(",English\nui.buy.button,Buy\nui.day,Day\nui.buy.button,Again\nui.buy.button,More"));
+    EXPECT_FALSE(
+        LC::Update(",English\nui.buy.button,Buy\nui.day,Day\nui.buy.button,Again\nui.buy.button,More"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Localization key 'ui.buy.button' has 2 duplicates!"));
     EXPECT_FALSE(LC::Update(",English,English,Russian\nk,a,b,c"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Localization language 'English' has 1 duplicates!"));
@@ -112,25 +114,66 @@ TEST_F(LocalizationAssetTest, TheShippedTableHasEveryCodeKeyInEveryLanguage) {
     LogCapture log;
     ASSERT_TRUE(LC::Update());
     EXPECT_EQ(log.CountLevel(LogLevel::Warning) + log.CountLevel(LogLevel::Error), 0) << log.Dump();
-    const std::vector<std::string> languages{"English", "Russian", "German",  "Spanish", "Korean", "French",
-                                             "Portuguese", "Japanese", "Italian", "Chinese", "Thai",   "Arabic"};
+    const std::vector<std::string> languages{"English", "Russian", "German",     "Spanish",
+                                             "Korean",  "French",  "Portuguese", "Japanese",
+                                             "Italian", "Chinese", "Thai",       "Arabic"};
     EXPECT_EQ(LC::KnownLanguages(), languages);
-    const char* keys[] = {
-        "game.zoltrush.description", "game.zoltrush.name", "notifications.evening.text", "notifications.evening.title",
-        "notifications.morning.text", "notifications.morning.title", "ui.allrewards.text", "ui.arsenal.uprade",
-        "ui.arsenal.weapon.accessibilitybp.title", "ui.arsenal.weapon.accessibilitydr.title",
-        "ui.autoteam.selectingteam", "ui.battlepass.season.header", "ui.battlepass.timeleft", "ui.buy.button",
-        "ui.claimed.button", "ui.cpf.name", "ui.dailytasks.task.enemykill", "ui.dailytasks.task.grenadekill",
-        "ui.dailytasks.task.moneyearn", "ui.dailytasks.task.playmatches", "ui.dailytasks.task.winmatches", "ui.day",
-        "ui.draw.text", "ui.firetype.auto", "ui.firetype.semi", "ui.firetype.single", "ui.free.button",
-        "ui.gamefinished", "ui.infobox.adserror", "ui.killcam.killedby", "ui.localkill.headshot",
-        "ui.localkill.killedinaction", "ui.localkill.respawnin", "ui.lose.text", "ui.mode.ffa.name",
-        "ui.mode.mission", "ui.nodetails", "ui.offer.premiumpass", "ui.questionwindow.areyousure",
-        "ui.ratewindow.text", "ui.teamdm.name", "ui.win.text", "ui.xp"};
+    const char* keys[] = {"game.zoltrush.description",
+                          "game.zoltrush.name",
+                          "notifications.evening.text",
+                          "notifications.evening.title",
+                          "notifications.morning.text",
+                          "notifications.morning.title",
+                          "ui.allrewards.text",
+                          "ui.arsenal.uprade",
+                          "ui.arsenal.weapon.accessibilitybp.title",
+                          "ui.arsenal.weapon.accessibilitydr.title",
+                          "ui.autoteam.selectingteam",
+                          "ui.battlepass.season.header",
+                          "ui.battlepass.timeleft",
+                          "ui.buy.button",
+                          "ui.claimed.button",
+                          "ui.cpf.name",
+                          "ui.dailytasks.task.enemykill",
+                          "ui.dailytasks.task.grenadekill",
+                          "ui.dailytasks.task.moneyearn",
+                          "ui.dailytasks.task.playmatches",
+                          "ui.dailytasks.task.winmatches",
+                          "ui.day",
+                          "ui.draw.text",
+                          "ui.firetype.auto",
+                          "ui.firetype.semi",
+                          "ui.firetype.single",
+                          "ui.free.button",
+                          "ui.gamefinished",
+                          "ui.infobox.adserror",
+                          "ui.killcam.killedby",
+                          "ui.localkill.headshot",
+                          "ui.localkill.killedinaction",
+                          "ui.localkill.respawnin",
+                          "ui.lose.text",
+                          "ui.mode.ffa.name",
+                          "ui.mode.mission",
+                          "ui.nodetails",
+                          "ui.offer.premiumpass",
+                          "ui.questionwindow.areyousure",
+                          "ui.ratewindow.text",
+                          "ui.teamdm.name",
+                          "ui.win.text",
+                          "ui.xp"};
     for (const char* key : keys) {
         auto entry = LC::KeysValues().find(key);
         ASSERT_NE(entry, LC::KeysValues().end()) << key;
-        for (const auto& language : languages) EXPECT_FALSE(entry->second.at(language).empty()) << key << " " << language;
+        for (const auto& language : languages)
+            EXPECT_FALSE(entry->second.at(language).empty()) << key << " " << language;
+    }
+    // Every placeholder of the English text survives in every language, Arabic shaping included.
+    for (const auto& language : languages) {
+        LC::Language().SetValue(language);
+        for (const auto& [key, texts] : LC::KeysValues()) {
+            if (texts.at("English").find("{0}") == std::string::npos) continue;
+            EXPECT_NE(LC::Get(key).find("{0}"), std::string::npos) << key << " " << language;
+        }
     }
 }
 

@@ -4,10 +4,10 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Label.h"
 #include "game/localization/LocalizationController.h"
 #include "game/localization/LocalizationTypes.h"
-#include "engine/ui/Dropdown.h"
 #include "game/localization/view/LocalizedDropdown.h"
 #include "game/localization/view/LocalizedRichText.h"
 #include "game/localization/view/LocalizedText.h"
@@ -28,10 +28,11 @@ protected:
 
     // A prefab with a label and a view of `type` bound to `key`.
     GameObject* MakeView(const char* type, const char* key) {
-        auto root = std::make_shared<nlohmann::json>(nlohmann::json::parse(R"({
+        auto root = std::make_shared<nlohmann::json>(
+            nlohmann::json::parse(R"({
             "name": "Button",
-            "components": [{"type": "Label", "text": "placeholder"}, {"type": ")" + std::string(type) +
-                                                                          R"(", "_key": ")" + key + R"("}]})"));
+            "components": [{"type": "Label", "text": "placeholder"}, {"type": ")" +
+                                  std::string(type) + R"(", "_key": ")" + key + R"("}]})"));
         return Prefab("Test/Button", root).Instantiate();
     }
 };

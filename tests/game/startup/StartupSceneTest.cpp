@@ -5,6 +5,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/FakeJavaRuntime.h"
 #include "engine/ui/Label.h"
+#include "engine/web/FakeWebTransport.h"
 #include "engine/ui/Slider.h"
 #include "game/GameTypes.h"
 #include "game/startup/StartupBar.h"
@@ -20,6 +21,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         RegisterGameTypes();
+        // A configuration server that answers with an empty file: the built-in values stay.
+        FakeWebTransport::Install(*engine).SetDefault({200, "{}", "", 1, {}});
         engine->scenes().sceneLoaded.Subscribe([this](Scene& s) { loaded.push_back(s.name()); });
     }
     std::vector<std::string> loaded;

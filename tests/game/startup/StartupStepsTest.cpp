@@ -34,6 +34,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         RegisterGameTypes();
+        loaded.clear();
         web = &FakeWebTransport::Install(*engine);
         ConfigWeb::SetRootAddress("http://config.test/");
         engine->scenes().sceneLoaded.Subscribe([this](Scene& s) { loaded.push_back(s.name()); });

@@ -1,0 +1,201 @@
+#include "apps/zrserver/BackendServer.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <optional>
+
+#include "apps/zrserver/BackendNames.h"
+#include "apps/zrserver/ConfigFiles.h"
+#include "apps/zrserver/IntegerText.h"
+#include "apps/zrserver/NewsInfoJson.h"
+#include "apps/zrserver/NewsStore.h"
+#include "apps/zrserver/PictureFiles.h"
+#include "apps/zrserver/ServerErrorCodes.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+
+namespace zr::server {
+namespace {
+
+constexpr const char* kJson = "application/json; charset=utf-8";
+constexpr std::size_t kMaxBody = 64 * 1024;  // a news form is a few dozen bytes
+
+void Answer(httplib::Response& res, int status, ServerErrorCode code, bool withItems = false) {
+    res.status = status;
+    res.set_content(ErrorEnvelope(code, withItems), kJson);
+}
+
+// A form field as a number in [min, max], or none when missing or malformed.
+std::optional<int> FormNumber(const httplib::Request& req, const char* name, int min, int max) {
+    if (!req.has_param(name)) return std::nullopt;
+    auto value = ParseInteger(req.get_param_value(name), min, max);
+    return value ? std::optional<int>(static_cast<int>(*value)) : std::nullopt;
+}
+
+// Host header values that can only be a host name or address with a port.
+bool IsPlainHost(std::string_view host) {
+    if (host.empty() || host.size() > 255) return false;
+    for (char c : host) {
+        bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
+                  c == '-' || c == ':' || c == '[' || c == ']';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+bool IsLoopback(std::string_view host) {
+    return host == "127.0.0.1" || host == "localhost" || host == "::1" || host.starts_with("127.");
+}
+
+}  // namespace
+
+BackendServer::BackendServer(BackendServerOptions options) : _options(std::move(options)) {}
+
+BackendServer::~BackendServer() { Stop(); }
+
+bool BackendServer::Start(std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(_options.dataDir, ec)) {
+        error = Format("data folder {0} does not exist", _options.dataDir.string());
+        return false;
+    }
+    _news = NewsStore::Open(_options.dataDir / "news.db", error);
+    if (!_news) return false;
+    _configs = std::make_unique<ConfigFiles>(_options.dataDir / "config");
+    _pictures = std::make_unique<PictureFiles>(_options.dataDir / "pictures");
+
+    _http = std::make_unique<httplib::Server>();
+    _http->set_payload_max_length(kMaxBody);
+    _http->set_read_timeout(5, 0);
+    _http->set_write_timeout(5, 0);
+    AddRoutes();
+
+    if (!IsLoopback(_options.bindHost)) {
+        Log::Warning(Format("[BackendServer::Start] Serving beyond this machine on {0}", _options.bindHost));
+    }
+    _port = _options.port == 0 ? _http->bind_to_any_port(_options.bindHost)
+                               : (_http->bind_to_port(_options.bindHost, _options.port) ? _options.port : -1);
+    if (_port <= 0) {
+        error = Format("cannot listen on {0}:{1}", _options.bindHost, _options.port);
+        return false;
+    }
+    _listenerDone = false;
+    _listener = std::thread([this] {
+        _http->listen_after_bind();
+        _listenerDone = true;
+    });
+    // stop() only takes effect once the listener runs, so wait for it before handing back.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!_http->is_running() && !_listenerDone && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (!_http->is_running()) {
+        Stop();
+        error = Format("the listener on port {0} did not start", _port);
+        return false;
+    }
+    return true;
+}
+
+void BackendServer::Stop() {
+    if (!_listener.joinable()) return;
+    _http->stop();
+    _listener.join();
+}
+
+void BackendServer::AddRoutes() {
+    // Any folder prefix the game's configuration root uses; segments cannot be "." or "..".
+    _http->Get(R"(/(?:[A-Za-z0-9_\-]+/)*Config_VX7_[^/]+\.json)",
+               [this](const httplib::Request& req, httplib::Response& res) { ServeConfig(req, res); });
+    _http->Get(R"(/pictures/[^/]+\.png)",
+               [this](const httplib::Request& req, httplib::Response& res) { ServePicture(req, res); });
+    auto news = [this](NewsRoute route) {
+        return [this, route](const httplib::Request& req, httplib::Response& res) { ServeNews(req, res, route); };
+    };
+    _http->Post("/api/News/Get/Alone", news(NewsRoute::Alone));
+    _http->Post("/api/News/Get/Personal/Alone", news(NewsRoute::Personal));
+    _http->Post("/api/News/Get/Channel", news(NewsRoute::Channel));
+
+    // Every failure still answers with the envelope, so a client always finds "error".
+    _http->set_error_handler([](const httplib::Request&, httplib::Response& res) {
+        if (!res.body.empty()) return;
+        Answer(res, res.status, res.status >= 500 ? ServerErrorCode::UNDEFINED_ERROR_STATUS : ServerErrorCode::BAD_REQUEST);
+    });
+    _http->set_exception_handler([](const httplib::Request& req, httplib::Response& res, std::exception_ptr ep) {
+        std::string what = "unknown exception";
+        try {
+            if (ep) std::rethrow_exception(ep);
+        } catch (const std::exception& e) {
+            what = e.what();
+        } catch (...) {
+        }
+        Log::Error(Format("[BackendServer::Exception] {0} {1}: {2}", req.method, req.path, what));
+        Answer(res, 500, ServerErrorCode::UNDEFINED_ERROR_STATUS);
+    });
+    // Method, path and status only: form values may carry a player's token.
+    _http->set_logger([](const httplib::Request& req, const httplib::Response& res) {
+        Log::Info(Format("[BackendServer::Request] {0} {1} {2}", req.method, req.path, res.status));
+    });
+}
+
+void BackendServer::ServeConfig(const httplib::Request& req, httplib::Response& res) const {
+    std::string_view path = req.path;
+    auto nameStart = path.rfind("/Config_VX7_") + std::string_view("/Config_VX7_").size();
+    auto name = path.substr(nameStart, path.size() - nameStart - std::string_view(".json").size());
+    auto file = _configs->Read(name);
+    switch (file.status) {
+        case ConfigFiles::Status::Found: res.set_content(file.text, kJson); return;
+        case ConfigFiles::Status::NotFound: Answer(res, 404, ServerErrorCode::ITEM_NOT_EXIST); return;
+        case ConfigFiles::Status::BadName: Answer(res, 404, ServerErrorCode::BAD_REQUEST); return;
+        case ConfigFiles::Status::Broken: Answer(res, 500, ServerErrorCode::WRONG_JSON); return;
+    }
+}
+
+void BackendServer::ServePicture(const httplib::Request& req, httplib::Response& res) const {
+    std::string_view path = req.path;
+    constexpr std::string_view prefix = "/pictures/";
+    auto name = path.substr(prefix.size(), path.size() - prefix.size() - std::string_view(".png").size());
+    if (!IsSafeName(name)) return Answer(res, 404, ServerErrorCode::BAD_REQUEST);
+    auto bytes = _pictures->Read(name);
+    if (!bytes) return Answer(res, 404, ServerErrorCode::ITEM_NOT_EXIST);
+    res.set_content(std::move(*bytes), "image/png");
+}
+
+void BackendServer::ServeNews(const httplib::Request& req, httplib::Response& res, NewsRoute route) const {
+    NewsQuery query;
+    std::optional<int> lang;
+    if (route == NewsRoute::Channel) {
+        // The channel list is asked for by language alone, as the item id.
+        lang = FormNumber(req, "itemId", 0, 255);
+        query.type = kNewsTypeVideo;
+    } else {
+        // Personal news would need accounts; without them a player sees the game's news.
+        lang = FormNumber(req, "lang", 0, 255);
+        query.store = FormNumber(req, "store", 0, 255);
+        query.game = FormNumber(req, "game", 0, 65535);
+    }
+    bool complete = lang && (route == NewsRoute::Channel || (query.store && query.game));
+    if (!complete) {
+        Log::Warning(Format("[BackendServer::ServeNews] Missing or malformed form fields on {0}", req.path));
+        return Answer(res, 200, ServerErrorCode::NOT_CORRECT_PARAMS, true);
+    }
+    query.lang = *lang;
+    std::vector<NewsRecord> records;
+    if (!_news->Find(query, Clock::UtcNow(), records)) {
+        return Answer(res, 500, ServerErrorCode::NOT_QUERY, true);
+    }
+    res.set_content(NewsListEnvelope(records, PictureBase(req)), kJson);
+}
+
+std::string BackendServer::PictureBase(const httplib::Request& req) const {
+    if (!_options.publicUrl.empty()) {
+        return _options.publicUrl.ends_with('/') ? _options.publicUrl : _options.publicUrl + "/";
+    }
+    std::string host = req.get_header_value("Host");
+    if (IsPlainHost(host)) return "http://" + host + "/";
+    return Format("http://{0}:{1}/", _options.bindHost, _port);
+}
+
+}  // namespace zr::server

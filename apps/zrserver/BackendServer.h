@@ -1,0 +1,69 @@
+// The makers' backend as the game sees it, over HTTP: configuration files, the news routes and
+// news pictures, served from a data folder (config/, pictures/, news.db). It listens on a worker
+// thread pool; Start returns once it accepts connections, so tests can talk to it at once.
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace zr::server {
+
+class ConfigFiles;
+class NewsStore;
+class PictureFiles;
+
+struct BackendServerOptions {
+    std::filesystem::path dataDir;
+    // Loopback unless the operator names another address on purpose.
+    std::string bindHost = "127.0.0.1";
+    int port = 0;  // 0: any free port
+    // Base of the picture links handed out ("https://cdn.example/"); empty: the address the
+    // client reached this server by.
+    std::string publicUrl;
+};
+
+class BackendServer {
+public:
+    explicit BackendServer(BackendServerOptions options);
+    ~BackendServer();
+    BackendServer(const BackendServer&) = delete;
+    BackendServer& operator=(const BackendServer&) = delete;
+
+    // Opens the data folder, binds and starts serving; false with `error` set otherwise.
+    bool Start(std::string& error);
+    // Stops accepting, finishes the requests in flight and joins the listener. Idempotent.
+    void Stop();
+
+    // The bound port (useful with port 0), valid after Start.
+    int port() const { return _port; }
+    const std::string& host() const { return _options.bindHost; }
+
+private:
+    enum class NewsRoute { Alone, Personal, Channel };
+
+    void AddRoutes();
+    void ServeConfig(const httplib::Request& req, httplib::Response& res) const;
+    void ServePicture(const httplib::Request& req, httplib::Response& res) const;
+    void ServeNews(const httplib::Request& req, httplib::Response& res, NewsRoute route) const;
+    std::string PictureBase(const httplib::Request& req) const;
+
+    BackendServerOptions _options;
+    std::unique_ptr<httplib::Server> _http;
+    std::unique_ptr<NewsStore> _news;
+    std::unique_ptr<ConfigFiles> _configs;
+    std::unique_ptr<PictureFiles> _pictures;
+    std::thread _listener;
+    std::atomic<bool> _listenerDone{false};
+    int _port = 0;
+};
+
+}  // namespace zr::server

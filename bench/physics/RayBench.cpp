@@ -1,0 +1,125 @@
+// Rays per second against a map-like static scene: a 100 × 100 m floor with 300 crates and walls,
+// either merged into one triangle mesh (what map loading should do) or as 301 separate boxes.
+// Rays start at eye height and run roughly level, as bullets and sight checks do.
+#include <memory>
+#include <random>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <glm/geometric.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/TriangleMesh.h"
+
+namespace zr {
+namespace {
+
+struct Crate {
+    glm::vec3 center, size;
+};
+
+std::vector<Crate> MakeCrates() {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> along(-48.0f, 48.0f), width(0.5f, 4.0f), height(1.0f, 5.0f);
+    std::vector<Crate> crates;
+    for (int i = 0; i < 300; ++i) {
+        glm::vec3 size(width(random), height(random), width(random));
+        crates.push_back({{along(random), size.y * 0.5f, along(random)}, size});
+    }
+    return crates;
+}
+
+void BuildMerged(const std::vector<Crate>& crates, bool floorInMesh = true) {
+    auto mesh = std::make_shared<TriangleMesh>();
+    if (floorInMesh) {
+        mesh->AddBox({0, -0.5f, 0}, {100, 1, 100});
+    } else {
+        GameObject* floor = GameObject::Create("Floor");
+        floor->transform().SetPosition({0, -0.5f, 0});
+        floor->AddComponent<BoxCollider>()->SetSize({100, 1, 100});
+    }
+    for (const Crate& c : crates) mesh->AddBox(c.center, c.size);
+    GameObject::Create("Map")->AddComponent<MeshCollider>()->SetMesh(mesh);
+}
+
+void BuildSeparate(const std::vector<Crate>& crates) {
+    auto add = [](const glm::vec3& center, const glm::vec3& size) {
+        GameObject* object = GameObject::Create("Crate");
+        object->transform().SetPosition(center);
+        object->AddComponent<BoxCollider>()->SetSize(size);
+    };
+    add({0, -0.5f, 0}, {100, 1, 100});
+    for (const Crate& c : crates) add(c.center, c.size);
+}
+
+struct RaySet {
+    std::vector<glm::vec3> origins, directions;
+};
+
+RaySet MakeRays() {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> along(-50.0f, 50.0f), turn(0.0f, 6.2831853f), tilt(-0.15f, 0.05f);
+    RaySet rays;
+    for (int i = 0; i < 4096; ++i) {
+        float yaw = turn(random);
+        rays.origins.emplace_back(along(random), 1.6f, along(random));
+        rays.directions.push_back(glm::normalize(glm::vec3(std::sin(yaw), tilt(random), std::cos(yaw))));
+    }
+    return rays;
+}
+
+// range(0): 0 = merged mesh, 1 = separate boxes; range(1): ray length in metres.
+void BM_Raycast(benchmark::State& state) {
+    Engine engine;
+    const auto crates = MakeCrates();
+    if (state.range(0) == 0)
+        BuildMerged(crates);
+    else if (state.range(0) == 2)
+        BuildMerged(crates, false);
+    else
+        BuildSeparate(crates);
+    const RaySet rays = MakeRays();
+    const float length = static_cast<float>(state.range(1));
+    std::size_t i = 0, hits = 0, total = 0;
+    for (auto _ : state) {
+        RaycastHit hit;
+        bool found = Physics::Raycast(rays.origins[i], rays.directions[i], hit, length);
+        benchmark::DoNotOptimize(hit.distance);
+        hits += found;
+        ++total;
+        i = (i + 1) & 4095;
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(total));
+    state.counters["hit_ratio"] = total ? static_cast<double>(hits) / static_cast<double>(total) : 0.0;
+    state.SetLabel(state.range(0) == 0 ? "merged mesh" : "separate boxes");
+}
+BENCHMARK(BM_Raycast)->ArgsProduct({{0, 1, 2}, {5, 100}});
+
+// Explosion queries: everything within 7 m of a point on the map.
+void BM_OverlapSphere(benchmark::State& state) {
+    Engine engine;
+    const auto crates = MakeCrates();
+    if (state.range(0) == 0)
+        BuildMerged(crates);
+    else
+        BuildSeparate(crates);
+    const RaySet rays = MakeRays();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        auto found = Physics::OverlapSphere(rays.origins[i], 7.0f);
+        benchmark::DoNotOptimize(found.data());
+        i = (i + 1) & 4095;
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel(state.range(0) == 0 ? "merged mesh" : "separate boxes");
+}
+BENCHMARK(BM_OverlapSphere)->Arg(0)->Arg(1);
+
+}  // namespace
+}  // namespace zr
+
+BENCHMARK_MAIN();

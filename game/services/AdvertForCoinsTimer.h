@@ -1,0 +1,48 @@
+// The cool-down of the main menu's coins-for-an-ad offer: after LimitAdvertShowingInMainMenu
+// rewarded views the offer waits AdsOptions.RewardTimeOut seconds (game time), or until the
+// player comes back from a finished match. One lazily created Instance.
+#pragma once
+
+#include <functional>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Event.h"
+#include "engine/routine/RoutineScheduler.h"
+
+namespace zr {
+
+class AdvertForCoinsTimer {
+public:
+    static AdvertForCoinsTimer& Instance();
+
+    // The period is RewardTimeOut seconds of the configuration in force now.
+    AdvertForCoinsTimer();
+
+    Event<> OnEndWaiting;
+
+    // True when the next show time is now or earlier.
+    bool IsCanShowCoinsAdvert() const;
+    // The main menu was entered while the offer is unavailable.
+    void EnterToMenu();
+    // One coins advertisement was watched.
+    void AdvertWasShowing();
+    void EndWaiting();
+
+    int WatchedAdsCount() const { return _watchedAdsCount; }
+    bool IsWaiting() const { return _process.IsRunning(); }
+
+    // Whether the last match produced a result (its result is not none). The battle record
+    // installs it; without one no match has finished.
+    static void SetMatchResultQuery(std::function<bool()> hasMatchResult);
+
+private:
+    void StartWaiting();
+    Routine Wait();
+
+    TimeSpan _period;
+    DateTime _nextShow;
+    RoutineHandle _process;
+    int _watchedAdsCount = 0;
+};
+
+}  // namespace zr
