@@ -70,9 +70,12 @@ std::optional<NewsRecord> ReadDraft(const CommandLine& line, std::string& error)
     std::optional<int> game, lang, store, type, priority;
     std::optional<std::string> start, end;
     bool ok = ReadOptional(line, "game", game, number(0, 65535), error) &&
-              ReadOptional(line, "lang", lang, [](const std::string& t) { return LanguageNumber(t); }, error) &&
-              ReadOptional(line, "store", store, [](const std::string& t) { return StoreNumber(t); }, error) &&
-              ReadOptional(line, "type", type, [](const std::string& t) { return NewsTypeNumber(t); }, error) &&
+              ReadOptional(
+                  line, "lang", lang, [](const std::string& t) { return LanguageNumber(t); }, error) &&
+              ReadOptional(
+                  line, "store", store, [](const std::string& t) { return StoreNumber(t); }, error) &&
+              ReadOptional(
+                  line, "type", type, [](const std::string& t) { return NewsTypeNumber(t); }, error) &&
               ReadOptional(line, "priority", priority, number(-1000000, 1000000), error) &&
               ReadOptional(line, "start", start, date, error) && ReadOptional(line, "end", end, date, error);
     if (!ok) return std::nullopt;
@@ -95,7 +98,9 @@ std::optional<NewsRecord> ReadDraft(const CommandLine& line, std::string& error)
     return r;
 }
 
-std::string Dash(const std::optional<std::string>& text) { return text ? *text : "-"; }
+std::string Dash(const std::optional<std::string>& text) {
+    return text ? *text : "-";
+}
 
 }  // namespace
 
@@ -128,8 +133,10 @@ int AdminCommands::Fail(int code, const std::string& message) {
 
 int AdminCommands::NewsAdd(const std::vector<std::string>& options) {
     std::string error;
-    auto line = CommandLine::Parse(options, {"data", "game", "lang", "title", "text", "store", "link", "button",
-                                             "picture", "start", "end", "priority", "type"}, error);
+    auto line = CommandLine::Parse(options,
+                                   {"data", "game", "lang", "title", "text", "store", "link", "button",
+                                    "picture", "start", "end", "priority", "type"},
+                                   error);
     if (!line) return Fail(kUsage, error);
     auto record = ReadDraft(*line, error);
     if (!record) return Fail(kUsage, error);
@@ -184,7 +191,8 @@ int AdminCommands::NewsRemove(const std::vector<std::string>& options) {
     if (!store) return Fail(kFailed, error);
 
     std::optional<std::string> picture;
-    if (!store->Remove(static_cast<int>(*id), picture)) return Fail(kFailed, Format("no news with id {0}", *id));
+    if (!store->Remove(static_cast<int>(*id), picture))
+        return Fail(kFailed, Format("no news with id {0}", *id));
     _out << "removed news " << *id << '\n';
     // A picture shared by several items stays until the last of them goes.
     if (picture && !store->PictureInUse(*picture)) {

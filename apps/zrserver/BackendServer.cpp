@@ -45,6 +45,17 @@ bool IsPlainHost(std::string_view host) {
     return true;
 }
 
+// A decoded path may hold line breaks or be kilobytes long; the log keeps one short line each.
+std::string LoggablePath(std::string_view path) {
+    constexpr std::size_t kMax = 200;
+    std::string text(path.substr(0, kMax));
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    }
+    if (path.size() > kMax) text += "...";
+    return text;
+}
+
 bool IsLoopback(std::string_view host) {
     return host == "127.0.0.1" || host == "localhost" || host == "::1" || host.starts_with("127.");
 }
@@ -53,7 +64,9 @@ bool IsLoopback(std::string_view host) {
 
 BackendServer::BackendServer(BackendServerOptions options) : _options(std::move(options)) {}
 
-BackendServer::~BackendServer() { Stop(); }
+BackendServer::~BackendServer() {
+    Stop();
+}
 
 bool BackendServer::Start(std::string& error) {
     std::error_code ec;
@@ -112,7 +125,9 @@ void BackendServer::AddRoutes() {
     _http->Get(R"(/pictures/[^/]+\.png)",
                [this](const httplib::Request& req, httplib::Response& res) { ServePicture(req, res); });
     auto news = [this](NewsRoute route) {
-        return [this, route](const httplib::Request& req, httplib::Response& res) { ServeNews(req, res, route); };
+        return [this, route](const httplib::Request& req, httplib::Response& res) {
+            ServeNews(req, res, route);
+        };
     };
     _http->Post("/api/News/Get/Alone", news(NewsRoute::Alone));
     _http->Post("/api/News/Get/Personal/Alone", news(NewsRoute::Personal));
@@ -121,22 +136,26 @@ void BackendServer::AddRoutes() {
     // Every failure still answers with the envelope, so a client always finds "error".
     _http->set_error_handler([](const httplib::Request&, httplib::Response& res) {
         if (!res.body.empty()) return;
-        Answer(res, res.status, res.status >= 500 ? ServerErrorCode::UNDEFINED_ERROR_STATUS : ServerErrorCode::BAD_REQUEST);
+        Answer(res, res.status,
+               res.status >= 500 ? ServerErrorCode::UNDEFINED_ERROR_STATUS : ServerErrorCode::BAD_REQUEST);
     });
-    _http->set_exception_handler([](const httplib::Request& req, httplib::Response& res, std::exception_ptr ep) {
-        std::string what = "unknown exception";
-        try {
-            if (ep) std::rethrow_exception(ep);
-        } catch (const std::exception& e) {
-            what = e.what();
-        } catch (...) {
-        }
-        Log::Error(Format("[BackendServer::Exception] {0} {1}: {2}", req.method, req.path, what));
-        Answer(res, 500, ServerErrorCode::UNDEFINED_ERROR_STATUS);
-    });
+    _http->set_exception_handler(
+        [](const httplib::Request& req, httplib::Response& res, std::exception_ptr ep) {
+            std::string what = "unknown exception";
+            try {
+                if (ep) std::rethrow_exception(ep);
+            } catch (const std::exception& e) {
+                what = e.what();
+            } catch (...) {
+            }
+            Log::Error(
+                Format("[BackendServer::Exception] {0} {1}: {2}", req.method, LoggablePath(req.path), what));
+            Answer(res, 500, ServerErrorCode::UNDEFINED_ERROR_STATUS);
+        });
     // Method, path and status only: form values may carry a player's token.
     _http->set_logger([](const httplib::Request& req, const httplib::Response& res) {
-        Log::Info(Format("[BackendServer::Request] {0} {1} {2}", req.method, req.path, res.status));
+        Log::Info(
+            Format("[BackendServer::Request] {0} {1} {2}", req.method, LoggablePath(req.path), res.status));
     });
 }
 
@@ -146,10 +165,18 @@ void BackendServer::ServeConfig(const httplib::Request& req, httplib::Response& 
     auto name = path.substr(nameStart, path.size() - nameStart - std::string_view(".json").size());
     auto file = _configs->Read(name);
     switch (file.status) {
-        case ConfigFiles::Status::Found: res.set_content(file.text, kJson); return;
-        case ConfigFiles::Status::NotFound: Answer(res, 404, ServerErrorCode::ITEM_NOT_EXIST); return;
-        case ConfigFiles::Status::BadName: Answer(res, 404, ServerErrorCode::BAD_REQUEST); return;
-        case ConfigFiles::Status::Broken: Answer(res, 500, ServerErrorCode::WRONG_JSON); return;
+        case ConfigFiles::Status::Found:
+            res.set_content(file.text, kJson);
+            return;
+        case ConfigFiles::Status::NotFound:
+            Answer(res, 404, ServerErrorCode::ITEM_NOT_EXIST);
+            return;
+        case ConfigFiles::Status::BadName:
+            Answer(res, 404, ServerErrorCode::BAD_REQUEST);
+            return;
+        case ConfigFiles::Status::Broken:
+            Answer(res, 500, ServerErrorCode::WRONG_JSON);
+            return;
     }
 }
 
@@ -178,7 +205,8 @@ void BackendServer::ServeNews(const httplib::Request& req, httplib::Response& re
     }
     bool complete = lang && (route == NewsRoute::Channel || (query.store && query.game));
     if (!complete) {
-        Log::Warning(Format("[BackendServer::ServeNews] Missing or malformed form fields on {0}", req.path));
+        Log::Warning(Format("[BackendServer::ServeNews] Missing or malformed form fields on {0}",
+                            LoggablePath(req.path)));
         return Answer(res, 200, ServerErrorCode::NOT_CORRECT_PARAMS, true);
     }
     query.lang = *lang;

@@ -20,7 +20,9 @@ public:
 
     bool Has(std::string_view name) const { return _values.find(std::string(name)) != _values.end(); }
     std::optional<std::string> Get(std::string_view name) const;
-    std::string GetOr(std::string_view name, std::string fallback) const { return Get(name).value_or(fallback); }
+    std::string GetOr(std::string_view name, std::string fallback) const {
+        return Get(name).value_or(fallback);
+    }
 
 private:
     std::map<std::string, std::string> _values;

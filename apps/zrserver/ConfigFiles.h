@@ -25,7 +25,9 @@ public:
     // can reach outside the folder.
     Result Read(std::string_view storeName) const;
 
-    static std::string FileName(std::string_view storeName) { return "Config_VX7_" + std::string(storeName) + ".json"; }
+    static std::string FileName(std::string_view storeName) {
+        return "Config_VX7_" + std::string(storeName) + ".json";
+    }
     const std::filesystem::path& folder() const { return _folder; }
 
 private:

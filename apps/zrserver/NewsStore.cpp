@@ -66,8 +66,10 @@ NewsRecord ReadRecord(sqlite3_stmt* stmt) {
 }
 
 void BindOptionalInt(sqlite3_stmt* stmt, int index, const std::optional<int>& value) {
-    if (value) sqlite3_bind_int(stmt, index, *value);
-    else sqlite3_bind_null(stmt, index);
+    if (value)
+        sqlite3_bind_int(stmt, index, *value);
+    else
+        sqlite3_bind_null(stmt, index);
 }
 
 void BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
@@ -75,8 +77,10 @@ void BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
 }
 
 void BindOptionalText(sqlite3_stmt* stmt, int index, const std::optional<std::string>& text) {
-    if (text) BindText(stmt, index, *text);
-    else sqlite3_bind_null(stmt, index);
+    if (text)
+        BindText(stmt, index, *text);
+    else
+        sqlite3_bind_null(stmt, index);
 }
 
 bool Exec(sqlite3* db, const char* sql, std::string& error) {
@@ -121,7 +125,9 @@ std::unique_ptr<NewsStore> NewsStore::Open(const std::filesystem::path& file, st
     return store;
 }
 
-NewsStore::~NewsStore() { sqlite3_close(_db); }
+NewsStore::~NewsStore() {
+    sqlite3_close(_db);
+}
 
 bool NewsStore::CreateSchema(std::string& error) {
     // WAL lets the administration commands write while the server reads.
@@ -171,18 +177,22 @@ bool NewsStore::Find(const NewsQuery& query, const DateTime& nowUtc, std::vector
         " ORDER BY priority DESC, id DESC LIMIT 100",
         kColumns);
     std::string now = DateText(nowUtc);
-    return Select(sql.c_str(), [&](sqlite3_stmt* stmt) {
-        sqlite3_bind_int(stmt, 1, query.lang);
-        BindOptionalInt(stmt, 2, query.game);
-        BindOptionalInt(stmt, 3, query.store);
-        BindOptionalInt(stmt, 4, query.type);
-        BindText(stmt, 5, now);
-    }, out);
+    return Select(
+        sql.c_str(),
+        [&](sqlite3_stmt* stmt) {
+            sqlite3_bind_int(stmt, 1, query.lang);
+            BindOptionalInt(stmt, 2, query.game);
+            BindOptionalInt(stmt, 3, query.store);
+            BindOptionalInt(stmt, 4, query.type);
+            BindText(stmt, 5, now);
+        },
+        out);
 }
 
 bool NewsStore::List(std::vector<NewsRecord>& out) {
     static const std::string sql = Format("SELECT {0} FROM news ORDER BY id", kColumns);
-    return Select(sql.c_str(), [](sqlite3_stmt*) {}, out);
+    return Select(
+        sql.c_str(), [](sqlite3_stmt*) {}, out);
 }
 
 std::optional<int> NewsStore::Add(const NewsRecord& r, std::string& error) {
@@ -236,7 +246,8 @@ bool NewsStore::Remove(int id, std::optional<std::string>& removedPicture) {
 bool NewsStore::PictureInUse(std::string_view picture) {
     std::lock_guard lock(_mutex);
     Statement s;
-    if (sqlite3_prepare_v2(_db, "SELECT 1 FROM news WHERE picture = ?1 LIMIT 1", -1, &s.stmt, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(_db, "SELECT 1 FROM news WHERE picture = ?1 LIMIT 1", -1, &s.stmt, nullptr) !=
+        SQLITE_OK) {
         return true;  // when unsure, keep the file
     }
     BindText(s.stmt, 1, picture);

@@ -23,14 +23,14 @@ namespace zr::server {
 
 // One row of the news table.
 struct NewsRecord {
-    int id = 0;                        // 1..32767: the client reads it as a 16-bit number
-    int game = 0;                      // GameType, 0..65535
-    std::optional<int> store;          // Store number; none: every store
-    int lang = 1;                      // Language number
-    int type = 1;                      // NewsType number
-    int priority = 0;                  // higher first; the game shows only the first item
-    std::string title;                 // the makers' own label, sent as Description
-    std::string note;                  // the text the news window shows
+    int id = 0;                // 1..32767: the client reads it as a 16-bit number
+    int game = 0;              // GameType, 0..65535
+    std::optional<int> store;  // Store number; none: every store
+    int lang = 1;              // Language number
+    int type = 1;              // NewsType number
+    int priority = 0;          // higher first; the game shows only the first item
+    std::string title;         // the makers' own label, sent as Description
+    std::string note;          // the text the news window shows
     std::string buttonName;
     std::string buttonLink;
     std::optional<std::string> picture;  // file stem under pictures/; none: no picture

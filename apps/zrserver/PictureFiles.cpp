@@ -14,8 +14,8 @@ bool PictureFiles::LooksLikePng(std::string_view bytes) {
     if (!bytes.starts_with(kSignature)) return false;
     // The header must also describe a picture stb can decode, as the game will.
     int width = 0, height = 0, channels = 0;
-    return stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
-                                 &width, &height, &channels) == 1;
+    return stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                 static_cast<int>(bytes.size()), &width, &height, &channels) == 1;
 }
 
 std::optional<std::string> PictureFiles::Read(std::string_view name) const {
@@ -25,10 +25,12 @@ std::optional<std::string> PictureFiles::Read(std::string_view name) const {
     return bytes;
 }
 
-std::optional<std::string> PictureFiles::Import(const std::filesystem::path& source, std::string& error) const {
+std::optional<std::string> PictureFiles::Import(const std::filesystem::path& source,
+                                                std::string& error) const {
     std::string name = source.stem().string();
     if (source.extension() != ".png" || !IsSafeName(name)) {
-        error = Format("picture file names must be letters, digits and _ ending in .png: {0}", source.string());
+        error =
+            Format("picture file names must be letters, digits and _ ending in .png: {0}", source.string());
         return std::nullopt;
     }
     std::string bytes;

@@ -25,7 +25,9 @@ public:
     void Remove(std::string_view name) const;
 
     static bool LooksLikePng(std::string_view bytes);
-    std::filesystem::path PathOf(std::string_view name) const { return _folder / (std::string(name) + ".png"); }
+    std::filesystem::path PathOf(std::string_view name) const {
+        return _folder / (std::string(name) + ".png");
+    }
 
 private:
     std::filesystem::path _folder;

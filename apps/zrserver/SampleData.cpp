@@ -5,8 +5,8 @@
 #include <vector>
 
 // Debian's libstb holds this function but its header does not declare it.
-extern "C" unsigned char* stbi_write_png_to_mem(const unsigned char* pixels, int stride_bytes, int x, int y, int n,
-                                                int* out_len);
+extern "C" unsigned char* stbi_write_png_to_mem(const unsigned char* pixels, int stride_bytes, int x, int y,
+                                                int n, int* out_len);
 
 namespace zr::server {
 namespace {
@@ -45,7 +45,8 @@ std::string SampleData::MinimalConfigJson() {
     return R"({
   "MinVersion": "0.8.0",
   "WebHost": "http://127.0.0.1:8787/",
-  "ShopLink": ")" + std::string(kShopLink) + R"(",
+  "ShopLink": ")" +
+           std::string(kShopLink) + R"(",
   "AdsOptions": { "InterTimeOut": 120, "RewardTimeOut": 120 }
 }
 )";

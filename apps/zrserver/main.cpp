@@ -1,8 +1,9 @@
 // zrserver: the makers' backend and configuration server for local runs and tests, plus the
 // commands that fill its data folder.
+#include <pthread.h>
+
 #include <csignal>
 #include <iostream>
-#include <pthread.h>
 #include <string>
 #include <vector>
 

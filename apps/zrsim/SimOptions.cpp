@@ -25,6 +25,7 @@ const char* SimOptions::Usage() {
            "  --data-dir DIR      where the profile lives (default $XDG_DATA_HOME/zrgame)\n"
            "  --assets DIR        the game's data folder\n"
            "  --config-root URL   configuration server to start from (default: the game settings')\n"
+           "  --profile           print the player's inventory once the main menu is reached\n"
            "  --seed N            seed of the game's random numbers (default 1)\n"
            "  --timeout SECONDS   give up after this much game time (default 120)\n"
            "  --help              this text\n";
@@ -75,6 +76,8 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             options.configRoot = v;
+        } else if (arg == "--profile") {
+            options.printProfile = true;
         } else if (arg == "--seed") {
             if (!value(v) || !ParseNumber(v, options.seed)) {
                 error = "--seed takes a whole number";

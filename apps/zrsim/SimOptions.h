@@ -15,6 +15,7 @@ struct SimOptions {
     std::filesystem::path dataDir;    // where the profile lives
     std::filesystem::path assetsDir;  // the game's data
     std::string configRoot;           // configuration server instead of the game settings' one
+    bool printProfile = false;        // print the player's inventory once the main menu is reached
     unsigned seed = 1;
     float timeoutSeconds = 120.0f;    // game seconds before giving up
     float step = 1.0f / 60.0f;

@@ -12,8 +12,16 @@
 #include "engine/prefs/SqliteSettingsStore.h"
 #include "game/GameTypes.h"
 #include "game/config/ConfigWeb.h"
+#include "game/profile/InventoryDescription.h"
+#include "game/profile/InventorySystem.h"
 
 namespace zr {
+
+void SimRunner::PrintProfile() {
+    std::printf("Profile in %s\n", (_options.dataDir / "profile.db").c_str());
+    for (const std::string& line : DescribeInventory(InventorySystem::Instance())) std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
 
 int SimRunner::Run() {
     Log::EnableStderr(LogLevel::Info);
@@ -53,6 +61,7 @@ int SimRunner::Run() {
     }
     std::fprintf(stderr, "zrsim: main menu reached after %lld frames (%.2f s)\n",
                  static_cast<long long>(engine.time().frameCount), engine.time().realtimeSinceStartup);
+    if (_options.printProfile) PrintProfile();
     return 0;
 }
 

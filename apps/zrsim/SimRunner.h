@@ -12,6 +12,8 @@ public:
     int Run();
 
 private:
+    void PrintProfile();
+
     SimOptions _options;
 };
 

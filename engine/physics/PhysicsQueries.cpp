@@ -26,7 +26,7 @@ namespace {
 // Rays are cut at this length (metres) so hit fractions keep their precision.
 constexpr float kMaxQueryDistance = 10000.0f;
 // Length of the first piece of a long ray, and how far each piece reaches back into the last.
-constexpr float kFirstPiece = 8.0f;
+constexpr float kFirstPiece = 16.0f;
 constexpr float kPieceOverlap = 0.01f;
 
 struct QueryFilter {

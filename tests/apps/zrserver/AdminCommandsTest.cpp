@@ -81,12 +81,14 @@ TEST_F(AdminCommandsTest, RefusesABadAddAndStoresNothing) {
              {{"--picture", (dir / "bad name.png").string()}, "unsafe picture name"},
              {{"--picture", (dir / "missing.png").string()}, "missing picture"},
          }) {
-        std::vector<std::string> args{"news", "add", "--game", "118", "--lang", "English", "--title", "t",
-                                      "--text", "x"};
+        std::vector<std::string> args{"news",    "add",     "--game", "118",    "--lang",
+                                      "English", "--title", "t",      "--text", "x"};
         for (std::size_t i = 0; i + 1 < c.extra.size(); i += 2) {
             auto it = std::find(args.begin(), args.end(), c.extra[i]);
-            if (it != args.end()) *(it + 1) = c.extra[i + 1];
-            else args.insert(args.end(), {c.extra[i], c.extra[i + 1]});
+            if (it != args.end())
+                *(it + 1) = c.extra[i + 1];
+            else
+                args.insert(args.end(), {c.extra[i], c.extra[i + 1]});
         }
         EXPECT_NE(Admin(args), 0) << c.why;
         EXPECT_FALSE(adminErr.empty()) << c.why;

@@ -13,13 +13,15 @@ constexpr const char* kGameForm = "store=2&lang=1&game=118";
 class BackendServerTest : public ServerFixture {
 protected:
     void AddNews(const std::string& title, std::vector<std::string> extra = {}) {
-        std::vector<std::string> args{"news", "add", "--game", "118", "--lang", "English", "--title", title,
-                                      "--text", "text of " + title};
+        std::vector<std::string> args{"news",    "add",     "--game", "118",    "--lang",
+                                      "English", "--title", title,    "--text", "text of " + title};
         // Later options replace the defaults above.
         for (std::size_t i = 0; i + 1 < extra.size(); i += 2) {
             auto it = std::find(args.begin(), args.end(), extra[i]);
-            if (it != args.end()) *(it + 1) = extra[i + 1];
-            else args.insert(args.end(), {extra[i], extra[i + 1]});
+            if (it != args.end())
+                *(it + 1) = extra[i + 1];
+            else
+                args.insert(args.end(), {extra[i], extra[i + 1]});
         }
         ASSERT_EQ(Admin(args), 0) << adminErr;
     }
@@ -133,8 +135,8 @@ TEST_F(BackendServerTest, NewsItemsCarryTheMembersTheGameReads) {
     std::set<std::string> members;
     for (const auto& [key, value] : answer["Items"][0].items()) members.insert(key);
     EXPECT_EQ(members, (std::set<std::string>{"Id", "ActiveButton", "ButtonName", "ButtonLink", "Active",
-                                                "ActivePicture", "PictureLink", "LocalPictureLink", "Note", "Lang",
-                                                "Type", "Description"}));
+                                              "ActivePicture", "PictureLink", "LocalPictureLink", "Note",
+                                              "Lang", "Type", "Description"}));
     const auto& item = answer["Items"][0];
     EXPECT_EQ(item["Id"], 1);
     EXPECT_EQ(item["Note"], "text of with picture");
@@ -169,16 +171,18 @@ TEST_F(BackendServerTest, ChannelListHoldsTheVideoItemsOfTheLanguage) {
     AddNews("english video", {"--type", "Video", "--game", "7"});
     AddNews("russian video", {"--type", "Video", "--lang", "Russian"});
     StartServer();
-    EXPECT_EQ(Titles(PostForm("/api/News/Get/Channel", "itemId=1")), std::vector<std::string>{"english video"});
+    EXPECT_EQ(Titles(PostForm("/api/News/Get/Channel", "itemId=1")),
+              std::vector<std::string>{"english video"});
     EXPECT_EQ(PostForm("/api/News/Get/Channel", "itemId=English")["error"], 6110);
 }
 
 TEST_F(BackendServerTest, BadRequestsGetTheErrorEnvelope) {
     AddNews("news");
     StartServer();
-    for (const char* form : {"", "lang=1&game=118", "store=2&game=118", "store=2&lang=1", "store=2&lang=x&game=118",
-                             "store=2&lang=1&game=70000", "store=-1&lang=1&game=118", "store=2&lang=1%20&game=118",
-                             "store=2&lang=&game=118", "store=2&lang=0x1&game=118", "store=2&lang=1.0&game=118"}) {
+    for (const char* form :
+         {"", "lang=1&game=118", "store=2&game=118", "store=2&lang=1", "store=2&lang=x&game=118",
+          "store=2&lang=1&game=70000", "store=-1&lang=1&game=118", "store=2&lang=1%20&game=118",
+          "store=2&lang=&game=118", "store=2&lang=0x1&game=118", "store=2&lang=1.0&game=118"}) {
         int status = 0;
         auto answer = PostForm("/api/News/Get/Alone", form, &status);
         EXPECT_EQ(status, 200) << form;
@@ -189,7 +193,8 @@ TEST_F(BackendServerTest, BadRequestsGetTheErrorEnvelope) {
     EXPECT_EQ(nlohmann::json::parse(json->body)["error"], 6110);
 
     std::vector<httplib::Result> unknownRoutes;
-    unknownRoutes.push_back(client->Post("/api/News/Get/Everything", kGameForm, "application/x-www-form-urlencoded"));
+    unknownRoutes.push_back(
+        client->Post("/api/News/Get/Everything", kGameForm, "application/x-www-form-urlencoded"));
     unknownRoutes.push_back(client->Get("/api/News/Get/Alone"));
     unknownRoutes.push_back(client->Get("/nothing"));
     for (const auto& res : unknownRoutes) {
@@ -202,11 +207,13 @@ TEST_F(BackendServerTest, BadRequestsGetTheErrorEnvelope) {
 TEST_F(BackendServerTest, SqlMetacharactersStayPlainText) {
     const std::string title = "x'); DROP TABLE news; --";
     const std::string text = "100% \"quoted\" \\ back_slash ' OR '1'='1";
-    ASSERT_EQ(Admin({"news", "add", "--game", "118", "--lang", "1", "--title", title, "--text", text}), 0) << adminErr;
+    ASSERT_EQ(Admin({"news", "add", "--game", "118", "--lang", "1", "--title", title, "--text", text}), 0)
+        << adminErr;
     StartServer();
 
-    for (const char* form : {"store=2&lang=1%20OR%201%3D1&game=118", "store=2&lang=1&game=118%3B%20DROP%20TABLE%20news",
-                             "store=2%27%29%3B--&lang=1&game=118"}) {
+    for (const char* form :
+         {"store=2&lang=1%20OR%201%3D1&game=118", "store=2&lang=1&game=118%3B%20DROP%20TABLE%20news",
+          "store=2%27%29%3B--&lang=1&game=118"}) {
         EXPECT_EQ(PostForm("/api/News/Get/Alone", form)["error"], 6110) << form;
     }
     auto answer = PostForm("/api/News/Get/Alone", kGameForm);
@@ -222,7 +229,8 @@ TEST_F(BackendServerTest, NewsAppearAndEndOnTheirDates) {
     AddNews("ended yesterday", {"--end", day(-1)});
     AddNews("running", {"--start", day(-1), "--end", day(1)});
     StartServer();
-    EXPECT_EQ(Titles(PostForm("/api/News/Get/Alone", kGameForm)), (std::vector<std::string>{"running", "always"}));
+    EXPECT_EQ(Titles(PostForm("/api/News/Get/Alone", kGameForm)),
+              (std::vector<std::string>{"running", "always"}));
     Clock::Advance(TimeSpan::FromDays(2));
     EXPECT_EQ(Titles(PostForm("/api/News/Get/Alone", kGameForm)),
               (std::vector<std::string>{"starts tomorrow", "always"}));
@@ -233,11 +241,13 @@ TEST_F(BackendServerTest, LogsEachRequestOnOneLineWithoutFormValues) {
     LogCapture log;
     PostForm("/api/News/Get/Alone", "store=2&lang=1&game=118&token=SECRET_TOKEN");
     client->Get("/Config_VX7_Nope.json");
+    client->Get("/forged%0AINFO    [BackendServer::Request] GET /admin 200");
     // A request's line is written after its answer; stopping waits for the request threads.
     server->Stop();
     EXPECT_EQ(log.Count("[BackendServer::Request] POST /api/News/Get/Alone 200"), 1) << log.Dump();
     EXPECT_EQ(log.Count("[BackendServer::Request] GET /Config_VX7_Nope.json 404"), 1) << log.Dump();
     EXPECT_FALSE(log.Contains("SECRET_TOKEN"));
+    for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find('\n'), std::string::npos) << line.text;
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ struct RunResult {
 };
 
 RunResult RunZrsim(const std::string& args) {
-    std::string command = std::string(ZRSIM_PATH) + " " + args + " 2>&1";
+    std::string command = std::string(ZRSIM_PATH) + " " + args;
+    if (args.find("2>") == std::string::npos) command += " 2>&1";
     RunResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -61,6 +62,23 @@ TEST(Zrsim, RejectsAnUnknownOptionWithUsage) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.output.find("unknown option '--frobnicate'"), std::string::npos);
     EXPECT_NE(run.output.find("usage: zrsim"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zr
+
+namespace zr {
+namespace {
+
+TEST(Zrsim, ProfileOfANewPlayerIsReadBackByTheNextRun) {
+    test::TempDir data;
+    auto first = RunZrsim("--profile --data-dir " + data.path().string() + " 2>/dev/null");
+    auto second = RunZrsim("--profile --data-dir " + data.path().string() + " 2>/dev/null");
+    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_NE(first.output.find("primary: 8 "), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("secondary: 15 "), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("armour: "), std::string::npos);
+    EXPECT_EQ(first.output, second.output);
 }
 
 }  // namespace
