@@ -2,12 +2,14 @@
 
 #include "game/localization/LocalizationTypes.h"
 #include "game/startup/StartupTypes.h"
+#include "game/ui/UiTypes.h"
 
 namespace zr {
 
 void RegisterGameTypes() {
     RegisterStartupTypes();
     RegisterLocalizationTypes();
+    RegisterUiTypes();
 }
 
 }  // namespace zr

@@ -50,8 +50,8 @@ class NewsStore {
 public:
     static constexpr int kMaxId = 32767;
 
-    // Opens (and creates, with its folder's file) the database; none with `error` set when the
-    // file is not a news database this version understands.
+    // Opens the database, creating the file and its table when missing (the folder must exist);
+    // none with `error` set when the file is not a news database this version understands.
     static std::unique_ptr<NewsStore> Open(const std::filesystem::path& file, std::string& error);
     ~NewsStore();
     NewsStore(const NewsStore&) = delete;

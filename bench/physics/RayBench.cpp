@@ -1,6 +1,7 @@
-// Rays per second against a map-like static scene: a 100 × 100 m floor with 300 crates and walls,
-// either merged into one triangle mesh (what map loading should do) or as 301 separate boxes.
-// Rays start at eye height and run roughly level, as bullets and sight checks do.
+// Rays per second against a map-like static scene: a 100 × 100 m floor with 300 crates, merged
+// into one triangle mesh, as 301 separate boxes, or as merged crates on a box floor. Rays start
+// at eye height and run roughly level, as bullets and sight checks do. Explosion overlaps too.
+#include <cmath>
 #include <memory>
 #include <random>
 #include <vector>
@@ -72,16 +73,23 @@ RaySet MakeRays() {
     return rays;
 }
 
-// range(0): 0 = merged mesh, 1 = separate boxes; range(1): ray length in metres.
-void BM_Raycast(benchmark::State& state) {
-    Engine engine;
+enum Scene { kMerged, kSeparate, kMergedCratesBoxFloor };
+const char* const kSceneNames[] = {"merged mesh", "separate boxes", "merged crates, box floor"};
+
+void BuildScene(int scene) {
     const auto crates = MakeCrates();
-    if (state.range(0) == 0)
+    if (scene == kMerged)
         BuildMerged(crates);
-    else if (state.range(0) == 2)
+    else if (scene == kMergedCratesBoxFloor)
         BuildMerged(crates, false);
     else
         BuildSeparate(crates);
+}
+
+// range(0): the scene; range(1): ray length in metres (5 m is a bullet's step in one frame).
+void BM_Raycast(benchmark::State& state) {
+    Engine engine;
+    BuildScene(static_cast<int>(state.range(0)));
     const RaySet rays = MakeRays();
     const float length = static_cast<float>(state.range(1));
     std::size_t i = 0, hits = 0, total = 0;
@@ -95,18 +103,14 @@ void BM_Raycast(benchmark::State& state) {
     }
     state.SetItemsProcessed(static_cast<int64_t>(total));
     state.counters["hit_ratio"] = total ? static_cast<double>(hits) / static_cast<double>(total) : 0.0;
-    state.SetLabel(state.range(0) == 0 ? "merged mesh" : "separate boxes");
+    state.SetLabel(kSceneNames[state.range(0)]);
 }
-BENCHMARK(BM_Raycast)->ArgsProduct({{0, 1, 2}, {5, 100}});
+BENCHMARK(BM_Raycast)->ArgsProduct({{kMerged, kSeparate, kMergedCratesBoxFloor}, {5, 100}});
 
 // Explosion queries: everything within 7 m of a point on the map.
 void BM_OverlapSphere(benchmark::State& state) {
     Engine engine;
-    const auto crates = MakeCrates();
-    if (state.range(0) == 0)
-        BuildMerged(crates);
-    else
-        BuildSeparate(crates);
+    BuildScene(static_cast<int>(state.range(0)));
     const RaySet rays = MakeRays();
     std::size_t i = 0;
     for (auto _ : state) {
@@ -115,9 +119,9 @@ void BM_OverlapSphere(benchmark::State& state) {
         i = (i + 1) & 4095;
     }
     state.SetItemsProcessed(state.iterations());
-    state.SetLabel(state.range(0) == 0 ? "merged mesh" : "separate boxes");
+    state.SetLabel(kSceneNames[state.range(0)]);
 }
-BENCHMARK(BM_OverlapSphere)->Arg(0)->Arg(1);
+BENCHMARK(BM_OverlapSphere)->Arg(kMerged)->Arg(kSeparate);
 
 }  // namespace
 }  // namespace zr

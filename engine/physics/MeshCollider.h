@@ -1,7 +1,8 @@
-// A collider made of triangles. As static geometry it is a bounding-volume tree, the fastest
-// thing to cast rays against (a whole map's static pieces merged into one mesh is the fast path).
-// A convex mesh collider is the hull of its vertices instead and can be part of a moving body.
-// The mesh is shared, not copied; its data must not change once it is set.
+// A collider made of triangles: as static geometry one bounding-volume tree over all of them (a
+// map's irregular pieces merged into one mesh cost one broadphase entry). Plain boxes are still
+// cheaper to cast rays against as BoxColliders (see bench/physics). A convex mesh collider is the
+// hull of its vertices instead and can be part of a moving body. The mesh is shared, not copied;
+// its data must not change once it is set.
 #pragma once
 
 #include <memory>

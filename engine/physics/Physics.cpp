@@ -3,11 +3,27 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/core/StaticState.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace zr {
 namespace {
-PhysicsWorld& World() { return Engine::Current().Service<PhysicsWorld>(); }
+
+// Looking the service up by type costs more than a short ray; keep it until the engine goes.
+PhysicsWorld* cachedWorld = nullptr;
+
+PhysicsWorld& World() {
+    if (!cachedWorld) {
+        static const bool registered = [] {
+            StaticState::Register([] { cachedWorld = nullptr; });
+            return true;
+        }();
+        (void)registered;
+        cachedWorld = &Engine::Current().Service<PhysicsWorld>();
+    }
+    return *cachedWorld;
+}
+
 }  // namespace
 
 bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance,

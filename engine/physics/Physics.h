@@ -21,7 +21,8 @@ public:
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
 
     // The nearest collider along the ray within `maxDistance` metres (cut at 10 km). A ray that
-    // starts inside a convex shape may report it at distance 0.
+    // starts inside a box, sphere or capsule does not hit it; a triangle mesh is hit from
+    // either side, with the normal facing the ray.
     static bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
                         float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);

@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include <LinearMath/btAabbUtil2.h>
+
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "engine/physics/Collider.h"
@@ -95,6 +98,55 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     std::vector<Candidate> hits;
 };
 
+// The loop of btCollisionWorld::rayTest over the broadphase, except that boxes (most static map
+// pieces) are tested with Bullet's exact ray-box routine instead of a general convex cast that
+// costs several times more. A ray that starts inside a box does not hit it.
+struct BroadphaseRay : btBroadphaseRayCallback {
+    BroadphaseRay(const btVector3& from, const btVector3& to, RayCallback& callback)
+        : rayFrom(from), rayTo(to), fromPose(btQuaternion::getIdentity(), from),
+          toPose(btQuaternion::getIdentity(), to), result(callback) {
+        btVector3 direction = (to - from).normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = direction[i] == 0 ? BT_LARGE_FLOAT : 1 / direction[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = direction.dot(to - from);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (result.m_closestHitFraction == 0) return false;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!result.needsCollision(object->getBroadphaseHandle())) return true;
+        const btCollisionShape* shape = object->getCollisionShape();
+        if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE)
+            TestBox(*object, *static_cast<const btBoxShape*>(shape));
+        else
+            btCollisionWorld::rayTestSingle(fromPose, toPose, object, shape, object->getWorldTransform(), result);
+        return true;
+    }
+
+    void TestBox(const btCollisionObject& object, const btBoxShape& box) {
+        const btTransform& pose = object.getWorldTransform();
+        const btVector3 half = box.getHalfExtentsWithMargin();
+        btScalar fraction = result.m_closestHitFraction;
+        btVector3 normal(0, 0, 0);
+        if (!btRayAabb(pose.invXform(rayFrom), pose.invXform(rayTo), -half, half, fraction, normal)) return;
+        if (normal.isZero()) return;  // the ray starts inside
+        // Bullet's routine gives the normal pointing into the box.
+        btCollisionWorld::LocalRayResult hit(&object, nullptr, pose.getBasis() * -normal, fraction);
+        result.addSingleResult(hit, true);
+    }
+
+    btVector3 rayFrom, rayTo;
+    btTransform fromPose, toPose;
+    RayCallback& result;
+};
+
+void CastRay(WorldImpl& impl, const glm::vec3& from, const glm::vec3& to, RayCallback& callback) {
+    BroadphaseRay ray(ToBt(from), ToBt(to), callback);
+    impl.broadphase->rayTest(ray.rayFrom, ray.rayTo, ray);
+}
+
 struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     explicit SweepCallback(QueryFilter f) : filter(f) {}
 
@@ -178,7 +230,7 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
         float from = std::max(start - kPieceOverlap, 0.0f);
         float to = std::min(start + piece, length);
         RayCallback callback(filter, false);
-        _impl->world->rayTest(ToBt(origin + unit * from), ToBt(origin + unit * to), callback);
+        CastRay(*_impl, origin + unit * from, origin + unit * to, callback);
         if (callback.best.collider) {
             if (hit) {
                 *hit = MakeHit(callback.best, origin + unit * from, unit, to - from, nullptr);
@@ -200,7 +252,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const 
     if (!PrepareCast(direction, maxDistance, unit, length)) return out;
     _impl->Sync();
     RayCallback callback({_impl.get(), layerMask, _impl->HitTriggers(triggers)}, true);
-    _impl->world->rayTest(ToBt(origin), ToBt(origin + unit * length), callback);
+    CastRay(*_impl, origin, origin + unit * length, callback);
     auto& hits = callback.hits;
     std::stable_sort(hits.begin(), hits.end(), [](const Candidate& a, const Candidate& b) { return a.fraction < b.fraction; });
     // One entry per collider (a mesh can be crossed many times): its nearest hit.

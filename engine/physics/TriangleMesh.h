@@ -1,5 +1,5 @@
-// Triangles for mesh colliders: vertices and three indices per triangle. Map loaders merge the
-// static boxes and floors of a level into one mesh, which rays test far faster than many shapes.
+// Triangles for mesh colliders: vertices and three indices per triangle, with helpers to merge
+// the static pieces of a level into one mesh.
 #pragma once
 
 #include <string>

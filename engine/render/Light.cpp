@@ -1,6 +1,7 @@
 #include "engine/render/Light.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/assets/FieldReader.h"
 
@@ -9,7 +10,11 @@ namespace zr {
 void Light::SetSpotAngle(float degrees) { _spotAngle = std::clamp(degrees, 1.0f, 179.0f); }
 
 void Light::Deserialize(const FieldReader& in) {
-    in.ReadEnum("type", _type,
+    // In a prefab "type" already names the component ("Light"), so the kind goes in "lightType".
+    std::string component;
+    const bool typeNamesComponent =
+        in.Kind("type") == JsonKind::String && in.Read("type", component) && component == "Light";
+    in.ReadEnum(in.Has("lightType") || typeNamesComponent ? "lightType" : "type", _type,
                 {{"Directional", LightType::Directional}, {"Point", LightType::Point}, {"Spot", LightType::Spot}});
     in.Read("color", _color);
     if (in.Read("intensity", _intensity)) SetIntensity(_intensity);

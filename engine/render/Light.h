@@ -29,7 +29,7 @@ public:
     LightShadows shadows() const { return _shadows; }
     void SetShadows(LightShadows shadows) { _shadows = shadows; }
 
-    // Fields: "type", "color", "intensity", "range", "spotAngle", "shadows".
+    // Fields: "lightType" (or "type" outside prefabs), "color", "intensity", "range", "spotAngle", "shadows".
     void Deserialize(const FieldReader& in);
 
 private:

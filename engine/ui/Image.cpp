@@ -11,7 +11,8 @@ void Image::SetFillAmount(float amount) { _fillAmount = std::clamp(amount, 0.0f,
 void Image::Deserialize(const FieldReader& in) {
     ReadGraphic(in);
     in.Read("sprite", _sprite);
-    in.ReadEnum("type", _type,
+    // In a prefab "type" names the component itself; the image's kind is "imageType".
+    in.ReadEnum("imageType", _type,
                 {{"Simple", Type::Simple}, {"Sliced", Type::Sliced}, {"Tiled", Type::Tiled}, {"Filled", Type::Filled}});
     in.ReadEnum("fillMethod", _fillMethod,
                 {{"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical},

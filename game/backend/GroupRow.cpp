@@ -1,7 +1,6 @@
 #include "game/backend/GroupRow.h"
 
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
 #include "game/backend/BackendJson.h"
@@ -16,6 +15,8 @@ void GroupRow::FromJson(const nlohmann::json& j) {
     news_json::ReadSmall(j, "StoreID", StoreID, 0, 255);
 }
 
-nlohmann::json GroupRow::ToJson() const { return {{"NewsID", NewsID}, {"StoreID", StoreID}}; }
+nlohmann::json GroupRow::ToJson() const {
+    return {{"NewsID", NewsID}, {"StoreID", StoreID}};
+}
 
 }  // namespace zr

@@ -16,8 +16,8 @@ std::shared_ptr<IResponseHandler<ListItemResponse<NewsInfo>>> NewsApi::GetNews()
 }
 
 std::shared_ptr<IResponseHandler<ListItemResponse<NewsInfo>>> NewsApi::GetChannels() {
-    return ItemOperation<int, ListItemResponse<NewsInfo>>(static_cast<int>(Settings::MyLanguage()),
-                                                          std::string(RoutePath::News::InfoChannel), kNoParams);
+    return ItemOperation<int, ListItemResponse<NewsInfo>>(
+        static_cast<int>(Settings::MyLanguage()), std::string(RoutePath::News::InfoChannel), kNoParams);
 }
 
 }  // namespace zr

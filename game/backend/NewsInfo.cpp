@@ -1,7 +1,6 @@
 #include "game/backend/NewsInfo.h"
 
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
 #include "game/backend/BackendJson.h"
@@ -16,17 +15,26 @@ constexpr std::int64_t kInt16Max = std::numeric_limits<std::int16_t>::max();
 void ReadLanguage(const nlohmann::json& j, zr::Language& out) {
     int number = static_cast<int>(out);
     news_json::ReadEnumByte(j, "Lang",
-                            {{"English", 1}, {"Russian", 2}, {"German", 3}, {"Spanish", 4}, {"Korean", 5},
-                             {"French", 6}, {"Portuguese", 7}, {"Japanese", 8}, {"Italian", 9}, {"Chinese", 10},
-                             {"Thai", 11}, {"Arabic", 12}},
+                            {{"English", 1},
+                             {"Russian", 2},
+                             {"German", 3},
+                             {"Spanish", 4},
+                             {"Korean", 5},
+                             {"French", 6},
+                             {"Portuguese", 7},
+                             {"Japanese", 8},
+                             {"Italian", 9},
+                             {"Chinese", 10},
+                             {"Thai", 11},
+                             {"Arabic", 12}},
                             number);
     out = static_cast<zr::Language>(number);
 }
 
 void ReadType(const nlohmann::json& j, NewsType& out) {
     int number = static_cast<int>(out);
-    news_json::ReadEnumByte(j, "Type",
-                            {{"Announcement", 1}, {"Inner", 2}, {"All", 3}, {"Prize", 4}, {"Video", 5}}, number);
+    news_json::ReadEnumByte(
+        j, "Type", {{"Announcement", 1}, {"Inner", 2}, {"All", 3}, {"Prize", 4}, {"Video", 5}}, number);
     out = static_cast<NewsType>(number);
 }
 

@@ -47,7 +47,9 @@ void CachePicture(const Texture2D& picture, const std::string& link) {
 
 }  // namespace
 
-zr::NewsStorage& NewsLoadHelper::NewsStorage() { return State().storage; }
+zr::NewsStorage& NewsLoadHelper::NewsStorage() {
+    return State().storage;
+}
 
 Routine NewsLoadHelper::Init(std::optional<std::vector<NewsInfo>> newsItems) {
     if (DefineHelper::IsEditor() && GameSettings::Instance()->SkipNewsInEditor) {
@@ -102,12 +104,20 @@ Routine NewsLoadHelper::WaitAndShow() {
     open(*State().news);
 }
 
-std::shared_ptr<const Texture2D> NewsLoadHelper::GetPicture() { return State().texture; }
+std::shared_ptr<const Texture2D> NewsLoadHelper::GetPicture() {
+    return State().texture;
+}
 
-void NewsLoadHelper::SetWindowOpener(WindowOpener opener) { State().opener = std::move(opener); }
+void NewsLoadHelper::SetWindowOpener(WindowOpener opener) {
+    State().opener = std::move(opener);
+}
 
-bool NewsLoadHelper::IsReady() { return State().ready; }
+bool NewsLoadHelper::IsReady() {
+    return State().ready;
+}
 
-const std::optional<NewsInfo>& NewsLoadHelper::News() { return State().news; }
+const std::optional<NewsInfo>& NewsLoadHelper::News() {
+    return State().news;
+}
 
 }  // namespace zr

@@ -1,7 +1,6 @@
 #include "game/backend/NewsPrizeInfo.h"
 
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
 #include "game/backend/BackendJson.h"
@@ -11,7 +10,8 @@ namespace zr {
 
 void NewsPrizeInfo::FromJson(const nlohmann::json& j) {
     if (!j.is_object()) throw BackendJsonError("expected a prize object, got " + j.dump());
-    constexpr std::int64_t lo = std::numeric_limits<std::int16_t>::min(), hi = std::numeric_limits<std::int16_t>::max();
+    constexpr std::int64_t lo = std::numeric_limits<std::int16_t>::min(),
+                           hi = std::numeric_limits<std::int16_t>::max();
     ReadMember(j, "UserPrizeId", UserPrizeId);
     news_json::ReadSmall(j, "PrizeId", PrizeId, lo, hi);
     news_json::ReadSmall(j, "NewsId", NewsId, lo, hi);

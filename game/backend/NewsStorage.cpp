@@ -6,14 +6,16 @@
 namespace zr {
 namespace {
 
-GameType Game(int number) { return static_cast<GameType>(number); }
+GameType Game(int number) {
+    return static_cast<GameType>(number);
+}
 
 // The makers' product list. The numbers are the backend's game identifiers.
 const std::map<GameType, std::string>& GameRows() {
     static const std::map<GameType, std::string> rows = {
-        {Game(101), "zombie_rush"}, {Game(104), "tank_arena"},   {Game(107), "sniper_duel"},
-        {Game(109), "block_racer"}, {Game(111), "sky_pilots"},   {Game(112), "farm_tales"},
-        {Game(113), "cube_blast"},  {Game(115), "moto_stunts"},  {Game(116), "pixel_legion"},
+        {Game(101), "zombie_rush"},       {Game(104), "tank_arena"},  {Game(107), "sniper_duel"},
+        {Game(109), "block_racer"},       {Game(111), "sky_pilots"},  {Game(112), "farm_tales"},
+        {Game(113), "cube_blast"},        {Game(115), "moto_stunts"}, {Game(116), "pixel_legion"},
         {GameType::ZoltRush, "zoltrush"},
     };
     return rows;
@@ -38,7 +40,9 @@ std::map<GameType, NewsStorage::StoreLinks> StoreRows() {
 
 }  // namespace
 
-const std::map<GameType, std::string>& NewsStorage::Games() { return GameRows(); }
+const std::map<GameType, std::string>& NewsStorage::Games() {
+    return GameRows();
+}
 
 void NewsStorage::InitOffline(DomainGetter domainYandexGetter) {
     _domainYandexGetter = std::move(domainYandexGetter);

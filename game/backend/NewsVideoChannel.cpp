@@ -1,7 +1,6 @@
 #include "game/backend/NewsVideoChannel.h"
 
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
 #include "game/backend/BackendJson.h"
@@ -11,7 +10,8 @@ namespace zr {
 
 void NewsVideoChannel::FromJson(const nlohmann::json& j) {
     if (!j.is_object()) throw BackendJsonError("expected a channel object, got " + j.dump());
-    constexpr std::int64_t lo = std::numeric_limits<std::int16_t>::min(), hi = std::numeric_limits<std::int16_t>::max();
+    constexpr std::int64_t lo = std::numeric_limits<std::int16_t>::min(),
+                           hi = std::numeric_limits<std::int16_t>::max();
     news_json::ReadSmall(j, "Id", Id, lo, hi);
     ReadMember(j, "PictureLink", PictureLink);
     ReadMember(j, "ButtonLink", ButtonLink);
@@ -20,7 +20,10 @@ void NewsVideoChannel::FromJson(const nlohmann::json& j) {
 }
 
 nlohmann::json NewsVideoChannel::ToJson() const {
-    return {{"Id", Id}, {"PictureLink", PictureLink}, {"ButtonLink", ButtonLink}, {"Description", Description},
+    return {{"Id", Id},
+            {"PictureLink", PictureLink},
+            {"ButtonLink", ButtonLink},
+            {"Description", Description},
             {"Order", Order}};
 }
 

@@ -19,7 +19,8 @@ Routine TextureHelper::DownloadTexture(std::string link, TextureCallback callbac
     if (callback) callback(std::move(picture));
 }
 
-std::shared_ptr<Texture2D> TextureHelper::ConvertStringToTexture(std::string_view text, int width, int height) {
+std::shared_ptr<Texture2D> TextureHelper::ConvertStringToTexture(std::string_view text, int width,
+                                                                 int height) {
     auto bytes = Base64::Decode(text);
     if (!bytes) {
         Log::Error("[TextureHelper::ConvertStringToTexture] The cached picture is not base64 text");

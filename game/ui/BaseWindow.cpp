@@ -17,13 +17,17 @@ void BaseWindow::Create() {
     OnCreate();
 }
 
-void BaseWindow::Awake() { Create(); }
+void BaseWindow::Awake() {
+    Create();
+}
 
 void BaseWindow::Hide() {
     if (WindowManager* manager = WindowManager::Instance()) manager->HideWindow(this);
 }
 
-void BaseWindow::Deserialize(const FieldReader& in) { ReadBaseWindow(in); }
+void BaseWindow::Deserialize(const FieldReader& in) {
+    ReadBaseWindow(in);
+}
 
 void BaseWindow::ReadBaseWindow(const FieldReader& in) {
     in.Read("IsCanHideWindow", IsCanHideWindow);

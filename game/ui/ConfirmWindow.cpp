@@ -46,7 +46,8 @@ void ConfirmWindow::OnShow(const std::any& windowData) {
     if (_header) _header->SetText(data->headerText);
     // A question without its own caption must not keep the previous question's one.
     if (_yesButtonText)
-        _yesButtonText->SetText(data->yesButtonText.empty() ? LocalizationController::Get(YES_KEY) : data->yesButtonText);
+        _yesButtonText->SetText(data->yesButtonText.empty() ? LocalizationController::Get(YES_KEY)
+                                                            : data->yesButtonText);
     _onYesClick = data->onYesCallback;
     _onNoClick = data->onNoCallback;
 }

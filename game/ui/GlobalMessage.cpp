@@ -1,7 +1,6 @@
 #include "game/ui/GlobalMessage.h"
 
 #include <algorithm>
-
 #include <glm/common.hpp>
 
 #include "engine/assets/FieldReader.h"
@@ -29,7 +28,9 @@ Handle<GlobalMessage>& Registered() {
 
 }  // namespace
 
-GlobalMessage* GlobalMessage::Instance() { return Registered().Get(); }
+GlobalMessage* GlobalMessage::Instance() {
+    return Registered().Get();
+}
 
 void GlobalMessage::ShowMessage(const std::string& text, float timeOnScreen) {
     if (!Instance()) Resources::Instantiate(ResourcePath);

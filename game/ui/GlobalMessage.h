@@ -4,10 +4,9 @@
 // message is shown and none exists.
 #pragma once
 
+#include <glm/vec3.hpp>
 #include <string>
 #include <string_view>
-
-#include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"

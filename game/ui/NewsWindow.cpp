@@ -36,12 +36,15 @@ std::shared_ptr<UiTexture> ToUiTexture(const Texture2D& picture) {
     texture->rgba.resize(picture.pixels.size());
     const std::size_t row = std::size_t(picture.width) * 4;
     for (int y = 0; y < picture.height; ++y)
-        std::memcpy(texture->rgba.data() + row * y, picture.pixels.data() + row * (picture.height - 1 - y), row);
+        std::memcpy(texture->rgba.data() + row * y, picture.pixels.data() + row * (picture.height - 1 - y),
+                    row);
     return texture;
 }
 
 // Links come from the backend: only web pages are opened, never other schemes.
-bool IsWebLink(const std::string& link) { return link.starts_with("https://") || link.starts_with("http://"); }
+bool IsWebLink(const std::string& link) {
+    return link.starts_with("https://") || link.starts_with("http://");
+}
 
 }  // namespace
 
@@ -54,7 +57,9 @@ void NewsWindow::Show(const NewsInfo& item) {
     manager->ShowWindow<NewsWindow>(WindowShowSettings(NewsWindowSettings{item}));
 }
 
-void NewsWindow::SetClickReporter(std::function<void()> report) { ClickReporter() = std::move(report); }
+void NewsWindow::SetClickReporter(std::function<void()> report) {
+    ClickReporter() = std::move(report);
+}
 
 void NewsWindow::OnCreate() {
     if (_button) _buttonTap = _button->onClick.Scoped([this] { OnButtonClick(); });

@@ -38,7 +38,9 @@ ManagerState& State() {
 
 }  // namespace
 
-WindowManager* WindowManager::Instance() { return State().instance.Get(); }
+WindowManager* WindowManager::Instance() {
+    return State().instance.Get();
+}
 
 void WindowManager::SetRewardAdvertShowingQuery(std::function<bool()> query) {
     State().rewardAdvertShowing = std::move(query);
@@ -64,7 +66,9 @@ void WindowManager::OnDestroy() {
     if (State().instance.Get() == this) State().instance.Reset();
 }
 
-void WindowManager::Update() { HandleBackKey(); }
+void WindowManager::Update() {
+    HandleBackKey();
+}
 
 void WindowManager::CreateWindows() {
     Transform& container = _container ? _container->transform() : transform();
@@ -169,7 +173,9 @@ void WindowManager::HideWindow(BaseWindow* window) {
     PlayClick();
 }
 
-void WindowManager::HideWindow(const std::type_info& windowType) { HideWindow(GetWindowByType(windowType)); }
+void WindowManager::HideWindow(const std::type_info& windowType) {
+    HideWindow(GetWindowByType(windowType));
+}
 
 void WindowManager::HandleBackKey() {
     if (!Input::GetKeyDown(KeyCode::Escape)) return;

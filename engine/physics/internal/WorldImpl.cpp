@@ -20,6 +20,9 @@ btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b)
     return (a->getFriction() + b->getFriction()) * btScalar(0.5);
 }
 
+// Building this many static objects at once rebalances the broadphase tree.
+constexpr int kRebalanceAfter = 32;
+
 btTransform ColliderPose(const Collider& collider) {
     const Transform& t = collider.transform();
     return btTransform(ToBt(t.rotation()), ToBt(t.TransformPoint(collider.center())));
@@ -370,15 +373,20 @@ void WorldImpl::Sync() {
 
 void WorldImpl::RebuildDirty(std::uint64_t stamp) {
     structureDirty = false;
+    int built = 0;
     for (auto& record : colliders) {
         if (!record->dirty) continue;
-        if (record->inCompound)
+        if (record->inCompound) {
             record->owner->dirty = true;
-        else
+        } else {
             BuildFollower(*record, stamp);
+            ++built;
+        }
     }
     for (auto& body : bodies)
         if (body->dirty) RebuildBody(*body, stamp);
+    // Objects inserted one by one (a map loading) leave a lopsided tree; rebuild it whole.
+    if (built >= kRebalanceAfter) broadphase->optimize();
 }
 
 void WorldImpl::MoveFollower(ColliderRecord& record, std::uint64_t stamp) {

@@ -4,10 +4,9 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <string_view>
 #include <utility>
-
-#include <nlohmann/json.hpp>
 
 namespace zr::news_json {
 
@@ -16,7 +15,8 @@ void ReadInteger(const nlohmann::json& object, std::string_view name, std::int64
                  std::int64_t& out);
 
 template <class T>
-void ReadSmall(const nlohmann::json& object, std::string_view name, T& out, std::int64_t min, std::int64_t max) {
+void ReadSmall(const nlohmann::json& object, std::string_view name, T& out, std::int64_t min,
+               std::int64_t max) {
     std::int64_t value = static_cast<std::int64_t>(out);
     ReadInteger(object, name, min, max, value);
     out = static_cast<T>(value);

@@ -247,6 +247,7 @@ TEST_F(BackendServerTest, LogsEachRequestOnOneLineWithoutFormValues) {
     EXPECT_EQ(log.Count("[BackendServer::Request] POST /api/News/Get/Alone 200"), 1) << log.Dump();
     EXPECT_EQ(log.Count("[BackendServer::Request] GET /Config_VX7_Nope.json 404"), 1) << log.Dump();
     EXPECT_FALSE(log.Contains("SECRET_TOKEN"));
+    EXPECT_TRUE(log.Contains("GET /forged?INFO")) << log.Dump();
     for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find('\n'), std::string::npos) << line.text;
 }
 

@@ -52,19 +52,19 @@ TEST_F(NewsApiTest, GetChannelsSendsTheLanguageAsItsItemId) {
 
 TEST_F(NewsApiTest, AnItemOfTheWrongShapeFailsTheResponseNamingTheMember) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"({"Id":40000})", "member 'Id'"},
-        {R"({"Id":"seven"})", "member 'Id'"},
-        {R"({"Note":5})", "member 'Note'"},
-        {R"({"ActivePicture":"yes"})", "member 'ActivePicture'"},
-        {R"({"Lang":"Klingon"})", "member 'Lang'"},
-        {R"({"Type":300})", "member 'Type'"},
+        {R"({"Id":40000})", "member 'Id'"},         {R"({"Id":"seven"})", "member 'Id'"},
+        {R"({"Note":5})", "member 'Note'"},         {R"({"ActivePicture":"yes"})", "member 'ActivePicture'"},
+        {R"({"Lang":"Klingon"})", "member 'Lang'"}, {R"({"Type":300})", "member 'Type'"},
     };
-    for (const auto& [item, member] : cases) {
+    // Scripted replies are used in order (the last one repeats), so all go in first.
+    for (const auto& [item, member] : cases)
         web->Respond(newsUrl, 200, std::string(R"({"error":0,"Items":[)") + item + "]}");
+    for (const auto& [item, member] : cases) {
         auto handler = NewsApi::GetNews();
         Wait(handler);
         ASSERT_TRUE(handler->Exception()) << item;
-        EXPECT_NE(handler->Exception()->Message.find(member), std::string::npos) << handler->Exception()->Message;
+        EXPECT_NE(handler->Exception()->Message.find(member), std::string::npos)
+            << item << " -> " << handler->Exception()->Message;
     }
 }
 

@@ -44,7 +44,9 @@ protected:
         auto bytes = picture.EncodeToPNG();
         return std::string(bytes.begin(), bytes.end());
     }
-    void ServePicture(const std::string& url, const Texture2D& picture) { web->Respond(url, 200, Png(picture)); }
+    void ServePicture(const std::string& url, const Texture2D& picture) {
+        web->Respond(url, 200, Png(picture));
+    }
 
     static NewsInfo Item(std::string note, std::string pictureLink = {}) {
         NewsInfo item;

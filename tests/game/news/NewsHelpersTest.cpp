@@ -9,13 +9,21 @@
 namespace zr::test {
 namespace {
 
-std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> Bytes(std::string_view text) {
+    return {text.begin(), text.end()};
+}
 
 TEST(Base64, EncodesAndDecodesTheStandardVectors) {
     using namespace std::string_view_literals;
     const std::pair<std::string_view, const char*> vectors[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="},
-        {"foobar", "Zm9vYmFy"}, {"\xff\xfe\x00"sv, "//4A"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
+        {"\xff\xfe\x00"sv, "//4A"},
     };
     for (const auto& [plain, encoded] : vectors) {
         const auto bytes = Bytes(plain);
@@ -59,8 +67,10 @@ struct LinkCase {
 
 TEST_F(NewsTest, StoreLinksFollowTheBuildsStore) {
     const LinkCase cases[] = {
-        {Store::GooglePlay, "zombie_rush", false, "https://play.google.com/store/apps/details?id=com.zolt.zombierush"},
-        {Store::GooglePlay, "zoltrush", false, "https://play.google.com/store/apps/details?id=com.zr.shooter"},
+        {Store::GooglePlay, "zombie_rush", false,
+         "https://play.google.com/store/apps/details?id=com.zolt.zombierush"},
+        {Store::GooglePlay, "zoltrush", false,
+         "https://play.google.com/store/apps/details?id=com.zr.shooter"},
         {Store::GooglePlay, "cube_blast", false, nullptr},  // no release there yet
         {Store::GooglePlay, "no_such_game", false, nullptr},
         {Store::VK, "zombie_rush", false, nullptr},
@@ -73,10 +83,13 @@ TEST_F(NewsTest, StoreLinksFollowTheBuildsStore) {
         SCOPED_TRACE(std::string(StoreName(c.store)) + " " + c.game);
         Settings::SetMyStore(c.store);
         NewsStorage storage;
-        storage.InitOffline(c.withDomain ? NewsStorage::DomainGetter([] { return std::string("ru"); }) : nullptr);
+        storage.InitOffline(c.withDomain ? NewsStorage::DomainGetter([] { return std::string("ru"); })
+                                         : nullptr);
         std::string link;
         EXPECT_EQ(storage.TryGetLink(c.game, link), c.link != nullptr);
-        if (c.link) EXPECT_EQ(link, c.link);
+        if (c.link) {
+            EXPECT_EQ(link, c.link);
+        }
     }
     EXPECT_EQ(NewsStorage::Games().size(), 10u);
     EXPECT_EQ(NewsStorage::GetTypes({"zoltrush", "nothing", "zombie_rush"}),

@@ -10,7 +10,9 @@ namespace {
 constexpr const char* kPicture = "https://cdn.test/news/s3.png";
 constexpr const char* kOldPicture = "https://cdn.test/news/s2.png";
 
-std::string Stored(std::string_view key) { return Prefs::GetString(key); }
+std::string Stored(std::string_view key) {
+    return Prefs::GetString(key);
+}
 
 TEST_F(NewsTest, OfThreeItemsOnlyTheFirstIsTheNewsOfTheRun) {
     Load({Item("first"), Item("second"), Item("third")});

@@ -20,7 +20,9 @@ protected:
     std::string Text(const std::string& path) const {
         return confirm->transform().Find(path)->gameObject().GetComponent<Label>()->text();
     }
-    void Tap(const std::string& path) { confirm->transform().Find(path)->gameObject().GetComponent<Button>()->Click(); }
+    void Tap(const std::string& path) {
+        confirm->transform().Find(path)->gameObject().GetComponent<Button>()->Click();
+    }
 
     WindowManager* manager = nullptr;
     ConfirmWindow* confirm = nullptr;
@@ -28,7 +30,8 @@ protected:
 };
 
 TEST_F(ConfirmWindowTest, YesRunsOnlyTheYesCallbackAndHides) {
-    ConfirmWindow::ShowWindow("Leave the match?", [&] { ++yes; }, [&] { ++no; }, "Leave");
+    ConfirmWindow::ShowWindow(
+        "Leave the match?", [&] { ++yes; }, [&] { ++no; }, "Leave");
     EXPECT_EQ(Text("Content/Panel/Header"), "Leave the match?");
     EXPECT_EQ(Text("Content/Panel/Yes/Text"), "Leave");
     Tap("Content/Panel/Yes");
@@ -39,7 +42,8 @@ TEST_F(ConfirmWindowTest, YesRunsOnlyTheYesCallbackAndHides) {
 }
 
 TEST_F(ConfirmWindowTest, NoRunsOnlyTheNoCallbackAndTheNextQuestionGetsTheDefaultCaption) {
-    ConfirmWindow::ShowWindow("First?", [&] { ++yes; }, [&] { ++no; }, "Leave");
+    ConfirmWindow::ShowWindow(
+        "First?", [&] { ++yes; }, [&] { ++no; }, "Leave");
     Tap("Content/Panel/No");
     EXPECT_EQ(no, 1);
     EXPECT_EQ(yes, 0);
@@ -53,7 +57,8 @@ TEST_F(ConfirmWindowTest, NoRunsOnlyTheNoCallbackAndTheNextQuestionGetsTheDefaul
 }
 
 TEST_F(ConfirmWindowTest, TheBackKeyClosesTheQuestionWithoutAnswering) {
-    ConfirmWindow::ShowWindow("Quit?", [&] { ++yes; }, [&] { ++no; });
+    ConfirmWindow::ShowWindow(
+        "Quit?", [&] { ++yes; }, [&] { ++no; });
     PressBack();
     EXPECT_FALSE(confirm->isShown);
     EXPECT_EQ(yes + no, 0);

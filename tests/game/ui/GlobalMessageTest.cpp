@@ -12,7 +12,9 @@ namespace {
 class GlobalMessageTest : public UiTest {
 protected:
     GameObject& Banner() { return GlobalMessage::Instance()->transform().Find("Banner")->gameObject(); }
-    std::string Text() { return Banner().transform().Find("Text")->gameObject().GetComponent<Label>()->text(); }
+    std::string Text() {
+        return Banner().transform().Find("Text")->gameObject().GetComponent<Label>()->text();
+    }
     float BannerY() { return Banner().GetComponent<RectTransform>()->anchoredPosition().y; }
 };
 

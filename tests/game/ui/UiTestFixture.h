@@ -94,8 +94,8 @@ private:
     void WriteMenu(const std::string& path, const std::vector<std::string>& templates) {
         std::string list;
         for (const auto& t : templates) list += (list.empty() ? "\"" : ", \"") + t + "\"";
-        WriteFile(path, R"({"name": "Menu", "components": [{"type": "WindowManager", "windowTemplates": [)" + list +
-                            R"(]}]})");
+        WriteFile(path, R"({"name": "Menu", "components": [{"type": "WindowManager", "windowTemplates": [)" +
+                            list + R"(]}]})");
     }
 };
 

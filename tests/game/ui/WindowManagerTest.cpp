@@ -14,8 +14,10 @@ protected:
         manager = &MakeManager({"Windows/A", "Windows/B", "GUI/Windows/ConfirmWindow"});
         a = manager->GetWindowByType<WindowA>();
         b = manager->GetWindowByType<WindowB>();
-        manager->OnSomeWindowVisible.Subscribe([this](BaseWindow& w) { events.push_back("visible " + w.TypeName()); });
-        manager->OnSomeWindowHide.Subscribe([this](BaseWindow& w) { events.push_back("hide " + w.TypeName()); });
+        manager->OnSomeWindowVisible.Subscribe(
+            [this](BaseWindow& w) { events.push_back("visible " + w.TypeName()); });
+        manager->OnSomeWindowHide.Subscribe(
+            [this](BaseWindow& w) { events.push_back("hide " + w.TypeName()); });
     }
     WindowManager* manager = nullptr;
     WindowA* a = nullptr;
