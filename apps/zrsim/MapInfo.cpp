@@ -21,11 +21,9 @@ namespace {
 // Spawn points this close to the mesh count as standing on it.
 constexpr float kOnMeshDistance = 0.5f;
 
-void PrintSize(const MapNavigation& map, const NavMesh& mesh) {
+void PrintSize(const MapNavigation& map) {
     const glm::vec3 size = map.geometryMax() - map.geometryMin();
-    const glm::vec3 walk = mesh.boundsSize();
-    std::printf("Size: %.1f x %.1f m, %.1f m high (walkable %.1f x %.1f m)\n", size.x, size.z, size.y, walk.x,
-                walk.z);
+    std::printf("Size: %.1f x %.1f m, %.1f m from the lowest to the highest geometry\n", size.x, size.z, size.y);
 }
 
 void PrintMesh(const MapNavigation& map, const NavMesh& mesh) {
@@ -95,7 +93,7 @@ int MapInfo::Run() {
 
     const NavMesh& mesh = *map->navMesh();
     std::printf("Map %d: %s (%s)\n", index, info.RealSceneName.c_str(), info.ShowName.c_str());
-    PrintSize(*map, mesh);
+    PrintSize(*map);
     PrintMesh(*map, mesh);
     std::printf("Spawn points:\n");
     int offMesh = 0;

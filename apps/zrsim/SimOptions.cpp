@@ -28,6 +28,10 @@ const char* SimOptions::Usage() {
            "  --profile           print the player's inventory once the main menu is reached\n"
            "  --seed N            seed of the game's random numbers (default 1)\n"
            "  --timeout SECONDS   give up after this much game time (default 120)\n"
+           "  --linger SECONDS    keep running this long after the stop point, at real-time pace, so\n"
+           "                      late answers of servers arrive (default 0)\n"
+           "  --map-info N        load map N of the game data, build or load its navigation mesh and\n"
+           "                      print its size, mesh and spawn points\n"
            "  --help              this text\n";
 }
 
@@ -86,6 +90,18 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
         } else if (arg == "--timeout") {
             if (!value(v) || !ParseNumber(v, options.timeoutSeconds)) {
                 error = "--timeout takes a number of seconds above 0";
+                return std::nullopt;
+            }
+        } else if (arg == "--map-info") {
+            unsigned index = 0;
+            if (!value(v) || !ParseNumber(v, index) || index > 1000000u) {
+                error = "--map-info takes a map index (0 or more)";
+                return std::nullopt;
+            }
+            options.mapInfo = static_cast<int>(index);
+        } else if (arg == "--linger") {
+            if (!value(v) || !ParseNumber(v, options.lingerSeconds)) {
+                error = "--linger takes a number of seconds above 0";
                 return std::nullopt;
             }
         } else {

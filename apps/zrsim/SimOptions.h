@@ -18,7 +18,9 @@ struct SimOptions {
     bool printProfile = false;        // print the player's inventory once the main menu is reached
     unsigned seed = 1;
     float timeoutSeconds = 120.0f;    // game seconds before giving up
+    float lingerSeconds = 0.0f;       // seconds to keep running after the stop point, paced to the wall clock
     float step = 1.0f / 60.0f;
+    std::optional<int> mapInfo;       // --map-info N: report on map N instead of running the game
 
     // Parses argv; on a bad argument returns nothing and fills `error`. `--help` sets `help`.
     static std::optional<SimOptions> Parse(const std::vector<std::string>& args, std::string& error, bool& help);

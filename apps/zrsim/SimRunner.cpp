@@ -1,6 +1,8 @@
 #include "apps/zrsim/SimRunner.h"
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "engine/EngineTypes.h"
 #include "engine/assets/Resources.h"
@@ -16,6 +18,20 @@
 #include "game/profile/InventorySystem.h"
 
 namespace zr {
+
+void SimRunner::Linger(Engine& engine) {
+    // Frames are as fast as the machine allows; servers answer in real time. Pace the frames to
+    // the wall clock so answers that come after the menu still arrive within the run.
+    using Clock = std::chrono::steady_clock;
+    auto next = Clock::now();
+    auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(_options.step));
+    int frames = static_cast<int>(_options.lingerSeconds / _options.step);
+    for (int i = 0; i < frames && !Application::isQuitRequested(); ++i) {
+        engine.Tick(_options.step);
+        next += frame;
+        std::this_thread::sleep_until(next);
+    }
+}
 
 void SimRunner::PrintProfile() {
     std::printf("Profile in %s\n", (_options.dataDir / "profile.db").c_str());
@@ -34,9 +50,14 @@ int SimRunner::Run() {
     if (!_options.configRoot.empty()) ConfigWeb::SetRootAddress(_options.configRoot);
 
     bool reachedMenu = false;
+    std::int64_t menuFrame = 0;
+    double menuTime = 0;
     engine.scenes().sceneLoaded.Subscribe([&](Scene& scene) {
         Log::Info("[zrsim] Scene \"" + scene.name() + "\" loaded");
-        if (scene.name() == "MainMenu") reachedMenu = true;
+        if (scene.name() != "MainMenu" || reachedMenu) return;
+        reachedMenu = true;
+        menuFrame = engine.time().frameCount;
+        menuTime = engine.time().realtimeSinceStartup;
     });
 
     if (!engine.scenes().LoadSceneNow("First")) {
@@ -48,6 +69,7 @@ int SimRunner::Run() {
            engine.time().realtimeSinceStartup < _options.timeoutSeconds) {
         engine.Tick(_options.step);
     }
+    if (reachedMenu && _options.lingerSeconds > 0) Linger(engine);
     Prefs::Save();
 
     if (Application::isQuitRequested() && !reachedMenu) {
@@ -59,8 +81,8 @@ int SimRunner::Run() {
                      static_cast<double>(_options.timeoutSeconds));
         return 3;
     }
-    std::fprintf(stderr, "zrsim: main menu reached after %lld frames (%.2f s)\n",
-                 static_cast<long long>(engine.time().frameCount), engine.time().realtimeSinceStartup);
+    std::fprintf(stderr, "zrsim: main menu reached after %lld frames (%.2f s of game time)\n",
+                 static_cast<long long>(menuFrame), menuTime);
     if (_options.printProfile) PrintProfile();
     return 0;
 }

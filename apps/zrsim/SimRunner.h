@@ -4,6 +4,10 @@
 #include "apps/zrsim/SimOptions.h"
 
 namespace zr {
+class Engine;
+}
+
+namespace zr {
 
 class SimRunner {
 public:
@@ -12,6 +16,7 @@ public:
     int Run();
 
 private:
+    void Linger(Engine& engine);
     void PrintProfile();
 
     SimOptions _options;

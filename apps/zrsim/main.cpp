@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/zrsim/MapInfo.h"
 #include "apps/zrsim/SimOptions.h"
 #include "apps/zrsim/SimRunner.h"
 
@@ -20,5 +21,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options->assetsDir.empty()) options->assetsDir = ZR_DEFAULT_ASSETS_DIR;
+    if (options->mapInfo) return zr::MapInfo(*options).Run();
     return zr::SimRunner(*options).Run();
 }

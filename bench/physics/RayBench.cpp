@@ -1,13 +1,13 @@
 // Rays per second against a map-like static scene: a 100 × 100 m floor with 300 crates, merged
 // into one triangle mesh, as 301 separate boxes, or as merged crates on a box floor. Rays start
 // at eye height and run roughly level, as bullets and sight checks do. Explosion overlaps too.
+#include <benchmark/benchmark.h>
+
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <memory>
 #include <random>
 #include <vector>
-
-#include <benchmark/benchmark.h>
-#include <glm/geometric.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -1,8 +1,8 @@
 #include "engine/physics/BoxCollider.h"
 
-#include <algorithm>
-
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
+
+#include <algorithm>
 
 #include "engine/assets/FieldReader.h"
 #include "engine/physics/internal/BulletMath.h"

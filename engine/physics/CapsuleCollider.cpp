@@ -1,8 +1,8 @@
 #include "engine/physics/CapsuleCollider.h"
 
-#include <algorithm>
-
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+
+#include <algorithm>
 
 #include "engine/assets/FieldReader.h"
 

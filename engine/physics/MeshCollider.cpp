@@ -18,9 +18,9 @@ namespace {
 struct MeshKeeper {
     explicit MeshKeeper(std::shared_ptr<const TriangleMesh> m)
         : mesh(std::move(m)),
-          array(mesh->triangleCount(), const_cast<int*>(mesh->indices.data()), 3 * static_cast<int>(sizeof(int)),
-                static_cast<int>(mesh->vertices.size()), const_cast<btScalar*>(&mesh->vertices.front().x),
-                static_cast<int>(sizeof(glm::vec3))) {}
+          array(mesh->triangleCount(), const_cast<int*>(mesh->indices.data()),
+                3 * static_cast<int>(sizeof(int)), static_cast<int>(mesh->vertices.size()),
+                const_cast<btScalar*>(&mesh->vertices.front().x), static_cast<int>(sizeof(glm::vec3))) {}
     std::shared_ptr<const TriangleMesh> mesh;
     btTriangleIndexVertexArray array;
 };
@@ -71,7 +71,8 @@ void MeshCollider::Deserialize(const FieldReader& in) {
         return;
     }
     auto mesh = std::make_shared<TriangleMesh>();
-    for (std::size_t i = 0; i + 2 < flat.size(); i += 3) mesh->vertices.emplace_back(flat[i], flat[i + 1], flat[i + 2]);
+    for (std::size_t i = 0; i + 2 < flat.size(); i += 3)
+        mesh->vertices.emplace_back(flat[i], flat[i + 1], flat[i + 2]);
     mesh->indices = std::move(triangles);
     if (std::string fault = mesh->Validate(); !fault.empty()) {
         in.ReportWrongValue("triangles", fault);

@@ -36,8 +36,9 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float
     return World().Raycast(origin, direction, nullptr, maxDistance, layerMask, triggers);
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                            int layerMask, QueryTriggerInteraction triggers) {
+std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
+                                            float maxDistance, int layerMask,
+                                            QueryTriggerInteraction triggers) {
     return World().RaycastAll(origin, direction, maxDistance, layerMask, triggers);
 }
 
@@ -47,7 +48,8 @@ bool Physics::Linecast(const glm::vec3& start, const glm::vec3& end, RaycastHit&
     return World().Raycast(start, delta, &hit, glm::length(delta), layerMask, triggers);
 }
 
-bool Physics::Linecast(const glm::vec3& start, const glm::vec3& end, int layerMask, QueryTriggerInteraction triggers) {
+bool Physics::Linecast(const glm::vec3& start, const glm::vec3& end, int layerMask,
+                       QueryTriggerInteraction triggers) {
     glm::vec3 delta = end - start;
     return World().Raycast(start, delta, nullptr, glm::length(delta), layerMask, triggers);
 }
@@ -62,12 +64,26 @@ std::vector<Handle<Collider>> Physics::OverlapSphere(const glm::vec3& position, 
     return World().OverlapSphere(position, radius, layerMask, triggers);
 }
 
-glm::vec3 Physics::gravity() { return World().gravity(); }
-void Physics::SetGravity(const glm::vec3& gravity) { World().SetGravity(gravity); }
-bool Physics::queriesHitTriggers() { return World().queriesHitTriggers(); }
-void Physics::SetQueriesHitTriggers(bool hit) { World().SetQueriesHitTriggers(hit); }
-void Physics::IgnoreLayerCollision(int a, int b, bool ignore) { World().IgnoreLayerCollision(a, b, ignore); }
-bool Physics::GetIgnoreLayerCollision(int a, int b) { return World().GetIgnoreLayerCollision(a, b); }
-void Physics::SyncTransforms() { World().SyncTransforms(); }
+glm::vec3 Physics::gravity() {
+    return World().gravity();
+}
+void Physics::SetGravity(const glm::vec3& gravity) {
+    World().SetGravity(gravity);
+}
+bool Physics::queriesHitTriggers() {
+    return World().queriesHitTriggers();
+}
+void Physics::SetQueriesHitTriggers(bool hit) {
+    World().SetQueriesHitTriggers(hit);
+}
+void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
+    World().IgnoreLayerCollision(a, b, ignore);
+}
+bool Physics::GetIgnoreLayerCollision(int a, int b) {
+    return World().GetIgnoreLayerCollision(a, b);
+}
+void Physics::SyncTransforms() {
+    World().SyncTransforms();
+}
 
 }  // namespace zr

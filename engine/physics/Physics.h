@@ -3,10 +3,9 @@
 // brings moved colliders (hit boxes on animated bones, say) to their transforms.
 #pragma once
 
+#include <glm/vec3.hpp>
 #include <limits>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -30,9 +29,10 @@ public:
                         int layerMask = DefaultRaycastLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Every collider along the ray, nearest first, each once.
-    static std::vector<RaycastHit> RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
-                                              float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,
-                                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static std::vector<RaycastHit> RaycastAll(
+        const glm::vec3& origin, const glm::vec3& direction, float maxDistance = Infinity,
+        int layerMask = DefaultRaycastLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // The nearest collider on the segment from `start` to `end`.
     static bool Linecast(const glm::vec3& start, const glm::vec3& end, RaycastHit& hit,
                          int layerMask = DefaultRaycastLayers,
@@ -46,9 +46,9 @@ public:
                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Colliders touching or inside the sphere (explosions). Hollow triangle meshes count only where
     // the sphere meets their surface.
-    static std::vector<Handle<Collider>> OverlapSphere(const glm::vec3& position, float radius,
-                                                       int layerMask = AllLayers,
-                                                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static std::vector<Handle<Collider>> OverlapSphere(
+        const glm::vec3& position, float radius, int layerMask = AllLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     static glm::vec3 gravity();
     static void SetGravity(const glm::vec3& gravity);

@@ -1,14 +1,16 @@
 // The queries of PhysicsWorld: rays, sphere sweeps and sphere overlaps against the colliders of
-// chosen layers. Layers and trigger flags are read from the colliders at query time, so a layer
-// changed this frame already counts; compound bodies are filtered child by child.
-#include <algorithm>
-#include <cmath>
-
-#include <LinearMath/btAabbUtil2.h>
-
+// chosen layers. A query asks only whether a collider's layer is in its mask (an object's own
+// collision mask is for the simulation; Bullet's default test would apply it too, so a hit box
+// that collides with nothing could never be shot). Layers and trigger flags are read from the
+// colliders at query time, so a layer changed this frame already counts; compound bodies are
+// filtered child by child.
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <LinearMath/btAabbUtil2.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -42,8 +44,9 @@ struct QueryFilter {
         auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (object->getUserIndex() == kBodyObject) return true;
         if (object->getUserIndex() != kColliderObject) return false;
-        return impl->Accepts(*static_cast<const physics_detail::ColliderRecord*>(object->getUserPointer())->collider,
-                             layerMask, triggers);
+        return impl->Accepts(
+            *static_cast<const physics_detail::ColliderRecord*>(object->getUserPointer())->collider,
+            layerMask, triggers);
     }
     // The collider a hit means, or null when the filter rejects it.
     Collider* Hit(const btCollisionObject* object, const btCollisionWorld::LocalShapeInfo* info) const {
@@ -79,8 +82,9 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
         Candidate c;
         c.collider = collider;
         c.fraction = r.m_hitFraction;
-        c.normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                      : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        c.normal = normalInWorldSpace
+                       ? r.m_hitNormalLocal
+                       : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         c.triangle = TriangleOf(r.m_collisionObject, r.m_localShapeInfo);
         m_collisionObject = r.m_collisionObject;
         if (collectAll) {
@@ -103,8 +107,11 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
 // costs several times more. A ray that starts inside a box does not hit it.
 struct BroadphaseRay : btBroadphaseRayCallback {
     BroadphaseRay(const btVector3& from, const btVector3& to, RayCallback& callback)
-        : rayFrom(from), rayTo(to), fromPose(btQuaternion::getIdentity(), from),
-          toPose(btQuaternion::getIdentity(), to), result(callback) {
+        : rayFrom(from),
+          rayTo(to),
+          fromPose(btQuaternion::getIdentity(), from),
+          toPose(btQuaternion::getIdentity(), to),
+          result(callback) {
         btVector3 direction = (to - from).normalized();
         for (int i = 0; i < 3; ++i) {
             m_rayDirectionInverse[i] = direction[i] == 0 ? BT_LARGE_FLOAT : 1 / direction[i];
@@ -121,7 +128,8 @@ struct BroadphaseRay : btBroadphaseRayCallback {
         if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE)
             TestBox(*object, *static_cast<const btBoxShape*>(shape));
         else
-            btCollisionWorld::rayTestSingle(fromPose, toPose, object, shape, object->getWorldTransform(), result);
+            btCollisionWorld::rayTestSingle(fromPose, toPose, object, shape, object->getWorldTransform(),
+                                            result);
         return true;
     }
 
@@ -157,8 +165,9 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
         if (!collider) return m_closestHitFraction;
         best.collider = collider;
         best.fraction = r.m_hitFraction;
-        best.normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                         : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        best.normal = normalInWorldSpace
+                          ? r.m_hitNormalLocal
+                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         best.point = r.m_hitPointLocal;
         best.triangle = TriangleOf(r.m_hitCollisionObject, r.m_localShapeInfo);
         m_closestHitFraction = r.m_hitFraction;
@@ -180,7 +189,8 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
         const btCollisionObjectWrapper* other = w0->getCollisionObject() == query ? w1 : w0;
         btCollisionWorld::LocalShapeInfo info{other->m_partId, other->m_index};
         Collider* collider = filter.Hit(other->getCollisionObject(), &info);
-        if (collider && std::find(found.begin(), found.end(), collider) == found.end()) found.push_back(collider);
+        if (collider && std::find(found.begin(), found.end(), collider) == found.end())
+            found.push_back(collider);
         return 0;
     }
 
@@ -215,8 +225,8 @@ bool PrepareCast(const glm::vec3& direction, float maxDistance, glm::vec3& unit,
 
 }  // namespace
 
-bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit* hit, float maxDistance,
-                           int layerMask, QueryTriggerInteraction triggers) {
+bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit* hit,
+                           float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
     glm::vec3 unit;
     float length;
     if (!PrepareCast(direction, maxDistance, unit, length)) return false;
@@ -245,7 +255,8 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
-                                                 float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+                                                 float maxDistance, int layerMask,
+                                                 QueryTriggerInteraction triggers) {
     std::vector<RaycastHit> out;
     glm::vec3 unit;
     float length;
@@ -254,7 +265,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const 
     RayCallback callback({_impl.get(), layerMask, _impl->HitTriggers(triggers)}, true);
     CastRay(*_impl, origin, origin + unit * length, callback);
     auto& hits = callback.hits;
-    std::stable_sort(hits.begin(), hits.end(), [](const Candidate& a, const Candidate& b) { return a.fraction < b.fraction; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.fraction < b.fraction; });
     // One entry per collider (a mesh can be crossed many times): its nearest hit.
     std::vector<Collider*> seen;
     for (const Candidate& c : hits) {
@@ -265,8 +277,9 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const 
     return out;
 }
 
-bool PhysicsWorld::SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction, RaycastHit* hit,
-                              float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+bool PhysicsWorld::SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                              RaycastHit* hit, float maxDistance, int layerMask,
+                              QueryTriggerInteraction triggers) {
     glm::vec3 unit;
     float length;
     if (!PrepareCast(direction, maxDistance, unit, length) || !(radius > 0)) return false;
@@ -282,8 +295,8 @@ bool PhysicsWorld::SphereCast(const glm::vec3& origin, float radius, const glm::
     return true;
 }
 
-std::vector<Handle<Collider>> PhysicsWorld::OverlapSphere(const glm::vec3& position, float radius, int layerMask,
-                                                          QueryTriggerInteraction triggers) {
+std::vector<Handle<Collider>> PhysicsWorld::OverlapSphere(const glm::vec3& position, float radius,
+                                                          int layerMask, QueryTriggerInteraction triggers) {
     std::vector<Handle<Collider>> out;
     if (!(radius > 0)) return out;
     _impl->Sync();

@@ -27,9 +27,9 @@ struct RaycastHit {
     Handle<GameObject> gameObject;
     Handle<Rigidbody> rigidbody;  // the body the collider belongs to, if any
     glm::vec3 point{0.0f};
-    glm::vec3 normal{0.0f};       // unit surface normal facing the query
-    float distance = 0.0f;        // metres from the origin along the direction
-    int triangleIndex = -1;       // for mesh colliders
+    glm::vec3 normal{0.0f};  // unit surface normal facing the query
+    float distance = 0.0f;   // metres from the origin along the direction
+    int triangleIndex = -1;  // for mesh colliders
 
     Transform* transform() const {
         GameObject* object = gameObject.Get();

@@ -14,15 +14,21 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : _impl(std::make_unique<physics_deta
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-glm::vec3 PhysicsWorld::gravity() const { return ToGlm(_impl->world->getGravity()); }
+glm::vec3 PhysicsWorld::gravity() const {
+    return ToGlm(_impl->world->getGravity());
+}
 
 void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
     // Bullet hands the new gravity to every body that follows the world's.
     _impl->world->setGravity(ToBt(gravity));
 }
 
-bool PhysicsWorld::queriesHitTriggers() const { return _impl->hitTriggers; }
-void PhysicsWorld::SetQueriesHitTriggers(bool hit) { _impl->hitTriggers = hit; }
+bool PhysicsWorld::queriesHitTriggers() const {
+    return _impl->hitTriggers;
+}
+void PhysicsWorld::SetQueriesHitTriggers(bool hit) {
+    _impl->hitTriggers = hit;
+}
 
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     if (a < 0 || a > 31 || b < 0 || b > 31) return;
@@ -47,11 +53,19 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
     return !(_impl->matrix[static_cast<std::size_t>(a)] & (1u << b));
 }
 
-void PhysicsWorld::Step(float seconds) { _impl->Step(seconds); }
+void PhysicsWorld::Step(float seconds) {
+    _impl->Step(seconds);
+}
 
-void PhysicsWorld::SyncTransforms() { _impl->Sync(); }
+void PhysicsWorld::SyncTransforms() {
+    _impl->Sync();
+}
 
-int PhysicsWorld::colliderCount() const { return static_cast<int>(_impl->colliders.size()); }
-int PhysicsWorld::bodyCount() const { return static_cast<int>(_impl->bodies.size()); }
+int PhysicsWorld::colliderCount() const {
+    return static_cast<int>(_impl->colliders.size());
+}
+int PhysicsWorld::bodyCount() const {
+    return static_cast<int>(_impl->bodies.size());
+}
 
 }  // namespace zr

@@ -119,10 +119,18 @@ void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
     if (!b || _isKinematic) return;
     const btVector3 f = ToBt(force);
     switch (mode) {
-        case ForceMode::Force: b->applyCentralForce(f); break;
-        case ForceMode::Acceleration: b->applyCentralForce(f * _mass); break;
-        case ForceMode::Impulse: b->applyCentralImpulse(f); break;
-        case ForceMode::VelocityChange: b->setLinearVelocity(b->getLinearVelocity() + f); break;
+        case ForceMode::Force:
+            b->applyCentralForce(f);
+            break;
+        case ForceMode::Acceleration:
+            b->applyCentralForce(f * _mass);
+            break;
+        case ForceMode::Impulse:
+            b->applyCentralImpulse(f);
+            break;
+        case ForceMode::VelocityChange:
+            b->setLinearVelocity(b->getLinearVelocity() + f);
+            break;
     }
     b->activate(true);
 }
@@ -137,10 +145,18 @@ void Rigidbody::AddForceAtPosition(const glm::vec3& force, const glm::vec3& worl
     const btVector3 arm = ToBt(worldPoint) - b->getCenterOfMassPosition();
     btVector3 f = ToBt(force);
     switch (mode) {
-        case ForceMode::Force: b->applyForce(f, arm); break;
-        case ForceMode::Acceleration: b->applyForce(f * _mass, arm); break;
-        case ForceMode::Impulse: b->applyImpulse(f, arm); break;
-        case ForceMode::VelocityChange: b->applyImpulse(f * _mass, arm); break;
+        case ForceMode::Force:
+            b->applyForce(f, arm);
+            break;
+        case ForceMode::Acceleration:
+            b->applyForce(f * _mass, arm);
+            break;
+        case ForceMode::Impulse:
+            b->applyImpulse(f, arm);
+            break;
+        case ForceMode::VelocityChange:
+            b->applyImpulse(f * _mass, arm);
+            break;
     }
     b->activate(true);
 }
@@ -150,10 +166,18 @@ void Rigidbody::AddTorque(const glm::vec3& torque, ForceMode mode) {
     if (!b || _isKinematic) return;
     const btVector3 t = ToBt(torque);
     switch (mode) {
-        case ForceMode::Force: b->applyTorque(t); break;
-        case ForceMode::Acceleration: b->applyTorque(WorldInertia(*b) * t); break;
-        case ForceMode::Impulse: b->applyTorqueImpulse(t); break;
-        case ForceMode::VelocityChange: b->setAngularVelocity(b->getAngularVelocity() + t * b->getAngularFactor()); break;
+        case ForceMode::Force:
+            b->applyTorque(t);
+            break;
+        case ForceMode::Acceleration:
+            b->applyTorque(WorldInertia(*b) * t);
+            break;
+        case ForceMode::Impulse:
+            b->applyTorqueImpulse(t);
+            break;
+        case ForceMode::VelocityChange:
+            b->setAngularVelocity(b->getAngularVelocity() + t * b->getAngularFactor());
+            break;
     }
     b->activate(true);
 }
@@ -214,8 +238,9 @@ void Rigidbody::Deserialize(const FieldReader& in) {
     if (in.Read("drag", _drag)) _drag = std::max(_drag, 0.0f);
     if (in.Read("angularDrag", _angularDrag)) _angularDrag = std::max(_angularDrag, 0.0f);
     in.Read("freezeRotation", _freezeRotation);
-    in.ReadEnum("collisionDetectionMode", _collisionMode,
-                {{"Discrete", CollisionDetectionMode::Discrete}, {"Continuous", CollisionDetectionMode::Continuous}});
+    in.ReadEnum(
+        "collisionDetectionMode", _collisionMode,
+        {{"Discrete", CollisionDetectionMode::Discrete}, {"Continuous", CollisionDetectionMode::Continuous}});
     in.Read("velocity", _velocity);
 }
 

@@ -1,8 +1,8 @@
 #include "engine/physics/SphereCollider.h"
 
-#include <algorithm>
-
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
+
+#include <algorithm>
 
 #include "engine/assets/FieldReader.h"
 

@@ -36,10 +36,12 @@ void TriangleMesh::Append(const TriangleMesh& other, const glm::mat4& transform)
 }
 
 std::string TriangleMesh::Validate() const {
-    if (indices.size() % 3 != 0) return "the index count " + std::to_string(indices.size()) + " is not a multiple of 3";
+    if (indices.size() % 3 != 0)
+        return "the index count " + std::to_string(indices.size()) + " is not a multiple of 3";
     for (int index : indices)
         if (index < 0 || index >= static_cast<int>(vertices.size()))
-            return "index " + std::to_string(index) + " is outside the " + std::to_string(vertices.size()) + " vertices";
+            return "index " + std::to_string(index) + " is outside the " + std::to_string(vertices.size()) +
+                   " vertices";
     return {};
 }
 

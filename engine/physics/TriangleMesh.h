@@ -2,12 +2,11 @@
 // the static pieces of a level into one mesh.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
+#include <string>
+#include <vector>
 
 namespace zr {
 

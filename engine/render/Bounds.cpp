@@ -6,7 +6,8 @@
 
 namespace zr {
 
-Bounds::Bounds(const glm::vec3& centre, const glm::vec3& size) : center(centre), extents(glm::abs(size) * 0.5f) {}
+Bounds::Bounds(const glm::vec3& centre, const glm::vec3& size)
+    : center(centre), extents(glm::abs(size) * 0.5f) {}
 
 Bounds Bounds::FromMinMax(const glm::vec3& min, const glm::vec3& max) {
     Bounds b;
@@ -20,13 +21,17 @@ void Bounds::SetMinMax(const glm::vec3& lo, const glm::vec3& hi) {
     extents = (b - a) * 0.5f;
 }
 
-void Bounds::Encapsulate(const glm::vec3& point) { SetMinMax(glm::min(min(), point), glm::max(max(), point)); }
+void Bounds::Encapsulate(const glm::vec3& point) {
+    SetMinMax(glm::min(min(), point), glm::max(max(), point));
+}
 
 void Bounds::Encapsulate(const Bounds& other) {
     SetMinMax(glm::min(min(), other.min()), glm::max(max(), other.max()));
 }
 
-void Bounds::Expand(float amount) { extents = glm::max(extents + glm::vec3(amount * 0.5f), glm::vec3(0.0f)); }
+void Bounds::Expand(float amount) {
+    extents = glm::max(extents + glm::vec3(amount * 0.5f), glm::vec3(0.0f));
+}
 
 bool Bounds::Contains(const glm::vec3& point) const {
     glm::vec3 d = glm::abs(point - center);
@@ -38,7 +43,9 @@ bool Bounds::Intersects(const Bounds& other) const {
     return d.x <= reach.x && d.y <= reach.y && d.z <= reach.z;
 }
 
-glm::vec3 Bounds::ClosestPoint(const glm::vec3& point) const { return glm::clamp(point, min(), max()); }
+glm::vec3 Bounds::ClosestPoint(const glm::vec3& point) const {
+    return glm::clamp(point, min(), max());
+}
 
 float Bounds::SqrDistance(const glm::vec3& point) const {
     glm::vec3 d = point - ClosestPoint(point);

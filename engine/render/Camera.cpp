@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/common.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -38,15 +37,23 @@ std::vector<Camera*> Camera::allCameras() {
     return system ? system->DrawOrder() : std::vector<Camera*>{};
 }
 
-void Camera::OnEnable() { Engine::Current().Service<CameraSystem>().Add(*this); }
+void Camera::OnEnable() {
+    Engine::Current().Service<CameraSystem>().Add(*this);
+}
 
 void Camera::OnDisable() {
     if (auto* system = Engine::Current().FindService<CameraSystem>()) system->Remove(*this);
 }
 
-void Camera::SetFieldOfView(float degrees) { _fieldOfView = std::clamp(degrees, 1e-3f, 179.0f); }
-void Camera::SetNearClipPlane(float metres) { _near = std::max(metres, 1e-4f); }
-void Camera::SetFarClipPlane(float metres) { _far = std::max(metres, _near + 1e-3f); }
+void Camera::SetFieldOfView(float degrees) {
+    _fieldOfView = std::clamp(degrees, 1e-3f, 179.0f);
+}
+void Camera::SetNearClipPlane(float metres) {
+    _near = std::max(metres, 1e-4f);
+}
+void Camera::SetFarClipPlane(float metres) {
+    _far = std::max(metres, _near + 1e-3f);
+}
 
 void Camera::SetPixelSize(int width, int height) {
     _pixelWidth = std::max(width, 1);
@@ -54,10 +61,13 @@ void Camera::SetPixelSize(int width, int height) {
 }
 
 float Camera::aspect() const {
-    return _aspectOverride > 0 ? _aspectOverride : static_cast<float>(_pixelWidth) / static_cast<float>(_pixelHeight);
+    return _aspectOverride > 0 ? _aspectOverride
+                               : static_cast<float>(_pixelWidth) / static_cast<float>(_pixelHeight);
 }
 
-void Camera::SetAspect(float value) { _aspectOverride = value > 0 ? value : 0; }
+void Camera::SetAspect(float value) {
+    _aspectOverride = value > 0 ? value : 0;
+}
 
 glm::mat4 Camera::worldToCameraMatrix() const {
     const Transform& t = transform();
@@ -93,11 +103,13 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
 }
 
 glm::vec3 Camera::ScreenToViewportPoint(const glm::vec3& screen) const {
-    return {screen.x / static_cast<float>(_pixelWidth), screen.y / static_cast<float>(_pixelHeight), screen.z};
+    return {screen.x / static_cast<float>(_pixelWidth), screen.y / static_cast<float>(_pixelHeight),
+            screen.z};
 }
 
 glm::vec3 Camera::ViewportToScreenPoint(const glm::vec3& viewport) const {
-    return {viewport.x * static_cast<float>(_pixelWidth), viewport.y * static_cast<float>(_pixelHeight), viewport.z};
+    return {viewport.x * static_cast<float>(_pixelWidth), viewport.y * static_cast<float>(_pixelHeight),
+            viewport.z};
 }
 
 glm::vec3 Camera::ViewportToLocal(const glm::vec3& viewport) const {
@@ -123,7 +135,9 @@ Ray Camera::ViewportPointToRay(const glm::vec3& viewport) const {
     return Ray(onNear, onFar - onNear);
 }
 
-Ray Camera::ScreenPointToRay(const glm::vec3& screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
+Ray Camera::ScreenPointToRay(const glm::vec3& screen) const {
+    return ViewportPointToRay(ScreenToViewportPoint(screen));
+}
 
 bool Camera::TryProjectBounds(const Bounds& bounds, ScreenRect& rect) const {
     bool any = false;

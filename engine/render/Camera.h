@@ -5,11 +5,10 @@
 // the z of both is the distance in metres along the view direction (negative behind the camera).
 #pragma once
 
-#include <vector>
-
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"

@@ -13,11 +13,14 @@ CameraSystem::CameraSystem(Engine& engine) {
 
 std::vector<Camera*> CameraSystem::DrawOrder() const {
     std::vector<Camera*> order = _cameras;
-    std::stable_sort(order.begin(), order.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+    std::stable_sort(order.begin(), order.end(),
+                     [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
     return order;
 }
 
-void CameraSystem::Remove(Camera& camera) { std::erase(_cameras, &camera); }
+void CameraSystem::Remove(Camera& camera) {
+    std::erase(_cameras, &camera);
+}
 
 void CameraSystem::Render() {
     // Listeners may switch cameras on and off; walk a snapshot and skip the ones that went.

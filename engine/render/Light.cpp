@@ -7,15 +7,18 @@
 
 namespace zr {
 
-void Light::SetSpotAngle(float degrees) { _spotAngle = std::clamp(degrees, 1.0f, 179.0f); }
+void Light::SetSpotAngle(float degrees) {
+    _spotAngle = std::clamp(degrees, 1.0f, 179.0f);
+}
 
 void Light::Deserialize(const FieldReader& in) {
     // In a prefab "type" already names the component ("Light"), so the kind goes in "lightType".
     std::string component;
     const bool typeNamesComponent =
         in.Kind("type") == JsonKind::String && in.Read("type", component) && component == "Light";
-    in.ReadEnum(in.Has("lightType") || typeNamesComponent ? "lightType" : "type", _type,
-                {{"Directional", LightType::Directional}, {"Point", LightType::Point}, {"Spot", LightType::Spot}});
+    in.ReadEnum(
+        in.Has("lightType") || typeNamesComponent ? "lightType" : "type", _type,
+        {{"Directional", LightType::Directional}, {"Point", LightType::Point}, {"Spot", LightType::Spot}});
     in.Read("color", _color);
     if (in.Read("intensity", _intensity)) SetIntensity(_intensity);
     if (in.Read("range", _range)) SetRange(_range);

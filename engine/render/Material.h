@@ -2,9 +2,8 @@
 // (looked up by the client), a tint colour and an optional texture resource path.
 #pragma once
 
-#include <string>
-
 #include <glm/vec4.hpp>
+#include <string>
 
 namespace zr {
 
@@ -22,7 +21,7 @@ inline constexpr glm::vec4 Clear{0, 0, 0, 0};
 struct Material {
     std::string name = "Default";
     glm::vec4 color = Colors::White;  // linear RGBA, 0..1
-    std::string mainTexture;         // resource path, empty for none
+    std::string mainTexture;          // resource path, empty for none
 
     bool operator==(const Material&) const = default;
 };

@@ -14,22 +14,33 @@ void MeshRenderer::SetMesh(std::string name, const Bounds& localBounds) {
 Bounds MeshRenderer::localBounds() const {
     switch (_primitive) {
         case PrimitiveType::Cube:
-        case PrimitiveType::Sphere: return {glm::vec3(0.0f), glm::vec3(1.0f)};
+        case PrimitiveType::Sphere:
+            return {glm::vec3(0.0f), glm::vec3(1.0f)};
         case PrimitiveType::Capsule:
-        case PrimitiveType::Cylinder: return {glm::vec3(0.0f), glm::vec3(1, 2, 1)};
-        case PrimitiveType::Plane: return {glm::vec3(0.0f), glm::vec3(10, 0, 10)};
-        case PrimitiveType::Quad: return {glm::vec3(0.0f), glm::vec3(1, 1, 0)};
-        case PrimitiveType::Mesh: return _meshBounds;
+        case PrimitiveType::Cylinder:
+            return {glm::vec3(0.0f), glm::vec3(1, 2, 1)};
+        case PrimitiveType::Plane:
+            return {glm::vec3(0.0f), glm::vec3(10, 0, 10)};
+        case PrimitiveType::Quad:
+            return {glm::vec3(0.0f), glm::vec3(1, 1, 0)};
+        case PrimitiveType::Mesh:
+            return _meshBounds;
     }
     return {};
 }
 
-Bounds MeshRenderer::bounds() const { return localBounds().Transformed(transform().localToWorldMatrix()); }
+Bounds MeshRenderer::bounds() const {
+    return localBounds().Transformed(transform().localToWorldMatrix());
+}
 
 void MeshRenderer::Deserialize(const FieldReader& in) {
     in.ReadEnum("primitive", _primitive,
-                {{"Cube", PrimitiveType::Cube}, {"Sphere", PrimitiveType::Sphere}, {"Capsule", PrimitiveType::Capsule},
-                 {"Cylinder", PrimitiveType::Cylinder}, {"Plane", PrimitiveType::Plane}, {"Quad", PrimitiveType::Quad},
+                {{"Cube", PrimitiveType::Cube},
+                 {"Sphere", PrimitiveType::Sphere},
+                 {"Capsule", PrimitiveType::Capsule},
+                 {"Cylinder", PrimitiveType::Cylinder},
+                 {"Plane", PrimitiveType::Plane},
+                 {"Quad", PrimitiveType::Quad},
                  {"Mesh", PrimitiveType::Mesh}});
     if (in.Read("mesh", _meshName)) _primitive = PrimitiveType::Mesh;
     if (auto box = in.Object("meshBounds")) {
@@ -42,8 +53,10 @@ void MeshRenderer::Deserialize(const FieldReader& in) {
     in.Read("color", _material.color);
     in.Read("texture", _material.mainTexture);
     in.ReadEnum("shadowCastingMode", _shadows,
-                {{"Off", ShadowCastingMode::Off}, {"On", ShadowCastingMode::On},
-                 {"TwoSided", ShadowCastingMode::TwoSided}, {"ShadowsOnly", ShadowCastingMode::ShadowsOnly}});
+                {{"Off", ShadowCastingMode::Off},
+                 {"On", ShadowCastingMode::On},
+                 {"TwoSided", ShadowCastingMode::TwoSided},
+                 {"ShadowsOnly", ShadowCastingMode::ShadowsOnly}});
     in.Read("receiveShadows", _receiveShadows);
 }
 

@@ -4,9 +4,8 @@
 // cube, sphere and quad, a 1 × 2 × 1 capsule and cylinder, a 10 × 10 m plane.
 #pragma once
 
-#include <string>
-
 #include <glm/vec4.hpp>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/render/Bounds.h"

@@ -12,13 +12,14 @@
 #include "game/localization/LocalizationController.h"
 #include "game/services/AdsBannerDisplayer.h"
 #include "game/services/AdsPurchaseState.h"
-#include "game/services/AdvertisingUi.h"
 #include "game/services/ApplovinAdsAdapter.h"
 #include "game/services/AzerionAdsAdapter.h"
 #include "game/services/FakeAdAdapter.h"
 #include "game/services/GamePushAdsAdapter.h"
 #include "game/services/ZintoAdsAdapter.h"
 #include "game/storage/RoutineContainer.h"
+#include "game/ui/GlobalMessage.h"
+#include "game/ui/WindowManager.h"
 
 namespace zr {
 namespace {
@@ -46,6 +47,8 @@ std::shared_ptr<IAdsAdapter> AdvertisingViewer::CreateAdapter(Store store) {
 }
 
 void AdvertisingViewer::Init() {
+    // The menu's back key waits while a rewarded video plays.
+    WindowManager::SetRewardAdvertShowingQuery([] { return Instance().IsRewardAdvertShowing(); });
     std::shared_ptr<IAdsAdapter> adapter = CreateAdapter(StoreInForce());
     if (DefineHelper::IsEditor() && GameSettings::Instance()->UseFakeAdsInEditor)
         adapter = std::make_shared<FakeAdAdapter>();
@@ -119,7 +122,7 @@ Routine AdvertisingViewer::WaitReady(Callback successCallback, Callback failCall
         Log::Warning("[AdvertisingViewer::ShowReward] no ready service");
         co_await Seconds{ReadyCheckInterval};
     }
-    AdvertisingUi::ShowMessage(LocalizationController::Get(AdsErrorMessageKey), AdsErrorMessageType);
+    GlobalMessage::ShowMessage(LocalizationController::Get(AdsErrorMessageKey), AdsErrorMessageType);
     Log::Info("РЕКЛАМА: Готовых сервисов нет. Показываем сообщение об ошибке");
     exceptionCallback();
 }

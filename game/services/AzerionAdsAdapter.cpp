@@ -5,8 +5,8 @@
 #include "engine/platform/GameDistribution.h"
 #include "game/config/DefineHelper.h"
 #include "game/localization/LocalizationController.h"
-#include "game/services/AdvertisingUi.h"
 #include "game/services/AdvertisingViewer.h"
+#include "game/ui/GlobalMessage.h"
 
 namespace zr {
 namespace {
@@ -52,7 +52,7 @@ void AzerionAdsAdapter::OnRewardSuccess() {
 }
 
 void AzerionAdsAdapter::OnRewardFail() {
-    AdvertisingUi::ShowMessage(LocalizationController::Get(AdvertisingViewer::AdsErrorMessageKey),
+    GlobalMessage::ShowMessage(LocalizationController::Get(AdvertisingViewer::AdsErrorMessageKey),
                                AdvertisingViewer::AdsErrorMessageType);
     RewardAdSucceed.clear();
     RunAndClear(RewardFailed);

@@ -2,7 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "game/config/GameSettings.h"
-#include "game/services/AdvertisingUi.h"
+#include "game/services/FakeAdsPopup.h"
+#include "game/ui/WindowManager.h"
+#include "game/ui/WindowShowSettings.h"
 
 namespace zr {
 namespace {
@@ -11,7 +13,8 @@ bool UsePopup() { return GameSettings::Instance()->UseFakeAdsInEditor; }
 
 // Opens the popup; without one the ad counts as watched, as without the flag.
 void OpenOrRun(const FakeAdsPopupSettings& settings, const IAdsAdapter::Callback& fallback) {
-    if (AdvertisingUi::OpenFakeAdsPopup(settings)) return;
+    WindowManager* manager = WindowManager::Instance();
+    if (manager && manager->ShowWindow<FakeAdsPopup>(WindowShowSettings(settings))) return;
     Log::Warning("[FakeAdAdapter] No FakeAdsPopup to open");
     if (fallback) fallback();
 }

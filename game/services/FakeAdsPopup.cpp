@@ -8,10 +8,11 @@
 
 namespace zr {
 
-void FakeAdsPopup::Awake() {
-    if (_okButton) _okClick = _okButton->onClick.Scoped([this] { OnOkClick(); });
-    if (_rewardButton) _rewardClick = _rewardButton->onClick.Scoped([this] { OnRewardClick(); });
-    if (_cancelButton) _cancelClick = _cancelButton->onClick.Scoped([this] { OnCancelClick(); });
+void FakeAdsPopup::OnCreate() {
+    // An interstitial's continuation is the reward callback: OK and reward do the same.
+    if (_okButton) _okClick = _okButton->onClick.Scoped([this] { RunAndHide(_settings.RewardCallback); });
+    if (_rewardButton) _rewardClick = _rewardButton->onClick.Scoped([this] { RunAndHide(_settings.RewardCallback); });
+    if (_cancelButton) _cancelClick = _cancelButton->onClick.Scoped([this] { RunAndHide(_settings.CancelCallback); });
 }
 
 void FakeAdsPopup::OnShow(const std::any& windowData) {
@@ -28,28 +29,19 @@ void FakeAdsPopup::OnShow(const std::any& windowData) {
     if (_messageText) _messageText->SetText(interstitial ? InterstitialText : RewardedText);
 }
 
-void FakeAdsPopup::Hide() { gameObject().SetActive(false); }
-
 void FakeAdsPopup::SetShown(const Handle<Button>& button, bool shown) {
     if (button) button->gameObject().SetActive(shown);
 }
 
-void FakeAdsPopup::OnOkClick() {
-    if (_settings.RewardCallback) _settings.RewardCallback();
-    Hide();
-}
-
-void FakeAdsPopup::OnRewardClick() {
-    if (_settings.RewardCallback) _settings.RewardCallback();
-    Hide();
-}
-
-void FakeAdsPopup::OnCancelClick() {
-    if (_settings.CancelCallback) _settings.CancelCallback();
+void FakeAdsPopup::RunAndHide(const std::function<void()>& callback) {
+    // Copied first: the callback may show the popup again with new settings.
+    auto run = callback;
+    if (run) run();
     Hide();
 }
 
 void FakeAdsPopup::Deserialize(const FieldReader& in) {
+    ReadBaseWindow(in);
     in.Ref("_messageText", _messageText);
     in.Ref("_rewardButton", _rewardButton);
     in.Ref("_okButton", _okButton);

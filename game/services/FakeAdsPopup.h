@@ -1,15 +1,14 @@
-// The popup that stands in for an advertisement in development runs with fake ads: an
-// interstitial shows one OK button, a rewarded video a reward and a cancel button. Opened with
-// FakeAdsPopupSettings (AdvertisingUi::OpenFakeAdsPopup); each button runs its callback and
-// hides the popup.
+// The window that stands in for an advertisement in development runs with fake ads: an
+// interstitial shows one OK button, a rewarded video a reward and a cancel button. Shown by the
+// window manager with FakeAdsPopupSettings; each button runs its callback and hides the window.
 #pragma once
 
 #include <any>
 
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "game/services/FakeAdsPopupSettings.h"
+#include "game/ui/BaseWindow.h"
 
 namespace zr {
 
@@ -17,25 +16,22 @@ class Button;
 class FieldReader;
 class Label;
 
-class FakeAdsPopup : public Component {
+class FakeAdsPopup : public BaseWindow {
 public:
     static constexpr const char* InterstitialText = "See Interstitial Ad";
     static constexpr const char* RewardedText = "See Reward Ad";
 
     // `windowData` must hold a FakeAdsPopupSettings; anything else is logged and ignored.
-    void OnShow(const std::any& windowData);
-    void Hide();
+    void OnShow(const std::any& windowData) override;
 
     void Deserialize(const FieldReader& in);
 
 protected:
-    void Awake() override;
+    void OnCreate() override;
 
 private:
     static void SetShown(const Handle<Button>& button, bool shown);
-    void OnOkClick();
-    void OnRewardClick();
-    void OnCancelClick();
+    void RunAndHide(const std::function<void()>& callback);
 
     Handle<Label> _messageText;
     Handle<Button> _rewardButton;

@@ -72,6 +72,7 @@ void NewsWindow::OnShow(const std::any& windowData) {
         return;
     }
     _item = data->item;
+    Log::Info("[NewsWindow::OnShow] " + _item.Description);
     if (_contentText) _contentText->SetText(_item.Note);
     if (_buttonName) _buttonName->SetText(_item.ButtonName);
     ShowPicture();
@@ -84,6 +85,7 @@ void NewsWindow::ShowPicture() {
     const bool shown = picture && picture->width > 0 && picture->height > 0;
     _image->SetTexture(shown ? ToUiTexture(*picture) : nullptr);
     _image->gameObject().SetActive(shown);
+    if (_item.ActivePicture && !shown) Log::Info("[NewsWindow::ShowPicture] Shown without its picture");
 }
 
 void NewsWindow::OnButtonClick() {

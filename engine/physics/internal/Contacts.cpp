@@ -39,7 +39,8 @@ void ForEachReceiver(Collider& collider, const std::function<void(PhysicsReceive
     }
 }
 
-Collision Describe(Collider& other, const glm::vec3& point, const glm::vec3& normal, const glm::vec3& relative) {
+Collision Describe(Collider& other, const glm::vec3& point, const glm::vec3& normal,
+                   const glm::vec3& relative) {
     Collision c;
     c.collider = &other;
     c.gameObject = &other.gameObject();
@@ -60,15 +61,19 @@ void Deliver(const PendingEvent& event) {
     Collider* b = event.b.Get();
     if (!a || !b) return;
     if (a->isTrigger() || b->isTrigger()) {
-        ForEachReceiver(*a, [&](PhysicsReceiver& r) { event.enter ? r.OnTriggerEnter(*b) : r.OnTriggerExit(*b); });
-        ForEachReceiver(*b, [&](PhysicsReceiver& r) { event.enter ? r.OnTriggerEnter(*a) : r.OnTriggerExit(*a); });
+        ForEachReceiver(
+            *a, [&](PhysicsReceiver& r) { event.enter ? r.OnTriggerEnter(*b) : r.OnTriggerExit(*b); });
+        ForEachReceiver(
+            *b, [&](PhysicsReceiver& r) { event.enter ? r.OnTriggerEnter(*a) : r.OnTriggerExit(*a); });
         return;
     }
     glm::vec3 relative = VelocityOf(*a) - VelocityOf(*b);
     Collision forA = Describe(*b, event.point, event.normalOnB, relative);
     Collision forB = Describe(*a, event.point, -event.normalOnB, -relative);
-    ForEachReceiver(*a, [&](PhysicsReceiver& r) { event.enter ? r.OnCollisionEnter(forA) : r.OnCollisionExit(forA); });
-    ForEachReceiver(*b, [&](PhysicsReceiver& r) { event.enter ? r.OnCollisionEnter(forB) : r.OnCollisionExit(forB); });
+    ForEachReceiver(
+        *a, [&](PhysicsReceiver& r) { event.enter ? r.OnCollisionEnter(forA) : r.OnCollisionExit(forA); });
+    ForEachReceiver(
+        *b, [&](PhysicsReceiver& r) { event.enter ? r.OnCollisionEnter(forB) : r.OnCollisionExit(forB); });
 }
 
 }  // namespace
@@ -98,8 +103,10 @@ void WorldImpl::ReportContacts() {
         bool known = std::binary_search(touching.begin(), touching.end(), info.key);
         if (point || known) now.push_back(info);
     }
-    std::stable_sort(now.begin(), now.end(), [](const ContactInfo& x, const ContactInfo& y) { return x.key < y.key; });
-    now.erase(std::unique(now.begin(), now.end(), [](const ContactInfo& x, const ContactInfo& y) { return x.key == y.key; }),
+    std::stable_sort(now.begin(), now.end(),
+                     [](const ContactInfo& x, const ContactInfo& y) { return x.key < y.key; });
+    now.erase(std::unique(now.begin(), now.end(),
+                          [](const ContactInfo& x, const ContactInfo& y) { return x.key == y.key; }),
               now.end());
 
     std::vector<PendingEvent> events;
@@ -107,7 +114,8 @@ void WorldImpl::ReportContacts() {
     for (const ContactInfo& info : now) {
         keys.push_back(info.key);
         if (std::binary_search(touching.begin(), touching.end(), info.key)) continue;
-        events.push_back({true, byId.at(info.key.a)->collider, byId.at(info.key.b)->collider, info.point, info.normalOnB});
+        events.push_back(
+            {true, byId.at(info.key.a)->collider, byId.at(info.key.b)->collider, info.point, info.normalOnB});
     }
     for (const ContactKey& key : touching) {
         if (std::binary_search(keys.begin(), keys.end(), key)) continue;

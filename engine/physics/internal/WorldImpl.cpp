@@ -61,7 +61,7 @@ WorldImpl::WorldImpl()
       broadphase(std::make_unique<btDbvtBroadphase>()),
       solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world(std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
-                                                       configuration.get())) {
+                                                      configuration.get())) {
     world->setGravity(btVector3(0, btScalar(-9.81), 0));
     // Static geometry only moves when we move it, and then we update its box ourselves.
     world->setForceUpdateAllAabbs(false);
@@ -85,7 +85,9 @@ WorldImpl::~WorldImpl() {
     }
 }
 
-ColliderRecord* WorldImpl::RecordOf(Collider& collider) const { return collider._record; }
+ColliderRecord* WorldImpl::RecordOf(Collider& collider) const {
+    return collider._record;
+}
 
 BodyRecord* WorldImpl::FindOwner(Collider& collider) const {
     for (Transform* t = &collider.transform(); t; t = t->parent())
@@ -96,7 +98,8 @@ BodyRecord* WorldImpl::FindOwner(Collider& collider) const {
 
 BodyRecord* WorldImpl::OwnerOf(const btCollisionObject* object) const {
     if (object->getUserIndex() == kBodyObject) return static_cast<BodyRecord*>(object->getUserPointer());
-    if (object->getUserIndex() == kColliderObject) return static_cast<ColliderRecord*>(object->getUserPointer())->owner;
+    if (object->getUserIndex() == kColliderObject)
+        return static_cast<ColliderRecord*>(object->getUserPointer())->owner;
     return nullptr;
 }
 

@@ -2,15 +2,15 @@
 // passes that keep Bullet in step with the scene. Only the physics library's .cpp files see it.
 #pragma once
 
+#include <btBulletDynamicsCommon.h>
+
 #include <array>
 #include <cstdint>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <unordered_map>
 #include <vector>
-
-#include <btBulletDynamicsCommon.h>
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec3.hpp>
 
 #include "engine/physics/PhysicsTypes.h"
 
@@ -35,10 +35,10 @@ struct ColliderRecord {
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;  // when not in a compound
     glm::vec3 builtScale{1.0f};
-    int layer = 0;                // layer the broadphase filter was built with
-    bool trigger = false;         // trigger flag the object was built with
-    std::uint64_t syncedAt = 0;   // transform stamp of the last pose sync
-    bool dirty = true;            // shape or object must be (re)built
+    int layer = 0;               // layer the broadphase filter was built with
+    bool trigger = false;        // trigger flag the object was built with
+    std::uint64_t syncedAt = 0;  // transform stamp of the last pose sync
+    bool dirty = true;           // shape or object must be (re)built
 };
 
 struct BodyRecord {
@@ -93,7 +93,8 @@ struct WorldImpl {
     Collider* Resolve(const btCollisionObject* object, int childIndex) const;
     bool Accepts(const Collider& collider, int layerMask, bool hitTriggers) const;
     bool HitTriggers(QueryTriggerInteraction mode) const {
-        return mode == QueryTriggerInteraction::UseGlobal ? hitTriggers : mode == QueryTriggerInteraction::Collide;
+        return mode == QueryTriggerInteraction::UseGlobal ? hitTriggers
+                                                          : mode == QueryTriggerInteraction::Collide;
     }
 
     int GroupOf(int layer) const { return static_cast<int>(1u << (layer & 31)); }

@@ -69,10 +69,12 @@ void WorldImpl::WriteBack() {
         items.push_back({depth, body.get()});
     }
     // Parents first, so a child bone's world pose is not spoilt by its parent moving after it.
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Item& a, const Item& b) { return a.depth < b.depth; });
     for (const Item& item : items) {
         const btTransform& pose = item.body->body->getWorldTransform();
-        item.body->rigidbody->transform().SetPositionAndRotation(ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));
+        item.body->rigidbody->transform().SetPositionAndRotation(ToGlm(pose.getOrigin()),
+                                                                 ToGlm(pose.getRotation()));
         item.body->hasMovePosition = item.body->hasMoveRotation = false;
     }
     // What we wrote is what Bullet holds: no resync of these bodies or their compound shapes.

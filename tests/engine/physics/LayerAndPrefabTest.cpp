@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/ComponentRegistry.h"
@@ -17,9 +18,10 @@ TEST(LayerMaskTest, NamesAndMasksComeFromOneTable) {
     struct Case {
         const char* name;
         int layer;
-    } cases[] = {{"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4}, {"UI", 5},
-                 {"Player", 8},  {"Bot", 9},           {"HitBox", 10},        {"Ground", 11}, {"Ragdoll", 12},
-                 {"Projectile", 13}};
+    } cases[] = {
+        {"Default", 0},    {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4},   {"UI", 5},
+        {"Player", 8},     {"Bot", 9},           {"HitBox", 10},        {"Ground", 11}, {"Ragdoll", 12},
+        {"Projectile", 13}};
     for (const Case& c : cases) {
         EXPECT_EQ(LayerMask::NameToLayer(c.name), c.layer) << c.name;
         EXPECT_EQ(LayerMask::LayerToName(c.layer), c.name);
@@ -32,7 +34,8 @@ TEST(LayerMaskTest, NamesAndMasksComeFromOneTable) {
     EXPECT_EQ(LayerMask::GetMask({"Bot", "Nothing"}), 1 << 9);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "[LayerMask::GetMask] Unknown layer: Nothing"));
     EXPECT_TRUE(LayerMask(LayerMask::GetMask({"HitBox"})).Contains(Layers::HitBox));
-    EXPECT_FALSE(LayerMask::DefaultCollides(Layers::HitBox, Layers::Default)) << "hit boxes are for rays only";
+    EXPECT_FALSE(LayerMask::DefaultCollides(Layers::HitBox, Layers::Default))
+        << "hit boxes are for rays only";
     EXPECT_TRUE(LayerMask::DefaultCollides(Layers::Projectile, Layers::Ground));
 }
 

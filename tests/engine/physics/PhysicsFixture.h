@@ -1,9 +1,8 @@
 // Small scenes for physics tests: boxes, spheres and floors placed by hand in a fresh engine.
 #pragma once
 
-#include <string>
-
 #include <glm/vec3.hpp>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -16,8 +15,8 @@ namespace zr::test {
 
 class PhysicsTest : public EngineTest {
 protected:
-    static BoxCollider* Box(const std::string& name, const glm::vec3& position, const glm::vec3& size = glm::vec3(1.0f),
-                            int layer = Layers::Default) {
+    static BoxCollider* Box(const std::string& name, const glm::vec3& position,
+                            const glm::vec3& size = glm::vec3(1.0f), int layer = Layers::Default) {
         GameObject* object = GameObject::Create(name);
         object->transform().SetPosition(position);
         object->SetLayer(layer);

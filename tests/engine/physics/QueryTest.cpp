@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <memory>
-
-#include <gtest/gtest.h>
 
 #include "engine/core/LogCapture.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -116,6 +116,10 @@ TEST_F(RayTest, ScaledAndRotatedCollidersUseTheirWorldShape) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, kForward, hit));
     EXPECT_NEAR(hit.distance, 3.0f, kEps);
+    glm::vec3 min, max;
+    ASSERT_TRUE(nearBox->TryGetWorldBounds(min, max));
+    EXPECT_NEAR(min.z, 3.0f, kEps);
+    EXPECT_NEAR(max.z, 7.0f, kEps);
     nearBox->transform().SetLocalScale({1, 1, 1});
     nearBox->transform().SetEulerAngles({0, 45, 0});  // an edge now points at the origin
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, kForward, hit));
@@ -220,12 +224,14 @@ TEST_F(PhysicsTest, OverlapSphereFindsWhatIsInside) {
         std::sort(out.begin(), out.end());
         return out;
     };
-    EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 0}, 2.5f)), (std::vector<std::string>{"Inside", "Player", "Touching"}));
+    EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 0}, 2.5f)),
+              (std::vector<std::string>{"Inside", "Player", "Touching"}));
     EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 0}, 2.5f, LayerMask::GetMask({"Player"}))),
               (std::vector<std::string>{"Player"}));
     player->SetIsTrigger(true);
-    EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 0}, 2.5f, Physics::AllLayers, QueryTriggerInteraction::Ignore)),
-              (std::vector<std::string>{"Inside", "Touching"}));
+    EXPECT_EQ(
+        names(Physics::OverlapSphere({0, 0, 0}, 2.5f, Physics::AllLayers, QueryTriggerInteraction::Ignore)),
+        (std::vector<std::string>{"Inside", "Touching"}));
     (void)touching;
     (void)inside;
 }

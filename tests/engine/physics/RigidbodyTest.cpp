@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/physics/PhysicsReceiver.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -25,6 +25,17 @@ TEST_F(PhysicsTest, ADroppedBodyComesToRestOnTheFloor) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit));
     EXPECT_EQ(hit.rigidbody.Get(), ball) << "queries see where the body came to rest";
+    EXPECT_TRUE(ball->IsSleeping()) << "a body at rest goes to sleep";
+    ball->WakeUp();
+    EXPECT_FALSE(ball->IsSleeping());
+
+    Rigidbody* hanging = Ball("Hanging", {5, 5, 0});
+    hanging->Sleep();
+    Simulate(0.5f);
+    EXPECT_EQ(hanging->transform().position().y, 5.0f) << "a sleeping body waits to be woken";
+    hanging->AddForce({0, 0, 1}, ForceMode::Impulse);
+    Simulate(0.1f);
+    EXPECT_LT(hanging->transform().position().y, 5.0f);
 }
 
 TEST_F(PhysicsTest, FallsFreelyAtTheWorldsGravity) {
@@ -67,7 +78,8 @@ TEST_F(PhysicsTest, AddExplosionForcePushesBodiesAwayWeakerWithDistance) {
     Rigidbody* near = Ball("Near", {1, 0, 0});
     Rigidbody* far = Ball("Far", {0, 0, -4});
     Rigidbody* outside = Ball("Outside", {0, 0, 8});
-    for (Rigidbody* body : {near, far, outside}) body->AddExplosionForce(50.0f, {0, 0, 0}, 5.0f, 0.0f, ForceMode::Impulse);
+    for (Rigidbody* body : {near, far, outside})
+        body->AddExplosionForce(50.0f, {0, 0, 0}, 5.0f, 0.0f, ForceMode::Impulse);
     Tick(1, kStep);
     EXPECT_NEAR(near->velocity().x, 50.0f * (1 - 1 / 5.0f), 1e-3f);
     EXPECT_NEAR(far->velocity().z, -50.0f * (1 - 4 / 5.0f), 1e-3f);
@@ -166,8 +178,12 @@ public:
     std::vector<std::string> lines;
     void OnCollisionEnter(const Collision& c) override { lines.push_back("enter " + c.gameObject->name()); }
     void OnCollisionExit(const Collision& c) override { lines.push_back("exit " + c.gameObject->name()); }
-    void OnTriggerEnter(Collider& other) override { lines.push_back("trigger enter " + other.gameObject().name()); }
-    void OnTriggerExit(Collider& other) override { lines.push_back("trigger exit " + other.gameObject().name()); }
+    void OnTriggerEnter(Collider& other) override {
+        lines.push_back("trigger enter " + other.gameObject().name());
+    }
+    void OnTriggerExit(Collider& other) override {
+        lines.push_back("trigger exit " + other.gameObject().name());
+    }
 };
 
 TEST_F(PhysicsTest, ReceiversHearWhenContactsStartAndEnd) {
@@ -178,7 +194,8 @@ TEST_F(PhysicsTest, ReceiversHearWhenContactsStartAndEnd) {
     Rigidbody* ball = Ball("Ball", {0, 5, 0});
     auto* ballLog = ball->gameObject().AddComponent<ContactLog>();
     Simulate(3.0f);
-    EXPECT_EQ(ballLog->lines, (std::vector<std::string>{"trigger enter Zone", "trigger exit Zone", "enter Floor"}));
+    EXPECT_EQ(ballLog->lines,
+              (std::vector<std::string>{"trigger enter Zone", "trigger exit Zone", "enter Floor"}));
     EXPECT_EQ(zoneLog->lines, (std::vector<std::string>{"trigger enter Ball", "trigger exit Ball"}));
 }
 

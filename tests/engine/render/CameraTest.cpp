@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
+
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -17,7 +17,8 @@ constexpr float kEps = 1e-3f;
 
 class CameraTest : public test::EngineTest {
 protected:
-    Camera* MakeCamera(const std::string& name, const glm::vec3& position = {0, 0, 0}, const glm::vec3& euler = {0, 0, 0}) {
+    Camera* MakeCamera(const std::string& name, const glm::vec3& position = {0, 0, 0},
+                       const glm::vec3& euler = {0, 0, 0}) {
         GameObject* object = GameObject::Create(name);
         object->transform().SetPosition(position);
         object->transform().SetEulerAngles(euler);
@@ -73,7 +74,8 @@ TEST_F(CameraTest, ScreenPointToRayInvertsWorldToScreenPoint) {
         glm::vec3 offLine = toPoint - ray.direction * glm::dot(toPoint, ray.direction);
         EXPECT_LT(glm::length(offLine), 1e-3f);
         EXPECT_NEAR(glm::dot(ray.origin - camera->transform().position(), camera->transform().forward()),
-                    camera->nearClipPlane(), 1e-4f) << "rays start on the near plane";
+                    camera->nearClipPlane(), 1e-4f)
+            << "rays start on the near plane";
         ExpectNear(camera->ScreenToWorldPoint(screen), world, 1e-3f, "screen point with depth goes back");
     }
     Ray centre = camera->ViewportPointToRay({0.5f, 0.5f, 0});
@@ -117,7 +119,8 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCameraTaggedMainCamera) {
     EXPECT_EQ(Camera::main(), second);
     first->SetEnabled(true);
     EXPECT_EQ(Camera::main(), second) << "enable order decides";
-    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{second, first, other})) << "by depth, then enable order";
+    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{second, first, other}))
+        << "by depth, then enable order";
 }
 
 TEST_F(CameraTest, RaisesRenderEventsEveryFrameInDepthOrder) {
@@ -129,15 +132,16 @@ TEST_F(CameraTest, RaisesRenderEventsEveryFrameInDepthOrder) {
         camera->onPreRender.Subscribe([&](Camera& c) { calls.push_back("pre " + c.gameObject().name()); });
         camera->onPostRender.Subscribe([&](Camera& c) { calls.push_back("post " + c.gameObject().name()); });
     }
-    auto draw = engine->Service<CameraSystem>().onDraw.Scoped([&](Camera& c) { calls.push_back("draw " + c.gameObject().name()); });
+    auto draw = engine->Service<CameraSystem>().onDraw.Scoped(
+        [&](Camera& c) { calls.push_back("draw " + c.gameObject().name()); });
     Tick();
-    EXPECT_EQ(calls, (std::vector<std::string>{"pre Back", "draw Back", "post Back", "pre Front", "draw Front",
-                                               "post Front"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"pre Back", "draw Back", "post Back", "pre Front",
+                                               "draw Front", "post Front"}));
     calls.clear();
     back->gameObject().SetActive(false);
     Tick(2);
-    EXPECT_EQ(calls, (std::vector<std::string>{"pre Front", "draw Front", "post Front", "pre Front", "draw Front",
-                                               "post Front"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"pre Front", "draw Front", "post Front", "pre Front",
+                                               "draw Front", "post Front"}));
 }
 
 }  // namespace

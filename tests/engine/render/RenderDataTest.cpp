@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 

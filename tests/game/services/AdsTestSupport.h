@@ -9,6 +9,8 @@
 #include "engine/core/SceneManager.h"
 #include "game/config/ConfigWeb.h"
 #include "game/services/IAdsAdapter.h"
+#include "game/services/ServicesTypes.h"
+#include "game/ui/UiTypes.h"
 #include "tests/support/TestEngine.h"
 
 namespace zr::test {
@@ -52,6 +54,8 @@ class AdsTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        RegisterUiTypes();
+        RegisterServicesTypes();
         engine->scenes().SetSceneSource([](const std::string&) { return true; });
         Clock::Set(DateTime::From(2026, 3, 14, 12, 0, 0));
     }
