@@ -83,6 +83,8 @@ bool BackendServer::Start(std::string& error) {
     _http->set_payload_max_length(kMaxBody);
     _http->set_read_timeout(5, 0);
     _http->set_write_timeout(5, 0);
+    // Small answers otherwise wait for the client's delayed acknowledgement (about 40 ms each).
+    _http->set_tcp_nodelay(true);
     AddRoutes();
 
     if (!IsLoopback(_options.bindHost)) {

@@ -23,14 +23,15 @@ constexpr float kOnMeshDistance = 0.5f;
 
 void PrintSize(const MapNavigation& map) {
     const glm::vec3 size = map.geometryMax() - map.geometryMin();
-    std::printf("Size: %.1f x %.1f m, %.1f m from the lowest to the highest geometry\n", size.x, size.z, size.y);
+    std::printf("Size: %.1f x %.1f m, %.1f m from the lowest to the highest geometry\n", size.x, size.z,
+                size.y);
 }
 
 void PrintMesh(const MapNavigation& map, const NavMesh& mesh) {
     const NavMeshSettings& s = map.settings();
     const NavMesh::LoadResult& load = map.lastLoad();
-    std::printf("Navigation mesh: %d polygons, %d vertices, %d bytes from %d triangles\n", mesh.polygonCount(),
-                mesh.vertexCount(), mesh.dataSize(), map.geometryTriangles());
+    std::printf("Navigation mesh: %d polygons, %d vertices, %d bytes from %d triangles\n",
+                mesh.polygonCount(), mesh.vertexCount(), mesh.dataSize(), map.geometryTriangles());
     std::printf("Agent: radius %.2f m, height %.2f m, climb %.2f m, slope %.0f deg; cells %.2f x %.2f m\n",
                 s.agentRadius, s.agentHeight, s.agentMaxClimb, s.agentMaxSlope, s.cellSize, s.cellHeight);
     std::printf("Mesh time: %s in %.1f ms (%s)\n", load.fromCache ? "loaded from cache" : "built",
@@ -53,12 +54,13 @@ int PrintGroup(const SpawnPointGroup& group, const NavMesh& mesh) {
         onMesh += on ? 1 : 0;
         const auto* marker = point->gameObject().GetComponent<MapMarker>();
         char line[256];
-        std::snprintf(line, sizeof line, "    %s%s%s (%.1f, %.1f, %.1f) %s\n", point->gameObject().name().c_str(),
-                      marker ? " " : "", marker ? marker->kind().c_str() : "", p.x, p.y, p.z,
-                      on ? "on mesh" : "OFF MESH");
+        std::snprintf(line, sizeof line, "    %s%s%s (%.1f, %.1f, %.1f) %s\n",
+                      point->gameObject().name().c_str(), marker ? " " : "",
+                      marker ? marker->kind().c_str() : "", p.x, p.y, p.z, on ? "on mesh" : "OFF MESH");
         lines += line;
     }
-    std::printf("  %s: %zu points, %d on mesh\n%s", GroupTitle(group).c_str(), points.size(), onMesh, lines.c_str());
+    std::printf("  %s: %zu points, %d on mesh\n%s", GroupTitle(group).c_str(), points.size(), onMesh,
+                lines.c_str());
     return static_cast<int>(points.size()) - onMesh;
 }
 
@@ -82,12 +84,14 @@ int MapInfo::Run() {
     const auto& info = maps[static_cast<std::size_t>(index)];
     MapNavigation::SetCacheDirectory(_options.dataDir / "NavMeshCache");
     if (!engine.scenes().LoadSceneNow(info.RealSceneName)) {
-        std::fprintf(stderr, "zrsim: map %d's scene \"%s\" could not be loaded\n", index, info.RealSceneName.c_str());
+        std::fprintf(stderr, "zrsim: map %d's scene \"%s\" could not be loaded\n", index,
+                     info.RealSceneName.c_str());
         return 3;
     }
     const auto* map = engine.FindObjectOfType<MapNavigation>();
     if (!map || !map->navMesh()) {
-        std::fprintf(stderr, "zrsim: map %d (\"%s\") has no navigation mesh\n", index, info.RealSceneName.c_str());
+        std::fprintf(stderr, "zrsim: map %d (\"%s\") has no navigation mesh\n", index,
+                     info.RealSceneName.c_str());
         return 3;
     }
 
@@ -97,10 +101,12 @@ int MapInfo::Run() {
     PrintMesh(*map, mesh);
     std::printf("Spawn points:\n");
     int offMesh = 0;
-    for (SpawnPointGroup* group : SpawnPointGroup::FindAll(map->gameObject())) offMesh += PrintGroup(*group, mesh);
+    for (SpawnPointGroup* group : SpawnPointGroup::FindAll(map->gameObject()))
+        offMesh += PrintGroup(*group, mesh);
     std::fflush(stdout);
     if (offMesh > 0) {
-        std::fprintf(stderr, "zrsim: %d spawn points of map %d are off the navigation mesh\n", offMesh, index);
+        std::fprintf(stderr, "zrsim: %d spawn points of map %d are off the navigation mesh\n", offMesh,
+                     index);
         return 1;
     }
     return 0;

@@ -8,7 +8,8 @@ std::shared_ptr<JavaObjectData> JavaRuntime::NewProxy(const std::shared_ptr<Andr
 
 AndroidJavaObject AndroidJavaProxy::JavaObject() {
     auto self = weak_from_this().lock();
-    if (!self) throw JavaException("java.lang.IllegalStateException: " + _javaInterface + " proxy is not shared");
+    if (!self)
+        throw JavaException("java.lang.IllegalStateException: " + _javaInterface + " proxy is not shared");
     return AndroidJavaObject(JavaBridge::Runtime().NewProxy(self));
 }
 

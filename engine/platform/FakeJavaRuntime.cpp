@@ -11,12 +11,13 @@ std::shared_ptr<JavaObjectData> FakeJavaRuntime::NewProxy(const std::shared_ptr<
     return data;
 }
 
-JavaValue FakeJavaRuntime::InvokeProxy(const std::shared_ptr<JavaObjectData>& listener, const std::string& method,
-                                       const std::vector<JavaValue>& args) {
+JavaValue FakeJavaRuntime::InvokeProxy(const std::shared_ptr<JavaObjectData>& listener,
+                                       const std::string& method, const std::vector<JavaValue>& args) {
     if (!listener) throw JavaException("java.lang.NullPointerException: " + method + " on a null listener");
     Record(listener->className, method, args);
     auto proxy = listener->proxy.lock();
-    if (!proxy) throw JavaException("java.lang.IllegalStateException: " + listener->className + " has no live proxy");
+    if (!proxy)
+        throw JavaException("java.lang.IllegalStateException: " + listener->className + " has no live proxy");
     return proxy->Invoke(method, args);
 }
 

@@ -46,9 +46,15 @@ void GameDistribution::PreloadRewardedAd() {
     if (_page) _page("PreloadRewardedAd");
 }
 
-void GameDistribution::PauseGame() { OnPauseGame.Raise(); }
-void GameDistribution::ResumeGame() { OnResumeGame.Raise(); }
-void GameDistribution::RewardGame() { OnRewardGame.Raise(); }
+void GameDistribution::PauseGame() {
+    OnPauseGame.Raise();
+}
+void GameDistribution::ResumeGame() {
+    OnResumeGame.Raise();
+}
+void GameDistribution::RewardGame() {
+    OnRewardGame.Raise();
+}
 
 void GameDistribution::RewardedVideoFailure() {
     Log::Info("[GameDistribution::RewardedVideoFailure]");

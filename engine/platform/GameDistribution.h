@@ -14,9 +14,9 @@ public:
     static GameDistribution& Instance();
 
     Event<> OnPauseGame;
-    Event<> OnResumeGame;            // an interstitial (or a rewarded video) is over
-    Event<> OnRewardGame;            // a rewarded video was watched to the end
-    Event<> OnRewardedVideoFailure;  // a rewarded video could not be shown or was left
+    Event<> OnResumeGame;               // an interstitial (or a rewarded video) is over
+    Event<> OnRewardGame;               // a rewarded video was watched to the end
+    Event<> OnRewardedVideoFailure;     // a rewarded video could not be shown or was left
     Event<int> OnPreloadRewardedVideo;  // 1 when a rewarded video is ready
 
     void ShowAd();

@@ -45,8 +45,12 @@ void GamePushSdk::ShowRewarded(std::function<void()> onReward, CloseCallback onC
     if (!CallPage("ShowRewarded")) RewardedClose(false);
 }
 
-bool GamePushSdk::IsFullscreenPlaying() { return static_cast<bool>(State().fullscreenClose); }
-bool GamePushSdk::IsRewardedPlaying() { return static_cast<bool>(State().rewardedClose); }
+bool GamePushSdk::IsFullscreenPlaying() {
+    return static_cast<bool>(State().fullscreenClose);
+}
+bool GamePushSdk::IsRewardedPlaying() {
+    return static_cast<bool>(State().rewardedClose);
+}
 
 void GamePushSdk::FullscreenClose(bool shown) {
     // Taken out first: the callback may ask for the next ad.
@@ -64,7 +68,11 @@ void GamePushSdk::RewardedClose(bool success) {
     if (onClose) onClose(success);
 }
 
-void GamePushSdk::SetPageScript(PortalPageScript script) { State().page = std::move(script); }
-bool GamePushSdk::HasPageScript() { return static_cast<bool>(State().page); }
+void GamePushSdk::SetPageScript(PortalPageScript script) {
+    State().page = std::move(script);
+}
+bool GamePushSdk::HasPageScript() {
+    return static_cast<bool>(State().page);
+}
 
 }  // namespace zr

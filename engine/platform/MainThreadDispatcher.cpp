@@ -43,7 +43,9 @@ void MainThreadDispatcher::Post(std::function<void()> action) {
     queue.actions.push_back(std::move(action));
 }
 
-void MainThreadDispatcher::Attach(Engine& engine) { engine.Service<MainThreadDispatcher>(); }
+void MainThreadDispatcher::Attach(Engine& engine) {
+    engine.Service<MainThreadDispatcher>();
+}
 
 void MainThreadDispatcher::AttachCurrent() {
     if (Engine::HasCurrent()) Attach(Engine::Current());

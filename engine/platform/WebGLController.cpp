@@ -29,16 +29,26 @@ void CallPage(const std::string& function) {
 
 }  // namespace
 
-bool WebGLController::IsMobileDevice() { return State().isMobileDevice; }
-void WebGLController::Init() { CallPage("Init"); }
-void WebGLController::WC_IsMobileDevice() { CallPage("WC_IsMobileDevice"); }
+bool WebGLController::IsMobileDevice() {
+    return State().isMobileDevice;
+}
+void WebGLController::Init() {
+    CallPage("Init");
+}
+void WebGLController::WC_IsMobileDevice() {
+    CallPage("WC_IsMobileDevice");
+}
 
 void WebGLController::IsMobileDevice_Callback(int result) {
     Log::Info("[WebGLController::IsMobileDevice_Callback] result:" + std::to_string(result));
     State().isMobileDevice = result == 1;
 }
 
-void WebGLController::SetPageScript(PortalPageScript script) { State().page = std::move(script); }
-bool WebGLController::HasPageScript() { return static_cast<bool>(State().page); }
+void WebGLController::SetPageScript(PortalPageScript script) {
+    State().page = std::move(script);
+}
+bool WebGLController::HasPageScript() {
+    return static_cast<bool>(State().page);
+}
 
 }  // namespace zr

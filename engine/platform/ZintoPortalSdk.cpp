@@ -40,13 +40,25 @@ bool CallPage(const std::string& function) {
 
 }  // namespace
 
-bool ZintoPortalSdk::IsMobileDevice() { return State().isMobileDevice; }
-Event<InterState>& ZintoPortalSdk::InterAdShowed() { return State().interAdShowed; }
-Event<RewardState>& ZintoPortalSdk::RewardAdShowed() { return State().rewardAdShowed; }
-Event<std::string>& ZintoPortalSdk::MessageShowed() { return State().messageShowed; }
+bool ZintoPortalSdk::IsMobileDevice() {
+    return State().isMobileDevice;
+}
+Event<InterState>& ZintoPortalSdk::InterAdShowed() {
+    return State().interAdShowed;
+}
+Event<RewardState>& ZintoPortalSdk::RewardAdShowed() {
+    return State().rewardAdShowed;
+}
+Event<std::string>& ZintoPortalSdk::MessageShowed() {
+    return State().messageShowed;
+}
 
-void ZintoPortalSdk::Init() { CallPage("Init"); }
-void ZintoPortalSdk::CheckMobilePlatform() { CallPage("CheckMobilePlatform"); }
+void ZintoPortalSdk::Init() {
+    CallPage("Init");
+}
+void ZintoPortalSdk::CheckMobilePlatform() {
+    CallPage("CheckMobilePlatform");
+}
 
 void ZintoPortalSdk::ShowInter() {
     if (!CallPage("ShowInter")) ShowInter_Callback(static_cast<int>(InterState::NotFound));
@@ -88,7 +100,11 @@ void ZintoPortalSdk::IsMobileDevice_Callback(int result) {
     State().isMobileDevice = result == 1;
 }
 
-void ZintoPortalSdk::SetPageScript(PortalPageScript script) { State().page = std::move(script); }
-bool ZintoPortalSdk::HasPageScript() { return static_cast<bool>(State().page); }
+void ZintoPortalSdk::SetPageScript(PortalPageScript script) {
+    State().page = std::move(script);
+}
+bool ZintoPortalSdk::HasPageScript() {
+    return static_cast<bool>(State().page);
+}
 
 }  // namespace zr

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
-
 #include <glm/geometric.hpp>
 #include <glm/mat4x4.hpp>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -24,7 +23,8 @@ glm::vec3 Apply(const glm::mat4& m, const glm::vec3& p) {
 
 // A box in local space under any transform (rotated, scaled, sheared by a parent): its eight
 // corners mapped to the world, each face wound to point away from the box's middle.
-void AddTransformedBox(NavMeshGeometry& out, const glm::mat4& m, const glm::vec3& center, const glm::vec3& size) {
+void AddTransformedBox(NavMeshGeometry& out, const glm::mat4& m, const glm::vec3& center,
+                       const glm::vec3& size) {
     const glm::vec3 h = size * 0.5f;
     std::array<glm::vec3, 8> corner;
     for (int i = 0; i < 8; ++i)

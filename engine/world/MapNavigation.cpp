@@ -41,7 +41,9 @@ void MapNavigation::Deserialize(const FieldReader& in) {
     LayerMask::Read(in, "geometryLayers", _geometryLayers);
 }
 
-void MapNavigation::Awake() { Rebuild(); }
+void MapNavigation::Awake() {
+    Rebuild();
+}
 
 bool MapNavigation::Rebuild() {
     MapGeometry::Stats stats;

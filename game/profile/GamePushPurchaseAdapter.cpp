@@ -2,7 +2,9 @@
 
 namespace zr {
 
-std::string GamePushPurchaseAdapter::GetPrice(const std::string&) const { return {}; }
+std::string GamePushPurchaseAdapter::GetPrice(const std::string&) const {
+    return {};
+}
 
 void GamePushPurchaseAdapter::ProcessPurchase(const std::string&) {}
 

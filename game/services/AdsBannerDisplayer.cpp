@@ -80,8 +80,14 @@ void AdsBannerDisplayer::HideBanner() {
     if (s._isInit) s._adsAdapter->HideBanner();
 }
 
-bool AdsBannerDisplayer::IsInit() { return State()._isInit; }
-bool AdsBannerDisplayer::IsNeedDisplay() { return State()._isNeedDisplay; }
-bool AdsBannerDisplayer::IsDisplayed() { return State()._isDisplayed; }
+bool AdsBannerDisplayer::IsInit() {
+    return State()._isInit;
+}
+bool AdsBannerDisplayer::IsNeedDisplay() {
+    return State()._isNeedDisplay;
+}
+bool AdsBannerDisplayer::IsDisplayed() {
+    return State()._isDisplayed;
+}
 
 }  // namespace zr

@@ -17,8 +17,14 @@ Event<>& BoughtEvent() {
 
 }  // namespace
 
-bool AdsPurchaseState::IsNoAdsBought() { return DataStorage::Instance().HasKey(NoAdsKey); }
-Event<>& AdsPurchaseState::OnRealProductBought() { return BoughtEvent(); }
-void AdsPurchaseState::RaiseRealProductBought() { BoughtEvent().Raise(); }
+bool AdsPurchaseState::IsNoAdsBought() {
+    return DataStorage::Instance().HasKey(NoAdsKey);
+}
+Event<>& AdsPurchaseState::OnRealProductBought() {
+    return BoughtEvent();
+}
+void AdsPurchaseState::RaiseRealProductBought() {
+    BoughtEvent().Raise();
+}
 
 }  // namespace zr

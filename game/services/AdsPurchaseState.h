@@ -1,7 +1,6 @@
 // What advertising needs to know of the player's purchases: whether the remove-ads product was
-// bought, and a notice whenever a real-money product was bought (every one also switches ads off).
-// The purchase records keep the flag as the presence of the stored key "removeads"; they raise
-// OnRealProductBought through RaiseRealProductBought when they set it.
+// bought (the purchase records keep it as the presence of the stored key "removeads"), and a
+// notice whenever a real-money product was bought, since every such purchase switches ads off.
 #pragma once
 
 #include <string_view>
@@ -16,6 +15,7 @@ public:
 
     static bool IsNoAdsBought();
     static Event<>& OnRealProductBought();
+    // Called by whoever applies a real-money purchase, after the flag is stored.
     static void RaiseRealProductBought();
 };
 

@@ -19,11 +19,15 @@ std::function<bool()>& MatchResultQuery() {
     return *query;
 }
 
-bool LastMatchHasResult() { return MatchResultQuery() && MatchResultQuery()(); }
+bool LastMatchHasResult() {
+    return MatchResultQuery() && MatchResultQuery()();
+}
 
 }  // namespace
 
-AdvertForCoinsTimer& AdvertForCoinsTimer::Instance() { return Singleton<AdvertForCoinsTimer>::Instance(); }
+AdvertForCoinsTimer& AdvertForCoinsTimer::Instance() {
+    return Singleton<AdvertForCoinsTimer>::Instance();
+}
 
 AdvertForCoinsTimer::AdvertForCoinsTimer()
     : _period(TimeSpan::FromSeconds(ConfigWeb::Data().AdsOptions.RewardTimeOut)), _nextShow(Clock::Now()) {}
@@ -32,7 +36,9 @@ void AdvertForCoinsTimer::SetMatchResultQuery(std::function<bool()> hasMatchResu
     MatchResultQuery() = std::move(hasMatchResult);
 }
 
-bool AdvertForCoinsTimer::IsCanShowCoinsAdvert() const { return _nextShow <= Clock::Now(); }
+bool AdvertForCoinsTimer::IsCanShowCoinsAdvert() const {
+    return _nextShow <= Clock::Now();
+}
 
 void AdvertForCoinsTimer::EnterToMenu() {
     if (LastMatchHasResult()) {
@@ -44,7 +50,8 @@ void AdvertForCoinsTimer::EnterToMenu() {
 
 void AdvertForCoinsTimer::AdvertWasShowing() {
     ++_watchedAdsCount;
-    if (_watchedAdsCount >= zr_GameData::Instance()->LimitAdvertShowingInMainMenu && !IsWaiting()) StartWaiting();
+    if (_watchedAdsCount >= zr_GameData::Instance()->LimitAdvertShowingInMainMenu && !IsWaiting())
+        StartWaiting();
 }
 
 void AdvertForCoinsTimer::EndWaiting() {
@@ -55,7 +62,9 @@ void AdvertForCoinsTimer::EndWaiting() {
     _process = RoutineHandle();
 }
 
-void AdvertForCoinsTimer::StartWaiting() { _process = RoutineContainer::Start(Wait()); }
+void AdvertForCoinsTimer::StartWaiting() {
+    _process = RoutineContainer::Start(Wait());
+}
 
 Routine AdvertForCoinsTimer::Wait() {
     _nextShow = Clock::Now() + _period;

@@ -38,11 +38,16 @@ Store StoreInForce() {
 std::shared_ptr<IAdsAdapter> AdvertisingViewer::CreateAdapter(Store store) {
     switch (store) {
         case Store::GooglePlay:
-        case Store::IOS: return std::make_shared<ApplovinAdsAdapter>();
-        case Store::ZintoTry: return std::make_shared<ZintoAdsAdapter>();
-        case Store::Azerion: return std::make_shared<AzerionAdsAdapter>();
-        case Store::GamePush: return std::make_shared<GamePushAdsAdapter>();
-        default: return std::make_shared<FakeAdAdapter>();
+        case Store::IOS:
+            return std::make_shared<ApplovinAdsAdapter>();
+        case Store::ZintoTry:
+            return std::make_shared<ZintoAdsAdapter>();
+        case Store::Azerion:
+            return std::make_shared<AzerionAdsAdapter>();
+        case Store::GamePush:
+            return std::make_shared<GamePushAdsAdapter>();
+        default:
+            return std::make_shared<FakeAdAdapter>();
     }
 }
 
@@ -71,14 +76,20 @@ void AdvertisingViewer::InitAdapter(std::shared_ptr<IAdsAdapter> adapter) {
 bool AdvertisingViewer::IsNeedShow(AdsCallPlace place) {
     const auto& options = ConfigWeb::Data().AdsOptions;
     switch (place) {
-        case AdsCallPlace::BeforeBattle: return options.BeforeBattle;
-        case AdsCallPlace::AfterBattle: return options.AfterBattle;
-        case AdsCallPlace::Settings: return options.Settings;
-        default: return true;
+        case AdsCallPlace::BeforeBattle:
+            return options.BeforeBattle;
+        case AdsCallPlace::AfterBattle:
+            return options.AfterBattle;
+        case AdsCallPlace::Settings:
+            return options.Settings;
+        default:
+            return true;
     }
 }
 
-bool AdvertisingViewer::IsInterstitialDue() const { return _interTimer && _interTimer->IsCanShow(); }
+bool AdvertisingViewer::IsInterstitialDue() const {
+    return _interTimer && _interTimer->IsCanShow();
+}
 
 void AdvertisingViewer::ShowInterstitial(Callback successCallback, AdsCallPlace place) {
     const bool show = !AdsPurchaseState::IsNoAdsBought() &&
@@ -95,8 +106,10 @@ void AdvertisingViewer::ShowInterstitial(Callback successCallback, AdsCallPlace 
     });
 }
 
-void AdvertisingViewer::ShowRewarded(Callback successCallback, Callback failCallback, Callback exceptionCallback) {
-    RoutineContainer::Start(WaitReady(std::move(successCallback), std::move(failCallback), std::move(exceptionCallback)));
+void AdvertisingViewer::ShowRewarded(Callback successCallback, Callback failCallback,
+                                     Callback exceptionCallback) {
+    RoutineContainer::Start(
+        WaitReady(std::move(successCallback), std::move(failCallback), std::move(exceptionCallback)));
 }
 
 AdvertisingViewer::Callback AdvertisingViewer::ThenResetFlag(Callback callback) {
@@ -106,7 +119,8 @@ AdvertisingViewer::Callback AdvertisingViewer::ThenResetFlag(Callback callback) 
     };
 }
 
-Routine AdvertisingViewer::WaitReady(Callback successCallback, Callback failCallback, Callback exceptionCallback) {
+Routine AdvertisingViewer::WaitReady(Callback successCallback, Callback failCallback,
+                                     Callback exceptionCallback) {
     Log::Info("AdvertisingViewer        WaitReady");
     if (!failCallback) failCallback = [this] { NotifyAdWasCanceled(); };
     _isRewardAdvertShowing = true;
@@ -132,6 +146,8 @@ void AdvertisingViewer::NotifyAdWasCanceled() {
     _isRewardAdvertShowing = false;
 }
 
-void AdvertisingViewer::ResetAdvertFlag() { _isRewardAdvertShowing = false; }
+void AdvertisingViewer::ResetAdvertFlag() {
+    _isRewardAdvertShowing = false;
+}
 
 }  // namespace zr

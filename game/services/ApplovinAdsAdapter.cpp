@@ -25,8 +25,10 @@ void ApplovinAdsAdapter::Init(Callback callback) {
 bool ApplovinAdsAdapter::IsSupportAndReady(AdsType type) {
     if (!_orvaneApplovinAds) return false;
     switch (type) {
-        case AdsType::Interstitial: return _orvaneApplovinAds->InterstitialAd->IsReadyShow();
-        case AdsType::Rewarded: return _orvaneApplovinAds->RewardedAd->IsReadyShow();
+        case AdsType::Interstitial:
+            return _orvaneApplovinAds->InterstitialAd->IsReadyShow();
+        case AdsType::Rewarded:
+            return _orvaneApplovinAds->RewardedAd->IsReadyShow();
     }
     return false;
 }

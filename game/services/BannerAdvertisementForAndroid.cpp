@@ -4,7 +4,9 @@
 
 namespace zr {
 
-BannerAdvertisementForAndroid::BannerAdvertisementForAndroid() { EnsureJavaObject(); }
+BannerAdvertisementForAndroid::BannerAdvertisementForAndroid() {
+    EnsureJavaObject();
+}
 
 bool BannerAdvertisementForAndroid::EnsureJavaObject() {
     if (!_javaObject.IsNull()) return true;
@@ -16,8 +18,12 @@ bool BannerAdvertisementForAndroid::EnsureJavaObject() {
     return false;
 }
 
-void BannerAdvertisementForAndroid::ShowBannerAdvertisement() { CallJava("showAd"); }
-void BannerAdvertisementForAndroid::HideBannerAdvertisement() { CallJava("hideAd"); }
+void BannerAdvertisementForAndroid::ShowBannerAdvertisement() {
+    CallJava("showAd");
+}
+void BannerAdvertisementForAndroid::HideBannerAdvertisement() {
+    CallJava("hideAd");
+}
 
 void BannerAdvertisementForAndroid::CallJava(const char* method) {
     if (!EnsureJavaObject()) return;

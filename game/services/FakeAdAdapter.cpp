@@ -9,7 +9,9 @@
 namespace zr {
 namespace {
 
-bool UsePopup() { return GameSettings::Instance()->UseFakeAdsInEditor; }
+bool UsePopup() {
+    return GameSettings::Instance()->UseFakeAdsInEditor;
+}
 
 // Opens the popup; without one the ad counts as watched, as without the flag.
 void OpenOrRun(const FakeAdsPopupSettings& settings, const IAdsAdapter::Callback& fallback) {

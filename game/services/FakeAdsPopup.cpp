@@ -11,14 +11,18 @@ namespace zr {
 void FakeAdsPopup::OnCreate() {
     // An interstitial's continuation is the reward callback: OK and reward do the same.
     if (_okButton) _okClick = _okButton->onClick.Scoped([this] { RunAndHide(_settings.RewardCallback); });
-    if (_rewardButton) _rewardClick = _rewardButton->onClick.Scoped([this] { RunAndHide(_settings.RewardCallback); });
-    if (_cancelButton) _cancelClick = _cancelButton->onClick.Scoped([this] { RunAndHide(_settings.CancelCallback); });
+    if (_rewardButton)
+        _rewardClick = _rewardButton->onClick.Scoped([this] { RunAndHide(_settings.RewardCallback); });
+    if (_cancelButton)
+        _cancelClick = _cancelButton->onClick.Scoped([this] { RunAndHide(_settings.CancelCallback); });
 }
 
 void FakeAdsPopup::OnShow(const std::any& windowData) {
     const auto* settings = std::any_cast<FakeAdsPopupSettings>(&windowData);
     if (!settings) {
-        Log::Error("[FakeAdsPopup::OnShow::FakeAdsPopupSettings] windowData is not FakeAdsPopupSettings showSettings");
+        Log::Error(
+            "[FakeAdsPopup::OnShow::FakeAdsPopupSettings] windowData is not FakeAdsPopupSettings "
+            "showSettings");
         return;
     }
     _settings = *settings;

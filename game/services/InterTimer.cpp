@@ -7,7 +7,9 @@ namespace zr {
 
 InterTimer::InterTimer() : _nextShow(Clock::Now()) {}
 
-bool InterTimer::IsCanShow() const { return _nextShow < Clock::Now(); }
+bool InterTimer::IsCanShow() const {
+    return _nextShow < Clock::Now();
+}
 
 void InterTimer::Restart() {
     _nextShow = Clock::Now().AddSeconds(ConfigWeb::Data().AdsOptions.InterTimeOut);

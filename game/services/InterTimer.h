@@ -17,7 +17,7 @@ public:
     DateTime NextShow() const { return _nextShow; }
 
 private:
-    TimeSpan _period;  // kept from the old design; the interval is read at each restart
+    TimeSpan _period;  // unused: the interval is read from the configuration at each restart
     DateTime _nextShow;
 };
 

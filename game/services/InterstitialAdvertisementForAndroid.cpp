@@ -7,7 +7,8 @@
 
 namespace zr {
 
-InterstitialAdvertisementForAndroid::InterstitialAdvertisementForAndroid() : AndroidJavaProxy(ListenerInterface) {
+InterstitialAdvertisementForAndroid::InterstitialAdvertisementForAndroid()
+    : AndroidJavaProxy(ListenerInterface) {
     MainThreadDispatcher::AttachCurrent();
     EnsureJavaObject();
 }
@@ -22,7 +23,8 @@ bool InterstitialAdvertisementForAndroid::EnsureJavaObject() {
     return false;
 }
 
-void InterstitialAdvertisementForAndroid::ShowInterstitialAdvertisement(std::function<void()> successViewingAd) {
+void InterstitialAdvertisementForAndroid::ShowInterstitialAdvertisement(
+    std::function<void()> successViewingAd) {
     if (!EnsureJavaObject()) {
         if (successViewingAd) successViewingAd();
         return;
@@ -33,7 +35,8 @@ void InterstitialAdvertisementForAndroid::ShowInterstitialAdvertisement(std::fun
         _javaObject.Call("showAd", JavaObject());
     } catch (const JavaException& e) {
         // Nothing will call back: the caller goes on now.
-        Log::Warning(std::string("[InterstitialAdvertisementForAndroid::ShowInterstitialAdvertisement] ") + e.what());
+        Log::Warning(std::string("[InterstitialAdvertisementForAndroid::ShowInterstitialAdvertisement] ") +
+                     e.what());
         OnSuccessfulShow.Clear();
         if (successViewingAd) successViewingAd();
     }
@@ -49,7 +52,8 @@ bool InterstitialAdvertisementForAndroid::IsReadyShow() {
     }
 }
 
-JavaValue InterstitialAdvertisementForAndroid::Invoke(const std::string& methodName, const std::vector<JavaValue>&) {
+JavaValue InterstitialAdvertisementForAndroid::Invoke(const std::string& methodName,
+                                                      const std::vector<JavaValue>&) {
     if (methodName != "onSuccessfulShow") ThrowNoSuchMethod(methodName);
     auto self = std::static_pointer_cast<InterstitialAdvertisementForAndroid>(shared_from_this());
     MainThreadDispatcher::Post([weak = std::weak_ptr(self)] {

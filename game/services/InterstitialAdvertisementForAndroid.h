@@ -16,7 +16,8 @@ namespace zr {
 class InterstitialAdvertisementForAndroid : public IInterstitialAdvertisement, public AndroidJavaProxy {
 public:
     static constexpr const char* JavaClass = "com.orvane.applovin.Advertisements.InterstitialAd";
-    static constexpr const char* ListenerInterface = "com.orvane.applovin.interfaceJNI.IInterstitialJniListener";
+    static constexpr const char* ListenerInterface =
+        "com.orvane.applovin.interfaceJNI.IInterstitialJniListener";
 
     // Creates the Java object. Own it through a shared_ptr: it is handed to Java as the listener.
     InterstitialAdvertisementForAndroid();

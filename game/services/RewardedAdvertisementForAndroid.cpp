@@ -53,7 +53,8 @@ bool RewardedAdvertisementForAndroid::IsReadyShow() {
     }
 }
 
-JavaValue RewardedAdvertisementForAndroid::Invoke(const std::string& methodName, const std::vector<JavaValue>&) {
+JavaValue RewardedAdvertisementForAndroid::Invoke(const std::string& methodName,
+                                                  const std::vector<JavaValue>&) {
     if (methodName == "onRewarded")
         RaiseOnMainThread(&RewardedAdvertisementForAndroid::OnRewarded);
     else if (methodName == "onFailedShow")

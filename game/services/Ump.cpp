@@ -21,7 +21,8 @@ std::unique_ptr<AndroidJavaObject>& UmpObject() {
 }
 
 void EnsureJavaObject() {
-    if (!UmpObject()) UmpObject() = std::make_unique<AndroidJavaObject>(AndroidJavaObject::New(Ump::JavaClass));
+    if (!UmpObject())
+        UmpObject() = std::make_unique<AndroidJavaObject>(AndroidJavaObject::New(Ump::JavaClass));
 }
 
 }  // namespace

@@ -12,8 +12,12 @@ void UmpButton::Awake() {
     if (_button) _click = _button->onClick.Scoped([] { Ump::ShowPrivacyOptions(); });
 }
 
-void UmpButton::Start() { gameObject().SetActive(Ump::IsPrivacyOptionsRequired()); }
+void UmpButton::Start() {
+    gameObject().SetActive(Ump::IsPrivacyOptionsRequired());
+}
 
-void UmpButton::Deserialize(const FieldReader& in) { in.Ref("_button", _button); }
+void UmpButton::Deserialize(const FieldReader& in) {
+    in.Ref("_button", _button);
+}
 
 }  // namespace zr

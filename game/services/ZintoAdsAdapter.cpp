@@ -13,7 +13,8 @@ void ZintoAdsAdapter::Init(Callback callback) {
 void ZintoAdsAdapter::ShowRewarded(Callback successCallback, Callback failCallback) {
     auto token = std::make_shared<EventToken>();
     *token = ZintoPortalSdk::RewardAdShowed().Subscribe(
-        [token, successCallback = std::move(successCallback), failCallback = std::move(failCallback)](RewardState state) {
+        [token, successCallback = std::move(successCallback),
+         failCallback = std::move(failCallback)](RewardState state) {
             ZintoPortalSdk::RewardAdShowed().Unsubscribe(*token);
             Callback outcome = state == RewardState::Rewarded ? successCallback : failCallback;
             if (outcome) outcome();

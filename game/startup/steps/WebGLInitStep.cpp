@@ -23,7 +23,8 @@ Routine WebGLInitStep::Act() {
             DefineHelper::SetPortalMobileDeviceQuery([] { return WebGLController::IsMobileDevice(); });
             GamePushPurchaseAdapter::Instance().ProcessInit();
             break;
-        default: break;
+        default:
+            break;
     }
     EndStep();
     co_return;

@@ -1,15 +1,14 @@
 // The game's maps as a match uses them: loaded from their scenes, with a navigation mesh that
 // reaches every spawn point, floors and walls tagged for impacts, and spawn areas out of each
 // other's sight.
-#include <algorithm>
-#include <memory>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <glm/geometric.hpp>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <glm/geometric.hpp>
-#include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -39,18 +38,21 @@ struct Point {
 // Map index -> scene name, as the game data lists them; the first two maps are built.
 std::string SceneName(int index) {
     auto data = Resources::LoadJson("GameData");
-    return data ? (*data)["AllScenes"][static_cast<std::size_t>(index)]["RealSceneName"].get<std::string>() : "";
+    return data ? (*data)["AllScenes"][static_cast<std::size_t>(index)]["RealSceneName"].get<std::string>()
+                : "";
+}
+
+// One mesh cache for the whole run, so each map is built once and loaded from disk afterwards.
+const std::filesystem::path& SharedCache() {
+    static test::TempDir cache;
+    return cache.path();
 }
 
 class MapsTest : public test::EngineTest, public ::testing::WithParamInterface<int> {
 protected:
-    // One cache for the whole run, so each map is built once and loaded from disk afterwards.
-    static void SetUpTestSuite() { cache = std::make_unique<test::TempDir>(); }
-    static void TearDownTestSuite() { cache.reset(); }
-
     void SetUp() override {
         EngineTest::SetUp();
-        MapNavigation::SetCacheDirectory(cache->path());
+        MapNavigation::SetCacheDirectory(SharedCache());
         scene = SceneName(GetParam());
     }
     bool Load() {
@@ -75,7 +77,6 @@ protected:
         return !Physics::Linecast(a + glm::vec3(0, kEye, 0), b + glm::vec3(0, kEye, 0), kSight);
     }
 
-    inline static std::unique_ptr<test::TempDir> cache;
     std::string scene;
     MapNavigation* map = nullptr;
 };
@@ -150,7 +151,8 @@ TEST_P(MapsTest, ARayDownFromEverySpawnPointHitsATaggedFloor) {
     for (const Point& p : AllPoints()) {
         RaycastHit hit;
         ASSERT_TRUE(Physics::Raycast(p.position + glm::vec3(0, 0.5f, 0), {0, -1, 0}, hit, 2.0f)) << p.name;
-        EXPECT_EQ(hit.gameObject->layer(), Layers::Ground) << p.name << " stands on " << hit.gameObject->name();
+        EXPECT_EQ(hit.gameObject->layer(), Layers::Ground)
+            << p.name << " stands on " << hit.gameObject->name();
         EXPECT_TRUE(kSurfaces.count(hit.gameObject->tag())) << p.name;
         EXPECT_NEAR(hit.point.y, p.position.y, 0.05f) << p.name << " stands on the floor, not above it";
     }
@@ -159,16 +161,19 @@ TEST_P(MapsTest, ARayDownFromEverySpawnPointHitsATaggedFloor) {
 TEST_P(MapsTest, OpposingSpawnsAreOutOfSightAndCloseCommonSpawnsHideFromEachOther) {
     ASSERT_TRUE(Load());
     for (const Point& a : Points("TeamOne"))
-        for (const Point& b : Points("TeamTwo")) EXPECT_FALSE(Sees(a.position, b.position)) << a.name << " " << b.name;
+        for (const Point& b : Points("TeamTwo"))
+            EXPECT_FALSE(Sees(a.position, b.position)) << a.name << " " << b.name;
     const auto common = Points("Common");
     for (std::size_t i = 0; i < common.size(); ++i)
-        for (std::size_t j = i + 1; j < common.size(); ++j)
-            if (glm::distance(common[i].position, common[j].position) < 12.0f)
-                EXPECT_FALSE(Sees(common[i].position, common[j].position)) << common[i].name << " " << common[j].name;
+        for (std::size_t j = i + 1; j < common.size(); ++j) {
+            if (glm::distance(common[i].position, common[j].position) >= 12.0f) continue;
+            EXPECT_FALSE(Sees(common[i].position, common[j].position))
+                << common[i].name << " " << common[j].name;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstTwoMaps, MapsTest, ::testing::Values(0, 1),
-                         [](const auto& info) { return SceneName(info.param); });
+                         [](const auto& test) { return "Map" + std::to_string(test.param); });
 
 struct FloorCase {
     int map;
@@ -182,6 +187,7 @@ class FloorTagTest : public test::EngineTest, public ::testing::WithParamInterfa
 // Impacts pick their decal from the floor's tag, so the floors a player stands on most are pinned.
 TEST_P(FloorTagTest, TheFloorUnderASpawnPointHasItsSurface) {
     const FloorCase& c = GetParam();
+    MapNavigation::SetCacheDirectory(SharedCache());
     ASSERT_TRUE(engine->scenes().LoadSceneNow(SceneName(c.map)));
     auto* map = engine->FindObjectOfType<MapNavigation>();
     ASSERT_NE(map, nullptr);
@@ -203,6 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Maps, FloorTagTest,
 class HarbourTest : public test::EngineTest {};
 
 TEST_F(HarbourTest, ShotsOverTheQuayRailingHitTheWater) {
+    MapNavigation::SetCacheDirectory(SharedCache());
     ASSERT_TRUE(engine->scenes().LoadSceneNow(SceneName(1)));
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 2.5f, 36}, glm::normalize(glm::vec3(0, -0.4f, 1)), hit, 20.0f));

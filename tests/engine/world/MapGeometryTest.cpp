@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
@@ -17,7 +18,8 @@ constexpr int kStatic = (1 << Layers::Default) | (1 << Layers::Ground);
 
 class MapGeometryTest : public test::EngineTest {
 protected:
-    GameObject* Piece(const char* name, Transform* parent, int layer, glm::vec3 position, glm::vec3 scale = glm::vec3(1)) {
+    GameObject* Piece(const char* name, Transform* parent, int layer, glm::vec3 position,
+                      glm::vec3 scale = glm::vec3(1)) {
         GameObject* object = GameObject::Create(name, parent);
         object->SetLayer(layer);
         object->transform().SetLocalPosition(position);
@@ -32,19 +34,25 @@ protected:
 };
 
 glm::vec3 Normal(const NavMeshGeometry& g, int triangle) {
-    const glm::vec3& a = g.vertices[static_cast<std::size_t>(g.indices[static_cast<std::size_t>(triangle * 3)])];
-    const glm::vec3& b = g.vertices[static_cast<std::size_t>(g.indices[static_cast<std::size_t>(triangle * 3 + 1)])];
-    const glm::vec3& c = g.vertices[static_cast<std::size_t>(g.indices[static_cast<std::size_t>(triangle * 3 + 2)])];
+    const glm::vec3& a =
+        g.vertices[static_cast<std::size_t>(g.indices[static_cast<std::size_t>(triangle * 3)])];
+    const glm::vec3& b =
+        g.vertices[static_cast<std::size_t>(g.indices[static_cast<std::size_t>(triangle * 3 + 1)])];
+    const glm::vec3& c =
+        g.vertices[static_cast<std::size_t>(g.indices[static_cast<std::size_t>(triangle * 3 + 2)])];
     return glm::normalize(glm::cross(b - a, c - a));
 }
 
 TEST_F(MapGeometryTest, TakesSolidStaticCollidersOnTheChosenLayersOnly) {
-    Piece("Floor", &root->transform(), Layers::Ground, {0, -0.5f, 0}, {20, 1, 20})->AddComponent<BoxCollider>();
+    Piece("Floor", &root->transform(), Layers::Ground, {0, -0.5f, 0}, {20, 1, 20})
+        ->AddComponent<BoxCollider>();
     GameObject* wall = Piece("Wall", &root->transform(), Layers::Default, {5, 1, 0}, {2, 2, 4});
     wall->transform().SetLocalEulerAngles({0, 90, 0});
     wall->AddComponent<BoxCollider>();
     Piece("Rock", &root->transform(), Layers::Default, {-8, 0, -8})->AddComponent<SphereCollider>();
-    Piece("Trigger", &root->transform(), Layers::Default, {0, 0, 0})->AddComponent<BoxCollider>()->SetIsTrigger(true);
+    Piece("Trigger", &root->transform(), Layers::Default, {0, 0, 0})
+        ->AddComponent<BoxCollider>()
+        ->SetIsTrigger(true);
     GameObject* barrel = Piece("Barrel", &root->transform(), Layers::Default, {0, 0, 0});
     barrel->AddComponent<Rigidbody>();
     barrel->AddComponent<BoxCollider>();
@@ -63,7 +71,8 @@ TEST_F(MapGeometryTest, TakesSolidStaticCollidersOnTheChosenLayersOnly) {
     EXPECT_NEAR(g.boundsMax().y, 2.0f, 1e-4f) << "the wall's top";
     // The wall turned a quarter: its 4 m length now runs along x from 3 to 7.
     float wallMinX = 1e9f;
-    for (std::size_t i = 12 * 3; i < 24 * 3; ++i) wallMinX = std::min(wallMinX, g.vertices[static_cast<std::size_t>(g.indices[i])].x);
+    for (std::size_t i = 12 * 3; i < 24 * 3; ++i)
+        wallMinX = std::min(wallMinX, g.vertices[static_cast<std::size_t>(g.indices[i])].x);
     EXPECT_NEAR(wallMinX, 3.0f, 1e-4f);
 }
 
@@ -72,7 +81,9 @@ TEST_F(MapGeometryTest, FloorsFaceUpEvenUnderAMirroringParent) {
     Piece("Box", &mirror->transform(), Layers::Default, {2, 0, 0})->AddComponent<BoxCollider>();
     auto mesh = std::make_shared<TriangleMesh>();
     mesh->AddTriangle({0, 1, 0}, {0, 1, 1}, {1, 1, 0});  // faces up as given
-    Piece("Ramp", &mirror->transform(), Layers::Default, {0, 0, 0})->AddComponent<MeshCollider>()->SetMesh(mesh);
+    Piece("Ramp", &mirror->transform(), Layers::Default, {0, 0, 0})
+        ->AddComponent<MeshCollider>()
+        ->SetMesh(mesh);
 
     NavMeshGeometry g = MapGeometry::Collect(*root, kStatic);
     ASSERT_EQ(g.triangleCount(), 13);

@@ -68,9 +68,12 @@ TEST_F(AdvertisingViewerTest, PlacesFollowTheRemoteSwitches) {
         AdsCallPlace place;
         bool expected;
     } cases[] = {
-        {false, true, true, AdsCallPlace::BeforeBattle, false}, {true, true, true, AdsCallPlace::BeforeBattle, true},
-        {true, false, true, AdsCallPlace::AfterBattle, false},  {false, true, false, AdsCallPlace::AfterBattle, true},
-        {true, true, false, AdsCallPlace::Settings, false},     {false, false, true, AdsCallPlace::Settings, true},
+        {false, true, true, AdsCallPlace::BeforeBattle, false},
+        {true, true, true, AdsCallPlace::BeforeBattle, true},
+        {true, false, true, AdsCallPlace::AfterBattle, false},
+        {false, true, false, AdsCallPlace::AfterBattle, true},
+        {true, true, false, AdsCallPlace::Settings, false},
+        {false, false, true, AdsCallPlace::Settings, true},
         {false, false, false, AdsCallPlace::Undefined, true},
     };
     for (const auto& c : cases) {
@@ -160,11 +163,16 @@ TEST_F(AdapterChoiceTest, TheStoreChoosesTheNetwork) {
         Store store;
         const char* adapter;
     } cases[] = {
-        {Store::GooglePlay, "ApplovinAdsAdapter"}, {Store::IOS, "ApplovinAdsAdapter"},
-        {Store::ZintoTry, "ZintoAdsAdapter"},      {Store::Azerion, "AzerionAdsAdapter"},
-        {Store::GamePush, "GamePushAdsAdapter"},   {Store::Unknown, "FakeAdAdapter"},
-        {Store::Amazon, "FakeAdAdapter"},          {Store::YandexWeb, "FakeAdAdapter"},
-        {Store::VK, "FakeAdAdapter"},              {Store::OK, "FakeAdAdapter"},
+        {Store::GooglePlay, "ApplovinAdsAdapter"},
+        {Store::IOS, "ApplovinAdsAdapter"},
+        {Store::ZintoTry, "ZintoAdsAdapter"},
+        {Store::Azerion, "AzerionAdsAdapter"},
+        {Store::GamePush, "GamePushAdsAdapter"},
+        {Store::Unknown, "FakeAdAdapter"},
+        {Store::Amazon, "FakeAdAdapter"},
+        {Store::YandexWeb, "FakeAdAdapter"},
+        {Store::VK, "FakeAdAdapter"},
+        {Store::OK, "FakeAdAdapter"},
         {Store::AzerionAndroidPremium, "FakeAdAdapter"},
     };
     for (const auto& c : cases) {

@@ -180,7 +180,8 @@ TEST_F(ApplovinTest, AListenerCallAfterTheBridgeIsGoneIsDropped) {
 
 TEST_F(ApplovinTest, TheConsentButtonShowsOnlyWhenTheLawAsksAndOpensTheOptions) {
     for (bool required : {false, true}) {
-        java->On("com.orvane.ump.Ump", "isPrivacyOptionsRequired", [required](auto&, auto&) { return JavaValue(required); });
+        java->On("com.orvane.ump.Ump", "isPrivacyOptionsRequired",
+                 [required](auto&, auto&) { return JavaValue(required); });
         java->On("com.orvane.ump.Ump", "showPrivacyOptions", [](auto&, auto&) { return JavaValue(); });
         GameObject* object = GameObject::Create("Consent");
         auto* button = object->AddComponent<Button>();

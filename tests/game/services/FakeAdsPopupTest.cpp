@@ -95,8 +95,9 @@ TEST_F(FakeAdsPopupTest, ARewardedVideoOffersRewardAndCancel) {
 TEST_F(FakeAdsPopupTest, OtherShowDataIsRefused) {
     LogCapture log;
     popup->OnShow(std::any(42));
-    EXPECT_TRUE(log.Contains(LogLevel::Error,
-                             "[FakeAdsPopup::OnShow::FakeAdsPopupSettings] windowData is not FakeAdsPopupSettings showSettings"));
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Error,
+        "[FakeAdsPopup::OnShow::FakeAdsPopupSettings] windowData is not FakeAdsPopupSettings showSettings"));
 }
 
 TEST_F(FakeAdsPopupTest, WithoutTheFlagOrWithoutAPopupTheAdCountsAsWatched) {
