@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "game/localization/LocalizationTypes.h"
+#include "game/services/ServicesTypes.h"
 #include "game/startup/StartupTypes.h"
 #include "game/ui/UiTypes.h"
 
@@ -10,6 +11,7 @@ void RegisterGameTypes() {
     RegisterStartupTypes();
     RegisterLocalizationTypes();
     RegisterUiTypes();
+    RegisterServicesTypes();
 }
 
 }  // namespace zr
