@@ -119,3 +119,4 @@ TEST_F(StartupStepsTest, AStoredLanguageThatIsNotABackendLanguageGivesZero) {
 
 }  // namespace
 }  // namespace zr
+
