@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev librecast-dev nlohmann-json3-dev libcurl4-openssl-dev libsqlite3-dev
-  libcpp-httplib-dev libglm-dev libstb-dev
+  libcpp-httplib-dev libssl-dev libglm-dev libstb-dev
   libsdl2-dev libgl-dev libimgui-dev fonts-dejavu-core xvfb xauth
 )
 
