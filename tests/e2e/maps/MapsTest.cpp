@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -181,6 +182,7 @@ struct FloorCase {
     const char* point;
     const char* surface;
 };
+void PrintTo(const FloorCase& c, std::ostream* os) { *os << "map " << c.map << " " << c.point; }
 
 class FloorTagTest : public test::EngineTest, public ::testing::WithParamInterface<FloorCase> {};
 
@@ -204,7 +206,10 @@ INSTANTIATE_TEST_SUITE_P(Maps, FloorTagTest,
                          ::testing::Values(FloorCase{0, "TeamOne", "TeamOne_0", "Concrete"},
                                            FloorCase{1, "TeamOne", "TeamOne_0", "Dirt"},
                                            FloorCase{1, "TeamTwo", "TeamTwo_0", "Concrete"},
-                                           FloorCase{1, "Common", "Common_8", "Concrete"}));
+                                           FloorCase{1, "Common", "Common_8", "Concrete"}),
+                         [](const auto& test) {
+                             return "Map" + std::to_string(test.param.map) + "_" + test.param.point;
+                         });
 
 class HarbourTest : public test::EngineTest {};
 

@@ -1,0 +1,115 @@
+# Writes the maps' prefabs and scenes under assets/ and checks the layout (clearance, sight lines).
+import math, os, sys, json
+from common import *
+import warehouse, harbour
+
+ASSETS = sys.argv[1]
+TIER_TYPES = ["AssaultOne", "AssaultTwo", "ShotgunOne", "SniperOne"]
+
+def write(path, text):
+    full = os.path.join(ASSETS, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as f: f.write(text + "\n")
+
+def pieces():
+    for name, (tag, layer, material, colour) in PIECES.items():
+        node = {"name": name, "tag": tag, "layer": layer, "components": [
+            {"type": "BoxCollider", "size": [1, 1, 1]},
+            {"type": "MeshRenderer", "primitive": "Cube", "material": material, "color": colour}]}
+        if layer == 4: node["components"][1]["shadowCastingMode"] = "Off"
+        write("Maps/Pieces/%s.json" % name, dump(node))
+    for name, (base, scale) in PROPS.items():
+        write("Maps/Pieces/%s.json" % name, json.dumps({"prefab": "Maps/Pieces/" + base, "name": name, "scale": scale}))
+
+def face_centre(x, z):
+    return math.degrees(math.atan2(-x, -z)) if (x or z) else 0
+
+def spawn_points(m):
+    t1 = [point("TeamOne_%d" % i, x, 0, z, 0) for i, (x, z) in enumerate(m.TEAM_ONE)]
+    t2src = getattr(m, "TEAM_TWO", [(-x, -z) for x, z in m.TEAM_ONE])
+    t2 = [point("TeamTwo_%d" % i, x, 0, z, 180) for i, (x, z) in enumerate(t2src)]
+    com = []
+    for i, p in enumerate(m.COMMON):
+        x, z, y = (p[0], p[1], p[2]) if len(p) == 3 else (p[0], p[1], 0)
+        com.append(point("Common_%d" % i, x, y, z, face_centre(x, z)))
+    mp = [point("MissionPlayer_%d" % i, x, 0, z, 0) for i, (x, z) in enumerate(m.MISSION_PLAYER)]
+    return {"name": "SpawnPoints", "children": [group("TeamOne", "TeamOne", t1), group("TeamTwo", "TeamTwo", t2),
+                                                 group("Common", "Common", com), group("MissionPlayer", "MissionPlayer", mp)]}
+
+def mission_points(m, missions=10):
+    spots = [(p[0], p[1], p[2] if len(p) == 3 else 0) for p in m.MISSION_SPOTS]
+    containers = []
+    for k in range(missions):
+        starts, extra = 3 + k // 2, k // 3
+        tier = k // 2
+        children = []
+        for j in range(starts + extra):
+            x, z, y = spots[(k * 3 + j * 5) % len(spots)]
+            start = j < starts
+            sniper = y > 0 or abs(z) > 30
+            props = {"BehaviourType": "PassiveAggressive" if sniper and start else "Aggressive",
+                     "TierType": "SniperOne" if sniper else TIER_TYPES[(k + j) % 3],
+                     "TierNumber": tier if start else min(tier + 1, 4)}
+            if not start: props["_threshold"] = 2 + (j - starts)
+            marker = {"type": "MapMarker", "kind": "StartSpawnPoint" if start else "LessThanSpawnPoint", "properties": props}
+            name = ("Start_%d" % j) if start else ("Reinforcement_%d" % (j - starts))
+            children.append(point(name, x, y, z, face_centre(x, z + 40), [marker]))
+        containers.append(group("Mission_%d" % k, "Mission", children, k))
+    return {"name": "MissionSpawnPoints", "children": containers}
+
+def all_points(node, y0=0):
+    out = []
+    for c in node.get("children", []):
+        if "position" in c: out.append((c["name"], c["position"]))
+        out += all_points(c)
+    return out
+
+def check(name, boxes, sp, mp):
+    ok = True
+    obstacles = [b for b in boxes if b.layer == 0]
+    floors = [b for b in boxes if b.layer == 11]
+    pts = all_points(sp) + all_points(mp)
+    for pname, (x, y, z) in pts:
+        near = min((b.footprint_distance(x, z), b.name) for b in obstacles
+                   if b.center[1] - b.scale[1] / 2 < y + 1.8 and b.top() > y + 0.3)
+        floor = [b.name for b in floors if b.footprint_distance(x, z) < 1e-6 and abs(b.top() - y) < 0.01]
+        if near[0] < 0.9 or not floor:
+            print("  %s %s: clearance %.2f to %s, floor %s" % (name, pname, near[0], near[1], floor)); ok = False
+    groups = {g["name"]: [c["position"] for c in g["children"]] for g in sp["children"]}
+    seen = [(a, b) for a in groups["TeamOne"] for b in groups["TeamTwo"] if not blocked(boxes, a, b)]
+    print("  %s: team spawns in sight of each other: %d" % (name, len(seen)))
+    if seen: ok = False
+    com = groups["Common"]
+    vis = [(i, j, math.dist(com[i], com[j])) for i in range(len(com)) for j in range(i + 1, len(com))
+           if not blocked(boxes, com[i], com[j])]
+    print("  %s: common pairs in sight: %s" % (name, [(i, j, round(d)) for i, j, d in vis if d < 20]))
+    for g, pos in groups.items():
+        print("  %s %s: %d" % (name, g, len(pos)))
+    return ok
+
+def build(mod, folder, scene):
+    boxes = mod.geometry()
+    geom = {"name": "Geometry", "children": [
+        {"name": "Floors", "children": [b.node() for b in boxes if b.layer in (11, 4)]},
+        {"name": "Structures", "children": [b.node() for b in boxes if b.layer == 0]}]}
+    sp, mp = spawn_points(mod), mission_points(mod)
+    ok = check(scene, boxes, sp, mp)
+    write("Maps/%s/Geometry.json" % folder, dump(geom))
+    write("Maps/%s/SpawnPoints.json" % folder, dump(sp))
+    write("Maps/%s/MissionSpawnPoints.json" % folder, dump(mp))
+    root = {"name": scene, "components": [mod.NAVIGATION], "children": [
+        {"prefab": "Maps/%s/Geometry" % folder},
+        {"name": "Lights", "children": mod.lights()},
+        {"prefab": "Maps/%s/SpawnPoints" % folder},
+        {"prefab": "Maps/%s/MissionSpawnPoints" % folder}]}
+    write("Maps/%s/%s.json" % (folder, scene), dump(root))
+    write("Scenes/%s.json" % scene, dump({"objects": [{"prefab": "Maps/%s/%s" % (folder, scene)}]}))
+    return ok
+
+warehouse.NAVIGATION = {"type": "MapNavigation", "agentRadius": 0.4, "agentHeight": 1.8, "agentMaxClimb": 0.4,
+                        "agentMaxSlope": 45, "cellSize": 0.2, "cellHeight": 0.1, "geometryLayers": ["Default", "Ground"]}
+harbour.NAVIGATION = dict(warehouse.NAVIGATION, cellSize=0.25)
+pieces()
+ok = build(warehouse, "Warehouse", "Map_Warehouse")
+ok = build(harbour, "Harbour", "Map_Harbour") and ok
+print("OK" if ok else "PROBLEMS")
