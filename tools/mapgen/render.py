@@ -1,8 +1,10 @@
-import zlib, struct, sys, math
-sys.path.insert(0, '/tmp/mapgen')
+# Draws top-down PNGs of the layouts: python3 tools/mapgen/render.py OUT_DIR
+import os, tempfile, zlib, struct, sys, math
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+OUT = sys.argv[1] if len(sys.argv) > 1 else "."
 from common import *
 import warehouse, harbour
-sys.argv=["gen.py","/tmp/mapgen/out"]
+sys.argv = ["gen.py", tempfile.mkdtemp()]  # gen writes its JSON on import; keep it out of the way
 import gen
 
 def png(path, w, h, rows):
@@ -42,5 +44,5 @@ def render(mod, extent, scale, path):
     for g in mp["children"]:
         for c in g["children"]: dot(c["position"][0], c["position"][2], [0,255,0], 1)
     png(path, n, n, rows)
-render(warehouse, 21, 16, '/tmp/mapgen/warehouse.png')
-render(harbour, 51, 7, '/tmp/mapgen/harbour.png')
+render(warehouse, 21, 16, os.path.join(OUT, 'warehouse.png'))
+render(harbour, 51, 7, os.path.join(OUT, 'harbour.png'))
