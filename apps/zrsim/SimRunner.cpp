@@ -52,12 +52,15 @@ int SimRunner::Run() {
     bool reachedMenu = false;
     std::int64_t menuFrame = 0;
     double menuTime = 0;
+    auto launched = std::chrono::steady_clock::now();
+    double menuWallMs = 0;
     engine.scenes().sceneLoaded.Subscribe([&](Scene& scene) {
         Log::Info("[zrsim] Scene \"" + scene.name() + "\" loaded");
         if (scene.name() != "MainMenu" || reachedMenu) return;
         reachedMenu = true;
         menuFrame = engine.time().frameCount;
         menuTime = engine.time().realtimeSinceStartup;
+        menuWallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - launched).count();
     });
 
     if (!engine.scenes().LoadSceneNow("First")) {
@@ -81,8 +84,9 @@ int SimRunner::Run() {
                      static_cast<double>(_options.timeoutSeconds));
         return 3;
     }
-    std::fprintf(stderr, "zrsim: main menu reached after %lld frames (%.2f s of game time)\n",
-                 static_cast<long long>(menuFrame), menuTime);
+    // Frames run as fast as they can, so waiting for a server costs many frames but little time.
+    std::fprintf(stderr, "zrsim: main menu reached after %lld frames (%.2f s of game time, %.0f ms of real time)\n",
+                 static_cast<long long>(menuFrame), menuTime, menuWallMs);
     if (_options.printProfile) PrintProfile();
     return 0;
 }
