@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -189,14 +190,14 @@ void Engine::EndBatch() {
     if (--_batchDepth > 0) return;
     auto objects = std::move(_batchObjects);
     _batchObjects.clear();
-    // Parents before children, each object once, in the order they were built.
+    // Parents before children, each object once, in the order they were built. An object is
+    // listed once per component added, so a map's build lists thousands: no quadratic search.
     std::vector<std::shared_ptr<Object>> alive;
+    alive.reserve(objects.size());
     for (GameObject* o : objects) alive.push_back(o->shared_from_this());
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        GameObject* o = objects[i];
-        if (std::find(objects.begin(), objects.begin() + static_cast<long>(i), o) != objects.begin() + static_cast<long>(i))
-            continue;
-        if (o->IsDestroying()) continue;
+    std::unordered_set<GameObject*> seen;
+    for (GameObject* o : objects) {
+        if (!seen.insert(o).second || o->IsDestroying()) continue;
         RefreshActive(*o);
     }
 }
