@@ -4,10 +4,12 @@
 #include "game/services/ServicesTypes.h"
 #include "game/startup/StartupTypes.h"
 #include "game/ui/UiTypes.h"
+#include "kit/KitTypes.h"
 
 namespace zr {
 
 void RegisterGameTypes() {
+    RegisterKitTypes();
     RegisterStartupTypes();
     RegisterLocalizationTypes();
     RegisterUiTypes();

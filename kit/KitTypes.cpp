@@ -1,0 +1,7 @@
+#include "kit/KitTypes.h"
+
+namespace zr {
+
+void RegisterKitTypes() {}
+
+}  // namespace zr
