@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/internal/BulletMath.h"
@@ -54,6 +55,10 @@ private:
 
 }  // namespace
 
+btTransform BodyPose(const BodyRecord& body) {
+    return BodyPose(body, PoseOf(body.rigidbody->transform()));
+}
+
 WorldImpl::WorldImpl()
     : filter(std::make_unique<PairFilter>(*this)),
       configuration(std::make_unique<btDefaultCollisionConfiguration>()),
@@ -74,7 +79,11 @@ WorldImpl::WorldImpl()
 }
 
 WorldImpl::~WorldImpl() {
-    // Bullet objects leave the world before they are deleted.
+    // Bullet objects leave the world before they are deleted; constraints before their bodies.
+    for (auto& joint : joints) {
+        DropConstraint(*joint);
+        joint->joint->_record = nullptr;
+    }
     for (auto& body : bodies) {
         RemoveFromWorld(*body);
         body->rigidbody->_record = nullptr;
@@ -192,16 +201,32 @@ void WorldImpl::BodyChanged(Rigidbody& rigidbody) {
     structureDirty = true;
 }
 
+void WorldImpl::ShapeLayersChanged(Rigidbody& rigidbody) {
+    if (!rigidbody._record) return;
+    auto owned = rigidbody._record->colliders;
+    for (ColliderRecord* record : owned) {
+        Detach(*record);
+        Attach(*record);
+    }
+    BodyChanged(rigidbody);
+}
+
 void WorldImpl::MarkAllDirty() {
     for (auto& record : colliders) record->dirty = true;
     for (auto& body : bodies) body->dirty = true;
     structureDirty = true;
 }
 
+bool WorldImpl::BelongsInCompound(const ColliderRecord& record) const {
+    const Collider& collider = *record.collider;
+    if (!record.owner || collider.isTrigger() || collider.IsConcave()) return false;
+    return LayerMask(record.owner->rigidbody->shapeLayers()).Contains(collider.gameObject().layer() & 31);
+}
+
 void WorldImpl::Attach(ColliderRecord& record) {
     Collider& collider = *record.collider;
     record.owner = FindOwner(collider);
-    record.inCompound = record.owner && !collider.isTrigger() && !collider.IsConcave();
+    record.inCompound = BelongsInCompound(record);
     if (record.owner) {
         record.owner->colliders.push_back(&record);
         if (record.inCompound) record.owner->dirty = true;
@@ -238,6 +263,7 @@ void WorldImpl::RemoveObject(ColliderRecord& record) {
 
 void WorldImpl::RemoveFromWorld(BodyRecord& body) {
     if (!body.inWorld) return;
+    DropConstraintsOf(body);
     world->removeRigidBody(body.body.get());
     body.inWorld = false;
 }
@@ -262,6 +288,8 @@ void WorldImpl::BuildFollower(ColliderRecord& record, std::uint64_t stamp) {
     object->setCollisionFlags(flags);
     object->setFriction(collider.friction());
     object->setRestitution(collider.bounciness());
+    object->setRollingFriction(collider.rollingFriction());
+    object->setSpinningFriction(collider.rollingFriction());
     object->setUserPointer(&record);
     object->setUserIndex(kColliderObject);
     // Static geometry never wakes anything by itself.
@@ -273,11 +301,14 @@ void WorldImpl::BuildFollower(ColliderRecord& record, std::uint64_t stamp) {
 void WorldImpl::RebuildBody(BodyRecord& body, std::uint64_t stamp) {
     RemoveFromWorld(body);
     Rigidbody& rigidbody = *body.rigidbody;
-    const btTransform bodyPose = PoseOf(rigidbody.transform());
-    const btTransform toBody = bodyPose.inverse();
-    auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(body.colliders.size()));
-    body.children.clear();
-    int group = 0, mask = 0;
+    const btTransform toObject = PoseOf(rigidbody.transform()).inverse();
+    struct Part {
+        ColliderRecord* record;
+        btTransform pose;  // in the object's pose frame
+    };
+    std::vector<Part> parts;
+    btVector3 weighted(0, 0, 0);
+    btScalar total = 0;
     for (ColliderRecord* record : body.colliders) {
         if (!record->inCompound) continue;
         Collider& collider = *record->collider;
@@ -291,12 +322,29 @@ void WorldImpl::RebuildBody(BodyRecord& body, std::uint64_t stamp) {
         record->layer = collider.gameObject().layer() & 31;
         record->childIndex = -1;
         if (!record->shape) continue;
-        compound->addChildShape(toBody * ColliderPose(collider), record->shape.get());
+        parts.push_back({record, toObject * ColliderPose(collider)});
+        // Shapes weigh by the volume of their box: near enough for limbs, crates and grenades.
+        btVector3 lo, hi;
+        record->shape->getAabb(btTransform::getIdentity(), lo, hi);
+        const btVector3 extent = hi - lo;
+        const btScalar volume = std::max(extent.x() * extent.y() * extent.z(), btScalar(1e-9));
+        weighted += parts.back().pose.getOrigin() * volume;
+        total += volume;
+    }
+    body.centerOfMass = total > 0 ? ToGlm(weighted / total) : glm::vec3(0.0f);
+    const btTransform fromCentre(btQuaternion::getIdentity(), -ToBt(body.centerOfMass));
+    auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(parts.size()));
+    body.children.clear();
+    int group = 0, mask = 0;
+    for (const Part& part : parts) {
+        ColliderRecord* record = part.record;
+        compound->addChildShape(fromCentre * part.pose, record->shape.get());
         record->childIndex = static_cast<int>(body.children.size());
         body.children.push_back(record);
         group |= GroupOf(record->layer);
         mask |= MaskOf(record->layer);
     }
+    const btTransform bodyPose = BodyPose(body);
     if (body.body) body.body->setCollisionShape(compound.get());
     body.compound = std::move(compound);
     body.dirty = false;
@@ -316,6 +364,7 @@ void WorldImpl::RebuildBody(BodyRecord& body, std::uint64_t stamp) {
     body.body->updateInertiaTensor();
     world->addRigidBody(body.body.get(), group, mask);
     body.inWorld = true;
+    jointsDirty = true;  // joints waiting for this body can be made now
     if (rigidbody.isKinematic())
         body.body->forceActivationState(DISABLE_DEACTIVATION);
     else
@@ -349,6 +398,8 @@ void WorldImpl::ApplyBodySettings(BodyRecord& body) {
     const Collider& first = *body.children.front()->collider;
     b.setFriction(first.friction());
     b.setRestitution(first.bounciness());
+    b.setRollingFriction(first.rollingFriction());
+    b.setSpinningFriction(first.rollingFriction());
     if (rigidbody.collisionDetectionMode() == CollisionDetectionMode::Continuous) {
         btVector3 centre;
         btScalar radius = 0;
@@ -364,7 +415,7 @@ void WorldImpl::ApplyBodySettings(BodyRecord& body) {
 
 void WorldImpl::Sync() {
     const std::uint64_t stamp = Transform::LatestChangeStamp();
-    if (!structureDirty && stamp == syncedStamp) return;
+    if (!structureDirty && !jointsDirty && stamp == syncedStamp) return;
     if (structureDirty) RebuildDirty(stamp);
     for (auto& record : colliders)
         if (record->object && record->collider->transform().ChangedSince(record->syncedAt))
@@ -372,6 +423,7 @@ void WorldImpl::Sync() {
     for (auto& body : bodies)
         if (body->inWorld) SyncBody(*body, stamp);
     syncedStamp = stamp;
+    if (jointsDirty) BuildJoints();
 }
 
 void WorldImpl::RebuildDirty(std::uint64_t stamp) {
@@ -409,7 +461,7 @@ void WorldImpl::SyncBody(BodyRecord& body, std::uint64_t stamp) {
     bool moved = false;
     if (rigidbody.transform().ChangedSince(body.syncedAt)) {
         // Moving a body's transform by hand is a teleport: no velocity comes of it.
-        btTransform pose = PoseOf(rigidbody.transform());
+        btTransform pose = BodyPose(body);
         b.setWorldTransform(pose);
         b.setInterpolationWorldTransform(pose);
         if (!rigidbody.isKinematic()) b.activate(true);
@@ -435,6 +487,12 @@ void WorldImpl::SyncBody(BodyRecord& body, std::uint64_t stamp) {
 
 void WorldImpl::RefreshLayers() {
     for (auto& record : colliders) {
+        if (record->owner && BelongsInCompound(*record) != record->inCompound) {
+            // A layer change moved it into or out of its body's shape.
+            Detach(*record);
+            Attach(*record);
+            continue;
+        }
         if (record->dirty || (record->collider->gameObject().layer() & 31) == record->layer) continue;
         if (record->inCompound) {
             if (record->owner) record->owner->dirty = true;
