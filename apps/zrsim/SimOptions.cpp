@@ -69,6 +69,11 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
             options.until = Until::MainMenu;
         } else if (arg == "--data-dir") {
             if (!value(v)) return std::nullopt;
+            // An empty path would put the profile in whatever folder zrsim was started from.
+            if (v.empty()) {
+                error = "--data-dir takes a folder, not an empty path";
+                return std::nullopt;
+            }
             options.dataDir = v;
         } else if (arg == "--assets") {
             if (!value(v)) return std::nullopt;

@@ -17,8 +17,10 @@ struct RunResult {
     std::string output;
 };
 
-RunResult RunZrsim(const std::string& args) {
+// Runs zrsim with `args` (shell words) from `cwd`, or from here when it is empty.
+RunResult RunZrsim(const std::string& args, const std::filesystem::path& cwd = {}) {
     std::string command = std::string(ZRSIM_PATH) + " " + args;
+    if (!cwd.empty()) command = "cd '" + cwd.string() + "' && " + command;
     if (args.find("2>") == std::string::npos) command += " 2>&1";
     RunResult result;
     FILE* pipe = popen(command.c_str(), "r");
@@ -57,11 +59,23 @@ TEST(Zrsim, StartsOnDefaultsWhenTheProfileIsNotADatabase) {
     EXPECT_EQ(content, "not a database");
 }
 
-TEST(Zrsim, RejectsAnUnknownOptionWithUsage) {
-    auto run = RunZrsim("--frobnicate");
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.output.find("unknown option '--frobnicate'"), std::string::npos);
-    EXPECT_NE(run.output.find("usage: zrsim"), std::string::npos);
+TEST(Zrsim, RejectsABadOptionWithUsageAndWritesNothing) {
+    struct Case {
+        const char* args;
+        const char* message;
+    } cases[] = {
+        {"--frobnicate", "unknown option '--frobnicate'"},
+        {"--data-dir ''", "--data-dir takes a folder, not an empty path"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        test::TempDir cwd;
+        auto run = RunZrsim(c.args, cwd.path());
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("usage: zrsim"), std::string::npos);
+        EXPECT_TRUE(std::filesystem::is_empty(cwd.path()));
+    }
 }
 
 }  // namespace
