@@ -6,7 +6,6 @@ namespace {
 
 class AdminCommandsTest : public ServerFixture {
 protected:
-    void SetUp() override { std::filesystem::create_directories(data()); }
     std::string Picture(const std::string& name, int width = 6) {
         auto file = dir / (name + ".png");
         WriteFile(file, SampleData::NewsPicturePng(width, 3));
