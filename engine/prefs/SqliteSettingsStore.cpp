@@ -1,12 +1,22 @@
 #include "engine/prefs/SqliteSettingsStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/internal/SettingsFile.h"
 
 namespace zr {
 namespace {
+
+// The rename that put a new file in place survives a power cut only once its folder is synced.
+void SyncFolder(const std::filesystem::path& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
 
 std::unique_ptr<SettingsStore> Unusable(const std::filesystem::path& file, const std::string& reason) {
     Log::Error("[SettingsStore::Open] Cannot use the settings file '" + file.string() + "': " + reason +
@@ -20,37 +30,69 @@ constexpr const char* kSetup =
     "PRAGMA synchronous=FULL;"
     "BEGIN IMMEDIATE; COMMIT;";
 
-const std::string kCreate = std::string(kSetup) +
-                            "BEGIN IMMEDIATE;"
-                            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
-                            "PRAGMA application_id=" +
-                            std::to_string(internal::kSettingsApplicationId) +
-                            ";"
-                            "COMMIT;";
+const std::string kCreateTable =
+    "BEGIN IMMEDIATE;"
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+    "PRAGMA application_id=" +
+    std::to_string(internal::kSettingsApplicationId) + ";COMMIT;";
+
+void RemoveWithSidecars(const std::filesystem::path& file) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix, ec);
+}
+
+// A new profile is made whole beside its place and renamed into it, so a crash while it is made
+// never leaves a half-made database under the profile's name (one that a later start could only
+// read after rolling back someone's write).
+bool CreateProfile(const std::filesystem::path& file, std::string& reason) {
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    std::filesystem::path made = file;
+    made += ".new";
+    RemoveWithSidecars(made);
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(made.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // Switched to WAL only once the table is in, so everything is in the file itself.
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, kCreateTable.c_str(), nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) reason = internal::SettingsFileProblem(rc, db);
+    sqlite3_close(db);
+    if (rc == SQLITE_OK) {
+        // An empty file's log is stale; SQLite itself would discard it.
+        for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(file.string() + suffix, ec);
+        std::filesystem::rename(made, file, ec);
+        if (ec) reason = ec.message();
+    }
+    if (rc != SQLITE_OK || ec) {
+        RemoveWithSidecars(made);
+        return false;
+    }
+    SyncFolder(file.has_parent_path() ? file.parent_path() : std::filesystem::path("."));
+    return true;
+}
 
 }  // namespace
 
 std::unique_ptr<SettingsStore> SqliteSettingsStore::Open(const std::filesystem::path& file, int busyTimeoutMs) {
     std::error_code ec;
-    const bool exists = std::filesystem::exists(file, ec);
+    std::string reason;
     // An empty file is where SQLite starts a new database; it holds nothing to protect.
-    const bool fresh = !exists || std::filesystem::file_size(file, ec) == 0;
+    const bool fresh = !std::filesystem::exists(file, ec) || std::filesystem::file_size(file, ec) == 0;
+    if (fresh && !CreateProfile(file, reason)) return Unusable(file, reason);
+
+    // Nothing opens the file for writing before it is known to be a sound profile of ours.
     internal::SettingsValues values;
     bool hasTable = false;
-    std::string reason;
-    // Nothing opens the file for writing before it is known to be a sound profile of ours.
-    if (!fresh && !internal::ReadSettingsFile(file, busyTimeoutMs, values, hasTable, reason)) {
-        return Unusable(file, reason);
-    }
-    if (!exists && file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (!internal::ReadSettingsFile(file, busyTimeoutMs, values, hasTable, reason)) return Unusable(file, reason);
 
     sqlite3* db = nullptr;
-    int flags = SQLITE_OPEN_READWRITE | (exists ? 0 : SQLITE_OPEN_CREATE);
-    int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(db, busyTimeoutMs);
-        rc = sqlite3_exec(db, hasTable ? kSetup : kCreate.c_str(), nullptr, nullptr, nullptr);
+        rc = sqlite3_exec(db, kSetup, nullptr, nullptr, nullptr);
     }
+    // A database with nothing in it (an older build's cut-off start) gets our table.
+    if (rc == SQLITE_OK && !hasTable) rc = sqlite3_exec(db, kCreateTable.c_str(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         reason = internal::SettingsFileProblem(rc, db);
         sqlite3_close(db);
