@@ -273,7 +273,8 @@ void AdminCommands::PrintUsage(std::ostream& out) {
            "      DATE is UTC \"YYYY-MM-DD[ HH:MM[:SS]]\"; --end is the first moment it is no longer shown\n"
            "  zrserver news list --data DIR\n"
            "  zrserver news remove --data DIR --id N\n"
-           "  zrserver init-sample --data DIR [--assets DIR]\n";
+           "  zrserver init-sample --data DIR [--assets DIR]\n"
+           "      makes DIR when missing; every other command needs it to exist\n";
 }
 
 }  // namespace zr::server
