@@ -27,7 +27,9 @@ const char* SimOptions::Usage() {
            "  --config-root URL   configuration server to start from (default: the game settings')\n"
            "  --profile           print the player's inventory once the main menu is reached\n"
            "  --seed N            seed of the game's random numbers (default 1)\n"
-           "  --timeout SECONDS   give up after this much game time (default 120)\n"
+           "  --timeout SECONDS   give up when start-up takes longer than this (default 120)\n"
+           "  --web-timeout SECONDS\n"
+           "                      time-out of each web request (default 15)\n"
            "  --linger SECONDS    keep running this long after the stop point, at real-time pace, so\n"
            "                      late answers of servers arrive (default 0)\n"
            "  --map-info N        load map N of the game data, build or load its navigation mesh and\n"
@@ -90,6 +92,11 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
         } else if (arg == "--timeout") {
             if (!value(v) || !ParseNumber(v, options.timeoutSeconds)) {
                 error = "--timeout takes a number of seconds above 0";
+                return std::nullopt;
+            }
+        } else if (arg == "--web-timeout") {
+            if (!value(v) || !ParseNumber(v, options.webTimeoutSeconds)) {
+                error = "--web-timeout takes a number of seconds above 0";
                 return std::nullopt;
             }
         } else if (arg == "--map-info") {

@@ -17,7 +17,8 @@ struct SimOptions {
     std::string configRoot;           // configuration server instead of the game settings' one
     bool printProfile = false;        // print the player's inventory once the main menu is reached
     unsigned seed = 1;
-    float timeoutSeconds = 120.0f;    // game seconds before giving up
+    float timeoutSeconds = 120.0f;    // wall-clock seconds of start-up before giving up
+    float webTimeoutSeconds = 0;      // total time-out of each web request; 0: the web client's
     float lingerSeconds = 0.0f;       // seconds to keep running after the stop point, paced to the wall clock
     float step = 1.0f / 60.0f;
     std::optional<int> mapInfo;       // --map-info N: report on map N instead of running the game
