@@ -78,7 +78,8 @@ void SimRunner::Linger(FramePacer& pacer) {
 
 void SimRunner::PrintProfile() {
     std::printf("Profile in %s\n", (_options.dataDir / "profile.db").c_str());
-    for (const std::string& line : DescribeInventory(InventorySystem::Instance())) std::printf("%s\n", line.c_str());
+    for (const std::string& line : DescribeInventory(InventorySystem::Instance()))
+        std::printf("%s\n", line.c_str());
     std::fflush(stdout);
 }
 
@@ -88,10 +89,11 @@ int SimRunner::Report(StartupEnd end) {
             std::fprintf(stderr, "zrsim: start-up failed: a start-up step asked the application to quit\n");
             return Application::exitCode() != 0 ? Application::exitCode() : 1;
         case StartupEnd::WaitingForUpdate:
-            std::fprintf(stderr,
-                         "zrsim: start-up is waiting for an update: version %s is below the minimum %s of the "
-                         "configuration, and the update notice is open\n",
-                         GameSettings::GameVersion().c_str(), ConfigWeb::Data().MinVersion.c_str());
+            std::fprintf(
+                stderr,
+                "zrsim: start-up is waiting for an update: version %s is below the minimum %s of the "
+                "configuration, and the update notice is open\n",
+                GameSettings::GameVersion().c_str(), ConfigWeb::Data().MinVersion.c_str());
             return 4;
         case StartupEnd::OutOfTime:
             std::fprintf(stderr, "zrsim: start-up did not reach the main menu within %.0f s\n",
@@ -100,9 +102,11 @@ int SimRunner::Report(StartupEnd end) {
         case StartupEnd::MainMenu:
             break;
     }
-    std::fprintf(stderr, "zrsim: main menu reached after %lld frames (%.2f s of game time, %.0f ms of real time)\n",
+    std::fprintf(stderr,
+                 "zrsim: main menu reached after %lld frames (%.2f s of game time, %.0f ms of real time)\n",
                  static_cast<long long>(_menuFrame), _menuGameSeconds, _menuWallMs);
-    std::fprintf(stderr, "zrsim: interface language %s\n", LocalizationController::Language().Value().c_str());
+    std::fprintf(stderr, "zrsim: interface language %s\n",
+                 LocalizationController::Language().Value().c_str());
     if (_options.printProfile) PrintProfile();
     return 0;
 }

@@ -4,7 +4,9 @@
 
 namespace zr {
 
-WallClockWait::WallClockWait(Engine& engine) : _engine(&engine) { ++engine._wallClockWaits; }
+WallClockWait::WallClockWait(Engine& engine) : _engine(&engine) {
+    ++engine._wallClockWaits;
+}
 
 WallClockWait& WallClockWait::operator=(WallClockWait&& other) noexcept {
     if (this != &other) {

@@ -16,7 +16,8 @@ public:
     static WebTransferResponse Send(WebTransferRequest request, const WebClientSettings& settings = {});
     // A status from 200 to 299: what the engine's requests count as success.
     static bool IsSuccess(const WebTransferResponse& response) {
-        return response.transportError.empty() && response.responseCode >= 200 && response.responseCode <= 299;
+        return response.transportError.empty() && response.responseCode >= 200 &&
+               response.responseCode <= 299;
     }
 };
 

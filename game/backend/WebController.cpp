@@ -76,7 +76,8 @@ Result WebController::RequestToServer(const DataTransportTask& request) {
     post.body = FormOf(request).Encode();
     post.headers = {{"Content-Type", WWWForm::kContentType}, {"Accept-Encoding", kAcceptEncoding}};
     WebTransferResponse response = BlockingWebRequest::Send(std::move(post));
-    if (!Succeeded(response, "RequestToServer", request.Address)) return Result::FromError(ServerError::ServerIsNotAvailable);
+    if (!Succeeded(response, "RequestToServer", request.Address))
+        return Result::FromError(ServerError::ServerIsNotAvailable);
     return Result::FromBytes(std::move(response.body));
 }
 

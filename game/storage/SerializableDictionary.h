@@ -57,7 +57,7 @@ private:
         return _index;
     }
 
-    mutable std::vector<Pair> _storage;         // in list order
+    mutable std::vector<Pair> _storage;          // in list order
     mutable std::map<TKey, std::size_t> _index;  // key to position in _storage
     mutable bool _built = false;
 };

@@ -98,7 +98,8 @@ namespace {
 class SlowServer {
 public:
     SlowServer(std::chrono::milliseconds delay, const std::string& minVersion = "0.1") {
-        std::string config = R"({"MinVersion": ")" + minVersion + R"(", "WebHost": ")" + server.Url("/") + R"("})";
+        std::string config =
+            R"({"MinVersion": ")" + minVersion + R"(", "WebHost": ")" + server.Url("/") + R"("})";
         server.http().Get("/Config_VX7_GooglePlay.json", [=](const httplib::Request&, httplib::Response& r) {
             std::this_thread::sleep_for(delay);
             r.set_content(config, "application/json");
@@ -120,7 +121,8 @@ TEST(Zrsim, ServersThatAnswerLateStillGiveTheirConfiguration) {
         test::TempDir data;
         auto run = RunZrsim("--data-dir " + data.path().string() + " --config-root " + server.root());
         EXPECT_EQ(run.exitCode, 0) << delayMs << " ms\n" << run.output;
-        EXPECT_NE(run.output.find("WebHost in DAL changed on " + server.root()), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("WebHost in DAL changed on " + server.root()), std::string::npos)
+            << run.output;
         EXPECT_EQ(run.output.find("Config is not loaded"), std::string::npos) << run.output;
         EXPECT_NE(run.output.find("main menu reached"), std::string::npos);
     }
@@ -129,9 +131,11 @@ TEST(Zrsim, ServersThatAnswerLateStillGiveTheirConfiguration) {
 TEST(Zrsim, AServerThatNeverAnswersLeavesTheBuiltInConfiguration) {
     test::SilentPort silent;
     test::TempDir data;
-    auto run = RunZrsim("--data-dir " + data.path().string() + " --web-timeout 1 --config-root " + silent.Url("/"));
+    auto run =
+        RunZrsim("--data-dir " + data.path().string() + " --web-timeout 1 --config-root " + silent.Url("/"));
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("[ConfigWebLoadStep::Act] Error: Timeout was reached"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("[ConfigWebLoadStep::Act] Error: Timeout was reached"), std::string::npos)
+        << run.output;
     EXPECT_NE(run.output.find("[ConfigWebInitStep::Act] Config is not loaded"), std::string::npos);
     EXPECT_NE(run.output.find("main menu reached"), std::string::npos);
 }
@@ -141,8 +145,9 @@ TEST(Zrsim, HeldAtTheUpdateNoticeItSaysStartUpWaitsForAnUpdate) {
     test::TempDir data;
     auto run = RunZrsim("--data-dir " + data.path().string() + " --config-root " + server.root());
     EXPECT_EQ(run.exitCode, 4) << run.output;
-    EXPECT_NE(run.output.find("zrsim: start-up is waiting for an update: version 1.0.0 is below the minimum 99.0"),
-              std::string::npos)
+    EXPECT_NE(
+        run.output.find("zrsim: start-up is waiting for an update: version 1.0.0 is below the minimum 99.0"),
+        std::string::npos)
         << run.output;
     EXPECT_EQ(run.output.find("did not reach the main menu"), std::string::npos);
 }
@@ -166,7 +171,8 @@ TEST(Zrsim, TheFirstStartChoosesTheSystemLanguageAndLaterStartsKeepIt) {
     EXPECT_EQ(StoredLanguage(data.path()), "Russian");
 
     auto german = start("de_DE.UTF-8");
-    EXPECT_NE(german.output.find("zrsim: interface language Russian"), std::string::npos) << "the stored choice wins";
+    EXPECT_NE(german.output.find("zrsim: interface language Russian"), std::string::npos)
+        << "the stored choice wins";
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Headless frames keep the wall clock only while the engine waits on it.
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/core/FramePacer.h"
 #include "engine/core/WallClockWait.h"

@@ -132,8 +132,9 @@ TEST_F(BackendClientTest, TheLibrarysOwnTransportAsksForGzipAndDeflate) {
     Settings::UseCustomTransport = false;
     web->Respond(std::string(kHost) + "api/x", 200, R"({"error":0})");
     std::string body;
-    WebController::RequestToServerAsync(WebController::DataTransportTask({{"a", "1"}}, std::string(kHost) + "api/x"),
-                                        [&](const std::string& text) { body = text; }, nullptr);
+    WebController::RequestToServerAsync(
+        WebController::DataTransportTask({{"a", "1"}}, std::string(kHost) + "api/x"),
+        [&](const std::string& text) { body = text; }, nullptr);
     TickUntil([&] { return !body.empty(); });
     ASSERT_EQ(web->sent().size(), 1u);
     EXPECT_EQ(web->sent()[0].body, "a=1");
@@ -149,8 +150,9 @@ TEST(WebControllerBlocking, PostsTheFormAndGetsAndReportsFailures) {
         seenEncoding = request.get_header_value("Accept-Encoding");
         response.set_content(R"({"error":0})", "application/json");
     });
-    server.http().Get("/Config_VX7_GooglePlay.json",
-                      [](const httplib::Request&, httplib::Response& r) { r.set_content("{}", "application/json"); });
+    server.http().Get("/Config_VX7_GooglePlay.json", [](const httplib::Request&, httplib::Response& r) {
+        r.set_content("{}", "application/json");
+    });
     server.http().Get("/broken", [](const httplib::Request&, httplib::Response& r) { r.status = 500; });
     server.Start();
 
@@ -170,7 +172,8 @@ TEST(WebControllerBlocking, PostsTheFormAndGetsAndReportsFailures) {
     EXPECT_EQ(refused.Error, ServerError::ServerIsNotAvailable);
     EXPECT_EQ(refused.Out, "");
     EXPECT_EQ(WebController::RequestToServerGet(server.Url("/broken")), std::nullopt);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "[WebController::RequestToServerGet] " + server.Url("/broken") + ": HTTP/1.1 500"));
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Error, "[WebController::RequestToServerGet] " + server.Url("/broken") + ": HTTP/1.1 500"));
 }
 
 TEST(BackendSettings, UnsetAndBlankValuesThrowTheClientsMessages) {

@@ -1,6 +1,6 @@
-#include <set>
-
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "engine/core/LogCapture.h"
 #include "engine/prefs/Prefs.h"
@@ -140,7 +140,8 @@ TEST_F(LocalizationAssetTest, EveryJoinedLetterOfTheShippedArabicTextsMeetsItsPa
         const std::u16string letters = utf::ToUtf16(shaped);
         for (std::size_t i = 0; i < letters.size(); ++i) {
             if (!joinsNext.count(letters[i])) continue;
-            EXPECT_TRUE(i > 0 && joinsBack.count(letters[i - 1])) << key << ", letter " << i << ": " << shaped;
+            EXPECT_TRUE(i > 0 && joinsBack.count(letters[i - 1]))
+                << key << ", letter " << i << ": " << shaped;
         }
     }
     EXPECT_GT(texts, 40);

@@ -1,6 +1,6 @@
-#include <fstream>
-
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/LogCapture.h"

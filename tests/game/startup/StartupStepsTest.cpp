@@ -128,7 +128,8 @@ TEST_F(StartupStepsTest, ABlankBackendAddressSkipsTheNewsAndTheMenuLoads) {
     RunStartup();
     EXPECT_TRUE(ReachedMenu()) << log.Dump();
     EXPECT_FALSE(Application::isQuitRequested());
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "[NewsLoadStep::Act] No news this run: WebHost in DAL is NULL or Empty"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "[NewsLoadStep::Act] No news this run: WebHost in DAL is NULL or Empty"));
     EXPECT_EQ(web->sent().size(), 1u) << "only the configuration was asked for";
 }
 
@@ -163,10 +164,11 @@ TEST_F(StartupStepsTest, TheInterfaceLanguageIsTheStoredChoiceElseTheSystemLangu
 TEST_F(StartupStepsTest, ClickingTheNewsButtonReachesTheAnalyticsAdapter) {
     auto java = std::make_shared<FakeJavaRuntime>();
     std::vector<std::string> events;
-    java->On("com.orvane.firebase.FirebaseOrvane", "logEvent", [&](auto&, const std::vector<JavaValue>& args) {
-        events.push_back(std::get<std::string>(args.at(0)));
-        return JavaValue();
-    });
+    java->On("com.orvane.firebase.FirebaseOrvane", "logEvent",
+             [&](auto&, const std::vector<JavaValue>& args) {
+                 events.push_back(std::get<std::string>(args.at(0)));
+                 return JavaValue();
+             });
     JavaBridge::Install(java);
     web->Respond(configUrl, 200, R"({"WebHost": "https://backend.test/", "MinVersion": "0.1"})");
     web->Respond("https://backend.test/api/News/Get/Alone", 200,

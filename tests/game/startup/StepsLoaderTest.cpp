@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <stdexcept>
-
-#include <gtest/gtest.h>
 
 #include "engine/core/LogCapture.h"
 #include "game/startup/StepsLoader.h"
@@ -145,7 +145,8 @@ TEST_F(StepsLoaderTest, EveryExceptionAStepThrowsFailsItWithItsTextOrItsType) {
     });
     auto handle = host->StartRoutine(loader.Start());
     Tick(10);
-    EXPECT_EQ(failures, (std::vector<std::string>{"10: no disk", "20: runtime_error", "30: NotAnException", "40: int"}));
+    EXPECT_EQ(failures, (std::vector<std::string>{"10: no disk", "20: runtime_error", "30: NotAnException",
+                                                  "40: int"}));
     EXPECT_FALSE(handle.IsRunning());
 }
 
