@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "apps/common/GameSetup.h"
+
 namespace zr {
 namespace {
 
@@ -35,12 +37,7 @@ const char* SimOptions::Usage() {
            "  --help              this text\n";
 }
 
-std::filesystem::path SimOptions::DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "zrgame";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "zrgame";
-    return std::filesystem::current_path() / "zrgame-data";
-}
+std::filesystem::path SimOptions::DefaultDataDir() { return GameSetup::DefaultDataDir(); }
 
 std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args, std::string& error, bool& help) {
     SimOptions options;

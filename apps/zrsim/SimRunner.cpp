@@ -4,16 +4,12 @@
 #include <cstdio>
 #include <thread>
 
-#include "engine/EngineTypes.h"
-#include "engine/assets/Resources.h"
+#include "apps/common/GameSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/prefs/SqliteSettingsStore.h"
-#include "game/GameTypes.h"
-#include "game/config/ConfigWeb.h"
 #include "game/profile/InventoryDescription.h"
 #include "game/profile/InventorySystem.h"
 
@@ -42,12 +38,7 @@ void SimRunner::PrintProfile() {
 int SimRunner::Run() {
     Log::EnableStderr(LogLevel::Info);
     Engine engine({.fixedDeltaTime = 0.02f, .seed = _options.seed});
-    RegisterEngineTypes();
-    RegisterGameTypes();
-    Resources::SetRoot(_options.assetsDir);
-    Resources::InstallSceneSource(engine.scenes());
-    Prefs::Install(SqliteSettingsStore::Open(_options.dataDir / "profile.db"));
-    if (!_options.configRoot.empty()) ConfigWeb::SetRootAddress(_options.configRoot);
+    GameSetup::Install(engine, {_options.assetsDir, _options.dataDir, _options.configRoot});
 
     bool reachedMenu = false;
     std::int64_t menuFrame = 0;
