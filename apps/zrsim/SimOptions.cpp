@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 
-#include "apps/common/GameSetup.h"
+#include "apps/common/GameOptions.h"
 
 namespace zr {
 namespace {
@@ -22,19 +22,19 @@ bool ParseNumber(const std::string& text, unsigned& out) {
 }  // namespace
 
 const char* SimOptions::Usage() {
-    return "usage: zrsim [options]\n"
-           "  --until main-menu   stop once the main menu has loaded (default)\n"
-           "  --data-dir DIR      where the profile lives (default $XDG_DATA_HOME/zrgame)\n"
-           "  --assets DIR        the game's data folder\n"
-           "  --config-root URL   configuration server to start from (default: the game settings')\n"
-           "  --profile           print the player's inventory once the main menu is reached\n"
-           "  --seed N            seed of the game's random numbers (default 1)\n"
-           "  --timeout SECONDS   give up after this much game time (default 120)\n"
-           "  --linger SECONDS    keep running this long after the stop point, at real-time pace, so\n"
-           "                      late answers of servers arrive (default 0)\n"
-           "  --map-info N        load map N of the game data, build or load its navigation mesh and\n"
-           "                      print its size, mesh and spawn points\n"
-           "  --help              this text\n";
+    static const std::string text =
+        std::string("usage: zrsim [options]\n"
+                    "  --until main-menu   stop once the main menu has loaded (default)\n") +
+        GameOptions::Usage() +
+        "  --profile           print the player's inventory once the main menu is reached\n"
+        "  --seed N            seed of the game's random numbers (default 1)\n"
+        "  --timeout SECONDS   give up after this much game time (default 120)\n"
+        "  --linger SECONDS    keep running this long after the stop point, at real-time pace, so\n"
+        "                      late answers of servers arrive (default 0)\n"
+        "  --map-info N        load map N of the game data, build or load its navigation mesh and\n"
+        "                      print its size, mesh and spawn points\n"
+        "  --help              this text\n";
+    return text.c_str();
 }
 
 std::filesystem::path SimOptions::DefaultDataDir() { return GameSetup::DefaultDataDir(); }
@@ -54,6 +54,15 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
             return true;
         };
         std::string v;
+        GameSetupOptions game{options.assetsDir, options.dataDir, options.configRoot};
+        const auto shared = GameOptions::Parse(args, i, game, error);
+        if (shared == GameOptions::Result::Bad) return std::nullopt;
+        if (shared == GameOptions::Result::Taken) {
+            options.assetsDir = game.assetsDir;
+            options.dataDir = game.dataDir;
+            options.configRoot = game.configRoot;
+            continue;
+        }
         if (arg == "--help" || arg == "-h") {
             help = true;
             return options;
@@ -64,19 +73,6 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             options.until = Until::MainMenu;
-        } else if (arg == "--data-dir") {
-            if (!value(v)) return std::nullopt;
-            options.dataDir = v;
-        } else if (arg == "--assets") {
-            if (!value(v)) return std::nullopt;
-            options.assetsDir = v;
-        } else if (arg == "--config-root") {
-            if (!value(v)) return std::nullopt;
-            if (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0) {
-                error = "--config-root takes an http:// or https:// address";
-                return std::nullopt;
-            }
-            options.configRoot = v;
         } else if (arg == "--profile") {
             options.printProfile = true;
         } else if (arg == "--seed") {
