@@ -29,7 +29,7 @@ std::string SceneOf(const std::string& map) {
 
 Transform* FirstSpawnPoint(Scene& scene) {
     for (GameObject* root : scene.GetRootGameObjects()) {
-        for (const char* kind : {"Common", "TeamOne", "TeamTwo"}) {
+        for (const char* kind : {"TeamOne", "Common", "TeamTwo"}) {
             const SpawnPointGroup* group = SpawnPointGroup::Find(*root, kind);
             if (group && !group->points().empty()) return group->points().front();
         }
