@@ -332,8 +332,8 @@ int ClientApp::Run() {
         const auto frameStart = Clock::now();
         PumpEvents();
         UpdateCapture();
+        // A quit asked for now still draws this frame, so a screenshot asked with it is taken.
         PrepareFrame();
-        if (_quit) break;
         const int steps = StepsDue();
         for (int i = 0; i < steps; ++i) {
             _drawThisStep = i == steps - 1;
