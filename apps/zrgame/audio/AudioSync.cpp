@@ -59,7 +59,8 @@ void AudioSync::Update(const Engine& engine, AudioMixer& mixer) {
         }
         if (!tracked.source) {
             tracked.source = source;
-            tracked.oneShotsSeen = source->oneShotCount();
+            // One-shots still running when the source is first seen play too.
+            tracked.oneShotsSeen = source->oneShotCount() - source->oneShots().size();
         }
         tracked.seen = true;
         UpdateSource(*source, tracked, mixer);

@@ -30,10 +30,10 @@ std::unique_ptr<std::vector<unsigned char>> ReadFile(const std::filesystem::path
 
 std::unique_ptr<FontSet> FontSet::LoadDefault() {
     return std::make_unique<FontSet>(
-        std::vector<std::filesystem::path>{kFontDir / "dejavu/DejaVuSans.ttf", kFontDir / "droid/DroidSansFallbackFull.ttf",
+        std::vector<std::filesystem::path>{kFontDir / "dejavu/DejaVuSans.ttf", kFontDir / "wqy/wqy-microhei.ttc",
                                            kFontDir / "tlwg/Loma.ttf"},
         std::vector<std::filesystem::path>{kFontDir / "dejavu/DejaVuSans-Bold.ttf",
-                                           kFontDir / "droid/DroidSansFallbackFull.ttf", kFontDir / "tlwg/Loma-Bold.ttf"});
+                                           kFontDir / "wqy/wqy-microhei.ttc", kFontDir / "tlwg/Loma-Bold.ttf"});
 }
 
 FontSet::FontSet(const std::vector<std::filesystem::path>& regular, const std::vector<std::filesystem::path>& bold) {

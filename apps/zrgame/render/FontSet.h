@@ -1,5 +1,5 @@
 // The fonts text is drawn with, tried glyph by glyph: DejaVu Sans (Latin, Cyrillic, Arabic
-// presentation forms), then Droid Sans Fallback (Chinese, Japanese, Korean), then Loma (Thai),
+// presentation forms), then WenQuanYi Micro Hei (Chinese, Japanese, Korean), then Loma (Thai),
 // each in a regular and a bold cut. Text arrives as the game hands it over: Arabic already
 // shaped into presentation forms and in visual order, so glyphs are simply placed left to right.
 #pragma once
