@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/world/SpawnPointGroup.h"
 #include "game/match/zr_GameData.h"
@@ -27,14 +28,28 @@ std::string SceneOf(const std::string& map) {
                                                                : std::string();
 }
 
-Transform* FirstSpawnPoint(Scene& scene) {
-    for (GameObject* root : scene.GetRootGameObjects()) {
-        for (const char* kind : {"TeamOne", "Common", "TeamTwo"}) {
-            const SpawnPointGroup* group = SpawnPointGroup::Find(*root, kind);
-            if (group && !group->points().empty()) return group->points().front();
+// How far one sees from the eye at a spawn point before geometry is in the way.
+float ClearView(const Transform& point) {
+    constexpr float kFar = 200;
+    RaycastHit hit;
+    const glm::vec3 eye = point.position() + glm::vec3(0, FreeCamera::kEyeHeight, 0);
+    return Physics::Raycast(eye, point.forward(), hit, kFar) ? hit.distance : kFar;
+}
+
+// The spawn point that looks furthest into the map: the best first view of it.
+Transform* BestSpawnPoint(Scene& scene) {
+    Transform* best = nullptr;
+    float bestView = -1;
+    for (GameObject* root : scene.GetRootGameObjects())
+        for (const SpawnPointGroup* group : SpawnPointGroup::FindAll(*root)) {
+            if (group->kind() != "TeamOne" && group->kind() != "TeamTwo" && group->kind() != "Common") continue;
+            for (Transform* point : group->points())
+                if (const float view = ClearView(*point); view > bestView) {
+                    best = point;
+                    bestView = view;
+                }
         }
-    }
-    return nullptr;
+    return best;
 }
 
 }  // namespace
@@ -71,7 +86,7 @@ bool MapView::Open(Engine& engine, const std::string& map) {
     eye->AddComponent<Camera>()->SetBackgroundColor({0.52f, 0.62f, 0.74f, 1});
     eye->AddComponent<AudioListener>();
     eye->AddComponent<FreeCamera>();
-    if (Transform* spawn = FirstSpawnPoint(engine.scenes().activeScene()))
+    if (Transform* spawn = BestSpawnPoint(engine.scenes().activeScene()))
         eye->transform().SetPositionAndRotation(spawn->position() + glm::vec3(0, FreeCamera::kEyeHeight, 0),
                                                 spawn->rotation());
     return true;

@@ -1,6 +1,6 @@
 // `zrgame --map NAME|N`: straight into a map without the start-up, for looking at a map and for
 // the client's own tests and benchmarks. When the map brings no camera, a free camera stands at
-// its first spawn point (team one's, else a common one) at eye height: mouse look while the
+// eye height on the player spawn point that sees furthest into the map: mouse look while the
 // pointer is captured, WASD to move, Q and E down and up, Shift faster.
 #pragma once
 
