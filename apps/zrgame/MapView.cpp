@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <vector>
 
 #include <glm/common.hpp>
 
@@ -13,7 +14,8 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/world/SpawnPointGroup.h"
+#include "game/match/SpawnPoint.h"
+#include "game/match/SpawnPointsManager.h"
 #include "game/match/zr_GameData.h"
 
 namespace zr {
@@ -36,18 +38,19 @@ float ClearView(const Transform& point) {
     return Physics::Raycast(eye, point.forward(), hit, kFar) ? hit.distance : kFar;
 }
 
-// The spawn point that looks furthest into the map: the best first view of it.
-Transform* BestSpawnPoint(Scene& scene) {
+// The player spawn point that looks furthest into the map: the best first view of it.
+Transform* BestSpawnPoint(const Engine& engine) {
+    std::vector<SpawnPoint*> points;
+    if (const auto* manager = engine.FindObjectOfType<SpawnPointsManager>())
+        for (const auto* list : {&manager->teamOnePoints(), &manager->teamTwoPoints(), &manager->commonPoints()})
+            points.insert(points.end(), list->begin(), list->end());
+    if (points.empty()) points = engine.FindObjectsOfType<SpawnPoint>();
     Transform* best = nullptr;
     float bestView = -1;
-    for (GameObject* root : scene.GetRootGameObjects())
-        for (const SpawnPointGroup* group : SpawnPointGroup::FindAll(*root)) {
-            if (group->kind() != "TeamOne" && group->kind() != "TeamTwo" && group->kind() != "Common") continue;
-            for (Transform* point : group->points())
-                if (const float view = ClearView(*point); view > bestView) {
-                    best = point;
-                    bestView = view;
-                }
+    for (SpawnPoint* point : points)
+        if (const float view = ClearView(point->transform()); view > bestView) {
+            best = &point->transform();
+            bestView = view;
         }
     return best;
 }
@@ -86,7 +89,7 @@ bool MapView::Open(Engine& engine, const std::string& map) {
     eye->AddComponent<Camera>()->SetBackgroundColor({0.52f, 0.62f, 0.74f, 1});
     eye->AddComponent<AudioListener>();
     eye->AddComponent<FreeCamera>();
-    if (Transform* spawn = BestSpawnPoint(engine.scenes().activeScene()))
+    if (Transform* spawn = BestSpawnPoint(engine))
         eye->transform().SetPositionAndRotation(spawn->position() + glm::vec3(0, FreeCamera::kEyeHeight, 0),
                                                 spawn->rotation());
     return true;

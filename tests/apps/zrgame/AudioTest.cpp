@@ -1,11 +1,13 @@
 // The client's sound: the mixer plays voices at their gains and rates, and the scene's audio
 // sources start, follow and stop voices through AudioSync.
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "apps/zrgame/audio/AudioMixer.h"
+#include "apps/zrgame/audio/AudioOutput.h"
 #include "apps/zrgame/audio/AudioSync.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
@@ -136,6 +138,27 @@ TEST_F(AudioSyncTest, SpatialSourcesFadeWithDistanceAndLeanToTheirSide) {
     std::vector<float> out = Mix(mixer, 1);
     EXPECT_NEAR(out[1], 0.25f, 1e-4f) << "min distance over distance";
     EXPECT_LT(out[0], out[1]);
+}
+
+}  // namespace
+}  // namespace zr
+
+namespace zr {
+namespace {
+
+class AudioOutputTest : public test::EngineTest {};
+
+TEST_F(AudioOutputTest, LoadsTheGamesClipsAtTheDevicesRateInStereo) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    AudioOutput output;
+    ASSERT_TRUE(output.open());
+    auto clip = AudioClip::Load("Pistol_Fire");
+    ASSERT_NE(clip, nullptr);
+    auto samples = output.Load(*clip);
+    ASSERT_NE(samples, nullptr);
+    EXPECT_NEAR(static_cast<double>(samples->frames()), clip->length() * 48000.0, 48000 * 0.02);
+    EXPECT_EQ(output.Load(*clip), samples) << "each file is loaded once";
+    EXPECT_EQ(output.Load(AudioClip("NoFile", 1.0f)), nullptr);
 }
 
 }  // namespace
