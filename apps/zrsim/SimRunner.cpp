@@ -2,17 +2,13 @@
 
 #include <cstdio>
 
-#include "engine/EngineTypes.h"
-#include "engine/assets/Resources.h"
+#include "apps/common/GameSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FramePacer.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/prefs/SqliteSettingsStore.h"
-#include "engine/web/WebClient.h"
-#include "game/GameTypes.h"
 #include "game/config/ConfigWeb.h"
 #include "game/config/GameSettings.h"
 #include "game/localization/LocalizationController.h"
@@ -36,16 +32,7 @@ bool IsUpdatePopupOpen() {
 
 }  // namespace
 
-void SimRunner::SetUp(Engine& engine) {
-    RegisterEngineTypes();
-    RegisterGameTypes();
-    Resources::SetRoot(_options.assetsDir);
-    Resources::InstallSceneSource(engine.scenes());
-    Prefs::Install(SqliteSettingsStore::Open(_options.dataDir / "profile.db"));
-    if (!_options.configRoot.empty()) ConfigWeb::SetRootAddress(_options.configRoot);
-    if (_options.webTimeoutSeconds > 0)
-        engine.Service<WebClient>().settings().totalTimeoutSeconds = _options.webTimeoutSeconds;
-}
+void SimRunner::SetUp(Engine& engine) { GameSetup::Install(engine, _options.game); }
 
 SimRunner::StartupEnd SimRunner::RunStartup(Engine& engine, FramePacer& pacer) {
     bool reachedMenu = false;
@@ -77,7 +64,7 @@ void SimRunner::Linger(FramePacer& pacer) {
 }
 
 void SimRunner::PrintProfile() {
-    std::printf("Profile in %s\n", (_options.dataDir / "profile.db").c_str());
+    std::printf("Profile in %s\n", (_options.game.dataDir / "profile.db").c_str());
     for (const std::string& line : DescribeInventory(InventorySystem::Instance()))
         std::printf("%s\n", line.c_str());
     std::fflush(stdout);
@@ -120,7 +107,7 @@ int SimRunner::Run() {
 
     if (!engine.scenes().LoadSceneNow("First")) {
         std::fprintf(stderr, "zrsim: the start-up scene \"First\" could not be loaded from %s\n",
-                     _options.assetsDir.c_str());
+                     _options.game.assetsDir.c_str());
         return 2;
     }
     StartupEnd end = RunStartup(engine, pacer);
