@@ -214,7 +214,8 @@ std::string BackendServer::PictureBase(const httplib::Request& req) const {
     }
     // Never the Host header: any client can write anything there, and the links go to every
     // player.
-    std::string host = IsWildcard(_options.bindHost) && !req.local_addr.empty() ? req.local_addr : _options.bindHost;
+    std::string host =
+        IsWildcard(_options.bindHost) && !req.local_addr.empty() ? req.local_addr : _options.bindHost;
     if (host.find(':') != std::string::npos) host = "[" + host + "]";
     return Format("http://{0}:{1}/", host, _port);
 }

@@ -53,7 +53,7 @@ public:
     template <class Stopping>
     bool WaitForRequest(milliseconds idle, Stopping stopping) {
         constexpr milliseconds kSlice{50};  // how soon an idle connection notices a stop
-        for (auto end = Clock::now() + idle; !Buffered(); ) {
+        for (auto end = Clock::now() + idle; !Buffered();) {
             if (stopping()) return false;
             auto left = std::chrono::duration_cast<milliseconds>(end - Clock::now());
             if (left.count() <= 0) return false;
@@ -95,12 +95,14 @@ public:
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
         sockaddr_storage address{};
         socklen_t length = sizeof address;
-        if (getpeername(_sock, reinterpret_cast<sockaddr*>(&address), &length) == 0) NameOf(address, length, ip, port);
+        if (getpeername(_sock, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            NameOf(address, length, ip, port);
     }
     void get_local_ip_and_port(std::string& ip, int& port) const override {
         sockaddr_storage address{};
         socklen_t length = sizeof address;
-        if (getsockname(_sock, reinterpret_cast<sockaddr*>(&address), &length) == 0) NameOf(address, length, ip, port);
+        if (getsockname(_sock, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            NameOf(address, length, ip, port);
     }
     socket_t socket() const override { return _sock; }
 
@@ -138,7 +140,8 @@ int HttpServer::Bind(const std::string& host, int port, std::string& error) {
     int bound = port == 0 ? bind_to_any_port(host) : (bind_to_port(host, port) ? port : -1);
     if (bound <= 0) {
         int why = errno;
-        error = Format("cannot listen on {0}:{1}{2}", host, port, why ? std::string(": ") + std::strerror(why) : "");
+        error = Format("cannot listen on {0}:{1}{2}", host, port,
+                       why ? std::string(": ") + std::strerror(why) : "");
         return -1;
     }
     // The library listens with a backlog of 5; a burst beyond it waits a second for the client

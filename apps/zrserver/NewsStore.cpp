@@ -176,13 +176,15 @@ std::unique_ptr<NewsStore::Reader> NewsStore::TakeReader() {
         }
     }
     auto reader = std::make_unique<Reader>();
-    int rc = sqlite3_open_v2(_file.string().c_str(), &reader->db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    int rc = sqlite3_open_v2(_file.string().c_str(), &reader->db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(reader->db, 2000);
         rc = sqlite3_prepare_v2(reader->db, FindSql().c_str(), -1, &reader->find, nullptr);
     }
     if (rc != SQLITE_OK) {
-        Log::Error(Format("[NewsStore::Find] {0}", reader->db ? sqlite3_errmsg(reader->db) : "out of memory"));
+        Log::Error(
+            Format("[NewsStore::Find] {0}", reader->db ? sqlite3_errmsg(reader->db) : "out of memory"));
         return nullptr;
     }
     return reader;

@@ -166,8 +166,8 @@ int RunWriteTrials(int trials, std::mt19937& random, const fs::path& dir) {
         flushes += last;
         CheckWrites(tally, trial, file, seeded, last);
     }
-    std::printf("kill -9 during writes: %d trials, %d failed; %.1f flushes per trial before the kill\n", trials,
-                tally.failures, trials ? double(flushes) / trials : 0.0);
+    std::printf("kill -9 during writes: %d trials, %d failed; %.1f flushes per trial before the kill\n",
+                trials, tally.failures, trials ? double(flushes) / trials : 0.0);
     for (const auto& [outcome, count] : tally.outcomes) std::printf("  %-32s %d\n", outcome.c_str(), count);
     return tally.failures;
 }
@@ -176,8 +176,8 @@ int RunWriteTrials(int trials, std::mt19937& random, const fs::path& dir) {
 
 // Both slots hold two equipped weapons; the conversion keeps the first of each (4 and 1).
 const std::map<std::string, std::string> kOlderRecords = {
-    {"I1", "1;x;5;0;True"},   {"I3", "3;x;4;10;False"},   {"I4", "4;x;12;10;True"},
-    {"I8", "8;x;10;10;True"}, {"I13", "13;x;0;20;True"},  {"I15", "15;x;30;20;True"},
+    {"I1", "1;x;5;0;True"},   {"I3", "3;x;4;10;False"},  {"I4", "4;x;12;10;True"},
+    {"I8", "8;x;10;10;True"}, {"I13", "13;x;0;20;True"}, {"I15", "15;x;30;20;True"},
 };
 
 void WriteOlderProfile(const fs::path& file) {
@@ -195,7 +195,10 @@ std::string LoadedInventory() {
     inventory.Load();
     std::string text;
     for (const auto& item : inventory.Weapons()) text += item->Serialize() + " ";
-    auto slot = [&](zr::GunSlot s) { auto item = inventory.GetItemInSlot(s); return item ? item->id : -1; };
+    auto slot = [&](zr::GunSlot s) {
+        auto item = inventory.GetItemInSlot(s);
+        return item ? item->id : -1;
+    };
     return text + "primary " + std::to_string(slot(zr::GunSlot::Primary)) + " secondary " +
            std::to_string(slot(zr::GunSlot::Secondary));
 }
@@ -281,10 +284,14 @@ int main(int argc, char** argv) {
     fs::path dir = fs::temp_directory_path() / ("zr-bench-kill-" + std::to_string(getpid()));
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string option = argv[i];
-        if (option == "--trials") trials = std::max(1, std::atoi(argv[i + 1]));
-        else if (option == "--seed") seed = static_cast<unsigned>(std::atoi(argv[i + 1]));
-        else if (option == "--dir") dir = argv[i + 1];
-        else if (option == "--only") only = argv[i + 1];
+        if (option == "--trials")
+            trials = std::max(1, std::atoi(argv[i + 1]));
+        else if (option == "--seed")
+            seed = static_cast<unsigned>(std::atoi(argv[i + 1]));
+        else if (option == "--dir")
+            dir = argv[i + 1];
+        else if (option == "--only")
+            only = argv[i + 1];
     }
     fs::create_directories(dir);
     zr::Resources::SetRoot(ZR_BENCH_ASSETS_DIR);

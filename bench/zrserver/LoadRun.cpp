@@ -48,8 +48,8 @@ struct Options {
 class ServerProcess {
 public:
     ServerProcess(const std::string& path, const fs::path& data) {
-        std::string init = path + " init-sample --data '" + data.string() + "' --assets '" + ZR_BENCH_ASSETS_DIR +
-                           "' > /dev/null";
+        std::string init = path + " init-sample --data '" + data.string() + "' --assets '" +
+                           ZR_BENCH_ASSETS_DIR + "' > /dev/null";
         if (std::system(init.c_str()) != 0) return;
         int out[2];
         if (pipe(out) != 0) return;
@@ -60,7 +60,7 @@ public:
         posix_spawn_file_actions_addclose(&actions, out[0]);
         std::string dataArg = data.string();
         std::vector<char*> argv{const_cast<char*>(path.c_str()), const_cast<char*>("--data"), dataArg.data(),
-                                const_cast<char*>("--port"), const_cast<char*>("0"), nullptr};
+                                const_cast<char*>("--port"),     const_cast<char*>("0"),      nullptr};
         if (posix_spawn(&_pid, path.c_str(), &actions, nullptr, argv.data(), environ) != 0) _pid = -1;
         posix_spawn_file_actions_destroy(&actions);
         close(out[1]);
@@ -70,7 +70,8 @@ public:
         while (poll(&fd, 1, 10000) > 0 && read(out[0], &c, 1) == 1 && c != '\n') line += c;
         close(out[0]);
         auto colon = line.rfind(':');
-        if (line.rfind("listening on", 0) == 0 && colon != std::string::npos) _port = std::atoi(line.c_str() + colon + 1);
+        if (line.rfind("listening on", 0) == 0 && colon != std::string::npos)
+            _port = std::atoi(line.c_str() + colon + 1);
     }
     ~ServerProcess() {
         if (_pid <= 0) return;
@@ -112,7 +113,8 @@ int Connect(int port) {
 std::string ReadHead(int fd, std::chrono::milliseconds wait) {
     std::string answer;
     char buffer[4096];
-    for (auto end = Clock::now() + wait; Clock::now() < end && answer.find("\r\n\r\n") == std::string::npos;) {
+    for (auto end = Clock::now() + wait;
+         Clock::now() < end && answer.find("\r\n\r\n") == std::string::npos;) {
         pollfd p{fd, POLLIN, 0};
         if (::poll(&p, 1, 50) <= 0) continue;
         ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
@@ -173,7 +175,8 @@ void OrdinaryClient(int port, int index, Clock::time_point end, Results& results
     for (long i = index; Clock::now() < end; ++i) {
         if (i % 20 == 19) {
             ++malformed;
-            unanswered += !SendMalformed(port, malformedRequests[static_cast<std::size_t>(i / 20) % malformedRequests.size()]);
+            unanswered += !SendMalformed(
+                port, malformedRequests[static_cast<std::size_t>(i / 20) % malformedRequests.size()]);
             continue;
         }
         auto start = Clock::now();
@@ -221,10 +224,14 @@ int main(int argc, char** argv) {
     Options options;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string option = argv[i];
-        if (option == "--server") options.server = argv[i + 1];
-        else if (option == "--connections") options.connections = std::max(1, std::atoi(argv[i + 1]));
-        else if (option == "--slow") options.slow = std::max(0, std::atoi(argv[i + 1]));
-        else if (option == "--seconds") options.seconds = std::max(1, std::atoi(argv[i + 1]));
+        if (option == "--server")
+            options.server = argv[i + 1];
+        else if (option == "--connections")
+            options.connections = std::max(1, std::atoi(argv[i + 1]));
+        else if (option == "--slow")
+            options.slow = std::max(0, std::atoi(argv[i + 1]));
+        else if (option == "--seconds")
+            options.seconds = std::max(1, std::atoi(argv[i + 1]));
     }
     options.slow = std::min(options.slow, options.connections - 1);
     fs::path data = fs::temp_directory_path() / ("zr-bench-load-" + std::to_string(getpid()));
@@ -240,7 +247,8 @@ int main(int argc, char** argv) {
         Results results;
         auto end = Clock::now() + std::chrono::seconds(options.seconds);
         std::vector<std::thread> clients;
-        for (int i = 0; i < options.slow; ++i) clients.emplace_back(SlowClient, server.port(), end, std::ref(results));
+        for (int i = 0; i < options.slow; ++i)
+            clients.emplace_back(SlowClient, server.port(), end, std::ref(results));
         for (int i = options.slow; i < options.connections; ++i)
             clients.emplace_back(OrdinaryClient, server.port(), i, end, std::ref(results));
         for (auto& client : clients) client.join();

@@ -25,9 +25,13 @@ void MemorySettingsStore::Store(std::string_view key, Value value) {
     Changed(key);
 }
 
-void MemorySettingsStore::SetInt(std::string_view key, int value) { Store(key, value); }
+void MemorySettingsStore::SetInt(std::string_view key, int value) {
+    Store(key, value);
+}
 
-void MemorySettingsStore::SetFloat(std::string_view key, float value) { Store(key, value); }
+void MemorySettingsStore::SetFloat(std::string_view key, float value) {
+    Store(key, value);
+}
 
 void MemorySettingsStore::SetString(std::string_view key, std::string_view value) {
     Store(key, std::string(value));

@@ -38,7 +38,8 @@ const std::string kCreateTable =
 
 void RemoveWithSidecars(const std::filesystem::path& file) {
     std::error_code ec;
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix, ec);
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        std::filesystem::remove(file.string() + suffix, ec);
 }
 
 // A new profile is made whole beside its place and renamed into it, so a crash while it is made
@@ -83,7 +84,8 @@ std::unique_ptr<SettingsStore> SqliteSettingsStore::Open(const std::filesystem::
     // Nothing opens the file for writing before it is known to be a sound profile of ours.
     internal::SettingsValues values;
     bool hasTable = false;
-    if (!internal::ReadSettingsFile(file, busyTimeoutMs, values, hasTable, reason)) return Unusable(file, reason);
+    if (!internal::ReadSettingsFile(file, busyTimeoutMs, values, hasTable, reason))
+        return Unusable(file, reason);
 
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
@@ -104,12 +106,14 @@ std::unique_ptr<SettingsStore> SqliteSettingsStore::Open(const std::filesystem::
     return store;
 }
 
-SqliteSettingsStore::SqliteSettingsStore(sqlite3* db, std::filesystem::path file) : _db(db), _file(std::move(file)) {}
+SqliteSettingsStore::SqliteSettingsStore(sqlite3* db, std::filesystem::path file)
+    : _db(db), _file(std::move(file)) {}
 
 bool SqliteSettingsStore::Prepare() {
-    return sqlite3_prepare_v2(_db,
-                              "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2",
-                              -1, &_upsert, nullptr) == SQLITE_OK &&
+    return sqlite3_prepare_v2(
+               _db,
+               "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2", -1,
+               &_upsert, nullptr) == SQLITE_OK &&
            sqlite3_prepare_v2(_db, "DELETE FROM prefs WHERE key = ?1", -1, &_delete, nullptr) == SQLITE_OK;
 }
 

@@ -46,10 +46,11 @@ std::shared_ptr<Texture2D> CachedPicture(const std::string& link) {
 }
 
 void ReportNotCached(const Texture2D& picture, const std::string& link) {
-    Log::Warning(Format("[NewsLoadHelper::Init] The picture {0} ({1}x{2}) is larger than the cache keeps ({3}x{4}, "
-                        "{5} bytes of text); it is shown this run only",
-                        link, picture.width, picture.height, NewsLoadHelper::MaxCachedWidth,
-                        NewsLoadHelper::MaxCachedHeight, NewsLoadHelper::MaxCachedTextBytes));
+    Log::Warning(
+        Format("[NewsLoadHelper::Init] The picture {0} ({1}x{2}) is larger than the cache keeps ({3}x{4}, "
+               "{5} bytes of text); it is shown this run only",
+               link, picture.width, picture.height, NewsLoadHelper::MaxCachedWidth,
+               NewsLoadHelper::MaxCachedHeight, NewsLoadHelper::MaxCachedTextBytes));
 }
 
 void CachePicture(const Texture2D& picture, const std::string& link) {

@@ -4,8 +4,8 @@
 
 #include <cfloat>
 #include <climits>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <vector>
@@ -144,7 +144,8 @@ private:
             case SQLITE_INTEGER: {
                 sqlite3_int64 number = sqlite3_column_int64(row, 1);
                 if (number < INT_MIN || number > INT_MAX)
-                    return Skip(key, "the whole number " + std::to_string(number) + ", beyond what a setting holds");
+                    return Skip(
+                        key, "the whole number " + std::to_string(number) + ", beyond what a setting holds");
                 values.insert_or_assign(key, static_cast<int>(number));
                 return;
             }
@@ -155,8 +156,11 @@ private:
                 values.insert_or_assign(key, static_cast<float>(number));
                 return;
             }
-            case SQLITE_TEXT: values.insert_or_assign(key, ColumnText(row, 1)); return;
-            case SQLITE_NULL: return Skip(key, "NULL");
+            case SQLITE_TEXT:
+                values.insert_or_assign(key, ColumnText(row, 1));
+                return;
+            case SQLITE_NULL:
+                return Skip(key, "NULL");
             default:
                 return Skip(key, std::to_string(sqlite3_column_bytes(row, 1)) + " bytes of binary data");
         }
@@ -169,8 +173,8 @@ private:
     }
 
     void Skip(const std::string& key, const std::string& held) {
-        Log::Warning("[SettingsStore::Open] Skipped '" + Shown(key) + "' in '" + _file + "': it holds " + held +
-                     "; its default is used");
+        Log::Warning("[SettingsStore::Open] Skipped '" + Shown(key) + "' in '" + _file + "': it holds " +
+                     held + "; its default is used");
     }
 
     sqlite3* _db;
@@ -207,10 +211,11 @@ bool CheckHeader(const std::filesystem::path& file, std::string& reason) {
     log += "-wal";
     std::error_code noLog;
     const std::uintmax_t logSize = std::filesystem::file_size(log, noLog);
-    const bool countIsValid = BigEndian(header + 24, 4) == BigEndian(header + 92, 4) && (noLog || logSize == 0);
+    const bool countIsValid =
+        BigEndian(header + 24, 4) == BigEndian(header + 92, 4) && (noLog || logSize == 0);
     const std::uintmax_t counted = countIsValid ? std::uintmax_t(BigEndian(header + 28, 4)) * pageSize : 0;
-    if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0 || ec || size % pageSize != 0 ||
-        size < counted) {
+    if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0 || ec ||
+        size % pageSize != 0 || size < counted) {
         reason = "it is cut short or damaged (" + std::to_string(size) + " bytes)";
         return false;
     }

@@ -19,13 +19,13 @@ using SettingsValues = std::map<std::string, SettingsValue, std::less<>>;
 // Files made before it was set carry 0 and are recognised by their table alone.
 constexpr int kSettingsApplicationId = 0x5A525046;
 
-// Why an outside database cannot be used, in words for the log; empty when it can.
+// Why SQLite could not use a database (its result code), in words for the log.
 std::string SettingsFileProblem(int sqliteCode, sqlite3* db);
 
-// Reads `file` (which must exist and not be empty) read-only. True with `values` filled when it is an empty
-// database or one of ours; false with `reason` set otherwise. Rows that cannot be values (a NULL
-// or non-text key, a NULL or binary value, a number out of range) are skipped with a warning
-// naming the key and what it held.
+// Reads `file` (which must exist and not be empty) read-only. True with `values` filled when it
+// is an empty database or one of ours (`hasTable`: our table is in it); false with `reason` set
+// otherwise. Rows that cannot be values (a NULL or non-text key, a NULL or binary value, a number
+// out of range) are skipped with a warning naming the key and what it held.
 bool ReadSettingsFile(const std::filesystem::path& file, int busyTimeoutMs, SettingsValues& values,
                       bool& hasTable, std::string& reason);
 

@@ -119,7 +119,8 @@ TEST_F(AdminCommandsTest, RemoveSaysWhenTheIdIsNotANewsId) {
         const char* message;
     } cases[] = {
         {{"news", "remove"}, "--id N (a news id) is required"},
-        {{"news", "remove", "--id", "1 OR 1=1"}, "--id: '1 OR 1=1' is not a news id (a whole number from 1 to 32767)"},
+        {{"news", "remove", "--id", "1 OR 1=1"},
+         "--id: '1 OR 1=1' is not a news id (a whole number from 1 to 32767)"},
         {{"news", "remove", "--id", "0"}, "--id: '0' is not a news id"},
         {{"news", "remove", "--id", ""}, "--id: '' is not a news id"},
     };

@@ -38,10 +38,12 @@ int ClosedWithin(const std::vector<int>& fds, std::chrono::milliseconds wait) {
     for (int fd : fds) open.push_back({fd, POLLIN, 0});
     int closed = 0;
     char buffer[512];
-    for (auto end = std::chrono::steady_clock::now() + wait; !open.empty() && std::chrono::steady_clock::now() < end;) {
+    for (auto end = std::chrono::steady_clock::now() + wait;
+         !open.empty() && std::chrono::steady_clock::now() < end;) {
         if (::poll(open.data(), open.size(), 20) <= 0) continue;
         for (auto it = open.begin(); it != open.end();) {
-            if ((it->revents & (POLLIN | POLLHUP | POLLERR)) && ::recv(it->fd, buffer, sizeof buffer, 0) <= 0) {
+            if ((it->revents & (POLLIN | POLLHUP | POLLERR)) &&
+                ::recv(it->fd, buffer, sizeof buffer, 0) <= 0) {
                 ++closed;
                 it = open.erase(it);
             } else {
@@ -100,7 +102,7 @@ TEST_F(HttpServerTest, RangesAreIgnoredSoEveryAnswerComesWhole) {
     std::string thousand = "bytes=0-";
     for (int i = 1; i < 1000; ++i) thousand += ",0-";
     for (const std::string& range : {thousand, std::string("bytes=0-9"), std::string("bytes=0-1,5-9"),
-                                    std::string("bytes=-5"), std::string("bytes=90000-99999")}) {
+                                     std::string("bytes=-5"), std::string("bytes=90000-99999")}) {
         SCOPED_TRACE(range.substr(0, 20));
         auto res = client->Get("/pictures/banner.png", {{"Range", range}});
         ASSERT_TRUE(res);

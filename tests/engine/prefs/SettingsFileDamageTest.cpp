@@ -1,11 +1,11 @@
 // Settings files as they are found on real devices: cut short, hand-edited, made by another
 // program. None of them may crash the game, and none that is not a sound profile of ours may be
 // written.
-#include <fstream>
-#include <sstream>
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+
+#include <fstream>
+#include <sstream>
 
 #include "engine/core/LogCapture.h"
 #include "engine/prefs/SqliteSettingsStore.h"
@@ -24,7 +24,8 @@ std::string ReadBytes(const fs::path& path) {
 }
 
 void WriteBytes(const fs::path& path, std::string_view bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), std::streamsize(bytes.size()));
 }
 
 // Runs SQL on a file as another program would.
@@ -48,7 +49,8 @@ std::string SmallProfile(const fs::path& file) {
         store->SetInt("C", 5);
         store->SetInt("ArmorCountKey", 3);
         store->SetFloat("zolt.settings.volume", 0.5f);
-        for (int i = 0; i < 12; ++i) store->SetString("I" + std::to_string(i), std::to_string(i) + ";4;True;1;True");
+        for (int i = 0; i < 12; ++i)
+            store->SetString("I" + std::to_string(i), std::to_string(i) + ";4;True;1;True");
         store->SetString("DTK", std::string(300, 'd'));
         EXPECT_TRUE(store->Flush());
     }
@@ -168,14 +170,16 @@ TEST(SettingsFileDamage, ADatabaseThatIsNotOurProfileIsLeftByteForByte) {
         const char* sql;
         const char* reason;
     } cases[] = {
-        {"another schema", "CREATE TABLE users (id INTEGER PRIMARY KEY, name TEXT); INSERT INTO users VALUES (1, 'a');",
+        {"another schema",
+         "CREATE TABLE users (id INTEGER PRIMARY KEY, name TEXT); INSERT INTO users VALUES (1, 'a');",
          "it holds the table 'users'"},
         {"other columns", "CREATE TABLE prefs (a, b, c); INSERT INTO prefs VALUES (1, 2, 3);",
          "its prefs table has the columns a, b, c"},
         {"a view", "CREATE VIEW prefs AS SELECT 'C' AS key, 1 AS value;", "it holds the view 'prefs'"},
         {"our table and more", "CREATE TABLE prefs (key, value); CREATE TABLE scores (n);",
          "it holds the table 'scores'"},
-        {"a trigger", "CREATE TABLE prefs (key, value); CREATE TRIGGER t AFTER INSERT ON prefs BEGIN SELECT 1; END;",
+        {"a trigger",
+         "CREATE TABLE prefs (key, value); CREATE TRIGGER t AFTER INSERT ON prefs BEGIN SELECT 1; END;",
          "it holds the trigger 't'"},
         {"another program's", "PRAGMA application_id=1234; CREATE TABLE prefs (key, value);",
          "it is marked as another program's"},

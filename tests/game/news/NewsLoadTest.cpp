@@ -126,14 +126,16 @@ TEST_F(NewsTest, APictureLargerThanTheCacheKeepsIsShownThisRunOnly) {
 }
 
 TEST_F(NewsTest, ACacheLargerThanTheLimitIsDroppedUnread) {
-    Prefs::SetString(NewsLoadHelper::NewsPictureCap, std::string(NewsLoadHelper::MaxCachedTextBytes + 4, 'A'));
+    Prefs::SetString(NewsLoadHelper::NewsPictureCap,
+                     std::string(NewsLoadHelper::MaxCachedTextBytes + 4, 'A'));
     Prefs::SetString(NewsLoadHelper::NewsPictureLinkCap, kPicture);
     ServePicture(kPicture, Picture(4, 2, 200));
     LogCapture log;
     Load({Item("news", kPicture)});
     EXPECT_EQ(Downloads(kPicture), 1u);
     EXPECT_FALSE(log.Contains("ConvertStringToTexture")) << "not decoded";
-    EXPECT_EQ(Stored(NewsLoadHelper::NewsPictureCap), TextureHelper::ConvertTextureToString(Picture(4, 2, 200)));
+    EXPECT_EQ(Stored(NewsLoadHelper::NewsPictureCap),
+              TextureHelper::ConvertTextureToString(Picture(4, 2, 200)));
 }
 
 }  // namespace

@@ -87,9 +87,12 @@ public:
 
 void Put(SettingsStore& store, const StoredValues& values) {
     for (const auto& [key, value] : values) {
-        if (auto i = std::get_if<int>(&value)) store.SetInt(key, *i);
-        else if (auto f = std::get_if<float>(&value)) store.SetFloat(key, *f);
-        else store.SetString(key, std::get<std::string>(value));
+        if (auto i = std::get_if<int>(&value))
+            store.SetInt(key, *i);
+        else if (auto f = std::get_if<float>(&value))
+            store.SetFloat(key, *f);
+        else
+            store.SetString(key, std::get<std::string>(value));
     }
 }
 
@@ -119,7 +122,8 @@ TEST_F(OlderProfileTest, ACrashDuringTheConversionLeavesAProfileThatLoadsTheSame
     const std::string clean = loadFrom(states.front());
     EXPECT_NE(clean.find("4;12;True;1;True"), std::string::npos) << clean;
     EXPECT_NE(clean.find("15;30;True;1;True"), std::string::npos) << clean;
-    for (std::size_t i = 1; i < states.size(); ++i) EXPECT_EQ(loadFrom(states[i]), clean) << "after flush " << i;
+    for (std::size_t i = 1; i < states.size(); ++i)
+        EXPECT_EQ(loadFrom(states[i]), clean) << "after flush " << i;
 }
 
 TEST_F(OlderProfileTest, ConvertedProfileLoadsWithItsProgress) {
