@@ -50,7 +50,7 @@ bool IsLoopback(std::string_view host) {
 }
 
 bool IsWildcard(std::string_view host) {
-    return host == "0.0.0.0" || host == "::" || host == "*";
+    return host == "0.0.0.0" || host == "::";
 }
 
 }  // namespace
