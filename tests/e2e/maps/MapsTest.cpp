@@ -35,8 +35,11 @@ struct Point {
     std::string name;
     glm::vec3 position;
 };
+std::ostream& operator<<(std::ostream& os, const Point& p) {
+    return os << p.name << " (" << p.position.x << ", " << p.position.y << ", " << p.position.z << ")";
+}
 
-// Map index -> scene name, as the game data lists them; the first two maps are built.
+// Map index -> scene name, as the game data lists them.
 std::string SceneName(int index) {
     auto data = Resources::LoadJson("GameData");
     return data ? (*data)["AllScenes"][static_cast<std::size_t>(index)]["RealSceneName"].get<std::string>()
@@ -71,7 +74,9 @@ protected:
         std::vector<Point> out;
         for (SpawnPointGroup* group : SpawnPointGroup::FindAll(map->gameObject()))
             for (Transform* t : group->points())
-                out.push_back({group->kind() + "/" + t->gameObject().name(), t->position()});
+                out.push_back({group->kind() + (group->index() >= 0 ? " " + std::to_string(group->index()) : "") +
+                                   "/" + t->gameObject().name(),
+                               t->position()});
         return out;
     }
     static bool Sees(const glm::vec3& a, const glm::vec3& b) {
@@ -120,10 +125,10 @@ TEST_P(MapsTest, EverySpawnPointStandsOnTheMeshAndCanBeReachedFromTeamOne) {
     const glm::vec3 start = Points("TeamOne").front().position;
     for (const Point& p : AllPoints()) {
         NavMeshHit hit;
-        EXPECT_TRUE(mesh.SamplePosition(p.position, 0.5f, hit)) << scene << " " << p.name;
+        EXPECT_TRUE(mesh.SamplePosition(p.position, 0.5f, hit)) << scene << " " << p;
         NavMeshPath path;
         mesh.CalculatePath(start, p.position, path);
-        EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete) << scene << " " << p.name;
+        EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete) << scene << " " << p;
     }
     for (const Point& a : Points("TeamTwo")) {
         NavMeshPath path;
@@ -151,11 +156,11 @@ TEST_P(MapsTest, ARayDownFromEverySpawnPointHitsATaggedFloor) {
     ASSERT_TRUE(Load());
     for (const Point& p : AllPoints()) {
         RaycastHit hit;
-        ASSERT_TRUE(Physics::Raycast(p.position + glm::vec3(0, 0.5f, 0), {0, -1, 0}, hit, 2.0f)) << p.name;
+        ASSERT_TRUE(Physics::Raycast(p.position + glm::vec3(0, 0.5f, 0), {0, -1, 0}, hit, 2.0f)) << p;
         EXPECT_EQ(hit.gameObject->layer(), Layers::Ground)
-            << p.name << " stands on " << hit.gameObject->name();
-        EXPECT_TRUE(kSurfaces.count(hit.gameObject->tag())) << p.name;
-        EXPECT_NEAR(hit.point.y, p.position.y, 0.05f) << p.name << " stands on the floor, not above it";
+            << p << " stands on " << hit.gameObject->name();
+        EXPECT_TRUE(kSurfaces.count(hit.gameObject->tag())) << p;
+        EXPECT_NEAR(hit.point.y, p.position.y, 0.05f) << p << " stands on the floor, not above it";
     }
 }
 
@@ -173,7 +178,7 @@ TEST_P(MapsTest, OpposingSpawnsAreOutOfSightAndCloseCommonSpawnsHideFromEachOthe
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstTwoMaps, MapsTest, ::testing::Values(0, 1),
+INSTANTIATE_TEST_SUITE_P(EveryMap, MapsTest, ::testing::Values(0, 1, 2, 3),
                          [](const auto& test) { return "Map" + std::to_string(test.param); });
 
 struct FloorCase {
