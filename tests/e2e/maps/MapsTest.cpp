@@ -211,10 +211,66 @@ INSTANTIATE_TEST_SUITE_P(Maps, FloorTagTest,
                          ::testing::Values(FloorCase{0, "TeamOne", "TeamOne_0", "Concrete"},
                                            FloorCase{1, "TeamOne", "TeamOne_0", "Dirt"},
                                            FloorCase{1, "TeamTwo", "TeamTwo_0", "Concrete"},
-                                           FloorCase{1, "Common", "Common_8", "Concrete"}),
+                                           FloorCase{1, "Common", "Common_8", "Concrete"},
+                                           FloorCase{2, "TeamOne", "TeamOne_0", "Concrete"},
+                                           FloorCase{2, "Common", "Common_4", "Dirt"},
+                                           FloorCase{3, "TeamOne", "TeamOne_0", "Concrete"}),
                          [](const auto& test) {
                              return "Map" + std::to_string(test.param.map) + "_" + test.param.point;
                          });
+
+struct ClimbCase {
+    int map;
+    const char* way;
+    glm::vec3 foot;
+    glm::vec3 top;
+};
+void PrintTo(const ClimbCase& c, std::ostream* os) { *os << "map " << c.map << " " << c.way; }
+
+class ClimbTest : public test::EngineTest, public ::testing::WithParamInterface<ClimbCase> {};
+
+// A ramp or stair the mesh cannot walk still leaves its level reachable by another way up, so
+// each one is pinned: the path from its foot to its top goes straight over it.
+TEST_P(ClimbTest, TheWayUpIsWalkedStraightOver) {
+    const ClimbCase& c = GetParam();
+    MapNavigation::SetCacheDirectory(SharedCache());
+    ASSERT_TRUE(engine->scenes().LoadSceneNow(SceneName(c.map)));
+    auto* map = engine->FindObjectOfType<MapNavigation>();
+    ASSERT_TRUE(map && map->navMesh());
+    NavMeshPath path;
+    ASSERT_TRUE(map->navMesh()->CalculatePath(c.foot, c.top, path));
+    ASSERT_EQ(path.status, NavMeshPathStatus::PathComplete);
+    EXPECT_LT(glm::distance(path.corners.back(), c.top), 0.5f);
+    EXPECT_LT(path.Length(), 1.3f * glm::distance(c.foot, c.top) + 2.0f) << "a detour, not the way up";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maps, ClimbTest,
+    ::testing::Values(ClimbCase{1, "Ramp_West", {-42, 0, -8}, {-26, 4, -8}},
+                      ClimbCase{2, "Terrace_Ramp_South", {-19.5f, 0, -25}, {-19.5f, 1.5f, -16}},
+                      ClimbCase{2, "Terrace_Stairs_South", {3, 0, -22}, {3, 1.5f, -16}},
+                      ClimbCase{2, "Terrace_Steps_East", {16, 0, -22}, {16, 1.5f, -16}},
+                      ClimbCase{2, "Terrace_Ramp_West", {-31, 0, -7.5f}, {-22, 1.5f, -7.5f}},
+                      ClimbCase{2, "Terrace_Stairs_West", {-28, 0, 10.5f}, {-22.5f, 1.5f, 10.5f}},
+                      ClimbCase{2, "Square_Stairs_South", {-7, 1.5f, -14}, {-7, 3, -8.5f}},
+                      ClimbCase{2, "Square_Ramp_South", {9.5f, 1.5f, -16.5f}, {9.5f, 3, -8.5f}},
+                      ClimbCase{2, "Square_Stairs_West", {-17.8f, 1.5f, 3.5f}, {-12.5f, 3, 3.5f}},
+                      ClimbCase{2, "Tower_Stairs", {-1.05f, 3, -8.6f}, {1, 6.5f, 0}},
+                      ClimbCase{3, "Signal_Box_Stairs", {-56, 0, -23.5f}, {-57, 4, -11.5f}},
+                      ClimbCase{3, "Platform_Ramp", {-46, 0, -6.5f}, {-38, 1.2f, -6.5f}},
+                      ClimbCase{3, "Platform_Steps", {-19, 0, -6.5f}, {-24, 1.2f, -6.5f}}),
+    [](const auto& test) { return "Map" + std::to_string(test.param.map) + "_" + test.param.way; });
+
+class DepotTest : public test::EngineTest {};
+
+TEST_F(DepotTest, TheMiddleStripIsOpenEndToEndAndEitherSignalBoxSeesDownIt) {
+    MapNavigation::SetCacheDirectory(SharedCache());
+    ASSERT_TRUE(engine->scenes().LoadSceneNow(SceneName(3)));
+    const glm::vec3 eye(0, kEye, 0);
+    EXPECT_FALSE(Physics::Linecast(glm::vec3(-58, 0, 0) + eye, glm::vec3(58, 0, 0) + eye, kSight));
+    EXPECT_FALSE(Physics::Linecast(glm::vec3(-57, 4, -11.5f) + eye, glm::vec3(55, 0, 0) + eye, kSight));
+    EXPECT_FALSE(Physics::Linecast(glm::vec3(57, 4, 11.5f) + eye, glm::vec3(-55, 0, 0) + eye, kSight));
+}
 
 class HarbourTest : public test::EngineTest {};
 
