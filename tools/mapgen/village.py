@@ -59,7 +59,7 @@ def half():
           Box("House_Terrace_Small", "WoodBlock", (-19, L1 + 1.5, 12.5), (4, 3.0, 5)),
           Box("Garden_Wall", "ConcreteBlock", (-3, L1 + 0.5, -14.5), (7, 1.0, 0.4)),
           Box("Terrace_Edge_West", "ConcreteBlock", (-23.8, L1 + 0.6, 1.5), (0.4, 1.2, 13)),
-          Box("Cart", "WoodBlock", (15, L1 + 0.6, -13), (2.6, 1.2, 1.4), (0, 15, 0))]
+          Box("Bakery", "WoodBlock", (15.25, L1 + 1.5, -13.5), (4.5, 3.0, 4))]
     # Houses of the lower village, between the south street and the terrace.
     b += [Box("House_Timber", "WoodBlock", (-13, 2.0, -23.5), (6, 4, 5))]
     b += shell("House_Stone", -7, -26, -1, -20.8, 0, 3.4, "ConcreteBlock",
@@ -77,7 +77,8 @@ def half():
     b += [Box("Barn", "WoodBlock", (-31.25, 2.5, -16.5), (7.5, 5, 7))]
     b += shell("Cottage", -33, 1, -28, 7, 0, 3.2, "ConcreteBlock",
                [("e", 0, 1.8, "door"), ("s", 0, 1.6, "window"), ("n", 0, 1.6, "window")])
-    b += [Box("Haystack", "WoodBlock", (-30, 0.7, 22), (2.4, 1.4, 1.6)),
+    b += [Box("Lean_To", "WoodBlock", (-26, 1.25, -3), (4, 2.5, 3)),
+          Box("Haystack", "WoodBlock", (-30, 0.7, 22), (2.4, 1.4, 1.6)),
           Box("Woodshed", "WoodBlock", (-33, 1.2, 14.5), (4, 2.4, 5)),
           Box("Crate_Flank", "Crate", (-26, 0.6, -26), None, (0, 30, 0))]
     return b
@@ -99,12 +100,12 @@ def lights():
 
 TEAM_ONE = [(-6, -31), (-3, -32.5), (0, -31), (3, -32.5), (6, -31)]
 COMMON = [(-31, -31), (31, 31), (-29.5, -3), (29.5, 3), (-19, -6.5, L1), (19, 6.5, L1), (-9, -7.5, L2),
-          (9, 7.5, L2), (12, -14, L1), (-12, 14, L1), (-12, -19.6), (12, 19.6), (19, -31), (-19, 31)]
+          (9, 7.5, L2), (12, -16.6, L1), (-12, 16.6, L1), (-12, -19.6), (12, 19.6), (19, -31), (-19, 31)]
 MISSION_PLAYER = [(-6, -30), (6, -30), (-3, -32), (3, -32), (0, -30), (-8, -33), (8, -33), (-1.5, -33.5),
                   (1.5, -33.5), (0, -28.5)]
 # Where mission bots stand: the north streets, the terrace and the square, the belfry.
 MISSION_SPOTS = [(6, 31), (-6, 31), (0, 30), (3, 33), (1, 1, BELFRY), (10.5, 7.8, L2), (-9.5, 7, L2),
-                 (12.5, -1, L2), (-12, 14, L1), (12, 13.5, L1), (19, 6.5, L1), (-12, 19.6), (10, 27),
+                 (12.5, -1, L2), (-12, 16.6, L1), (12, 13.5, L1), (19, 6.5, L1), (-12, 19.6), (10, 27),
                  (29.5, 3), (30, 24), (-29.5, 15), (-24, 30)]
 MISSION_FACING = (0, -31)
 
