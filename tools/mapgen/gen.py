@@ -34,14 +34,20 @@ def mission_count():
     with open(os.path.join(ASSETS, "GameData.json")) as f:
         return len(json.load(f)["MissionsData"])
 
+SPAWN = [{"type": "SpawnPoint"}]
+
 def spawn_points(m):
-    t1 = [point("TeamOne_%d" % i, x, y, z, 0) for i, (x, z, y) in enumerate(map(xyz, m.TEAM_ONE))]
+    # Player and team spawn points carry SpawnPoint; the root's SpawnPointsManager names the containers.
+    t1 = [point("TeamOne_%d" % i, x, y, z, 0, SPAWN) for i, (x, z, y) in enumerate(map(xyz, m.TEAM_ONE))]
     t2src = getattr(m, "TEAM_TWO", [(-p[0], -p[1]) + tuple(p[2:]) for p in m.TEAM_ONE])
-    t2 = [point("TeamTwo_%d" % i, x, y, z, 180) for i, (x, z, y) in enumerate(map(xyz, t2src))]
-    com = [point("Common_%d" % i, x, y, z, face_centre(x, z)) for i, (x, z, y) in enumerate(map(xyz, m.COMMON))]
-    mp = [point("MissionPlayer_%d" % i, x, y, z, 0) for i, (x, z, y) in enumerate(map(xyz, m.MISSION_PLAYER))]
-    return {"name": "SpawnPoints", "children": [group("TeamOne", "TeamOne", t1), group("TeamTwo", "TeamTwo", t2),
-                                                 group("Common", "Common", com), group("MissionPlayer", "MissionPlayer", mp)]}
+    t2 = [point("TeamTwo_%d" % i, x, y, z, 180, SPAWN) for i, (x, z, y) in enumerate(map(xyz, t2src))]
+    com = [point("Common_%d" % i, x, y, z, face_centre(x, z), SPAWN) for i, (x, z, y) in enumerate(map(xyz, m.COMMON))]
+    mp = [point("MissionPlayer_%d" % i, x, y, z, 0, SPAWN) for i, (x, z, y) in enumerate(map(xyz, m.MISSION_PLAYER))]
+    manager = {"type": "SpawnPointsManager", "_teamOnePointsContainer": "TeamOne", "_teamTwoPointsContainer": "TeamTwo",
+               "_commonPointsContainer": "Common", "_missionPlayerPointsContainer": "MissionPlayer"}
+    return {"name": "SpawnPoints", "components": [manager], "children": [
+        {"name": "TeamOne", "children": t1}, {"name": "TeamTwo", "children": t2},
+        {"name": "Common", "children": com}, {"name": "MissionPlayer", "children": mp}]}
 
 def default_sniper_spot(x, y, z):
     return y > 0 or abs(z) > 30

@@ -21,6 +21,8 @@
 #include "engine/world/MapMarker.h"
 #include "engine/world/MapNavigation.h"
 #include "engine/world/SpawnPointGroup.h"
+#include "game/match/MatchTypes.h"
+#include "game/match/SpawnPointsManager.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestEngine.h"
 
@@ -52,19 +54,43 @@ const std::filesystem::path& SharedCache() {
     return cache.path();
 }
 
-class MapsTest : public test::EngineTest, public ::testing::WithParamInterface<int> {
+// Loads maps as a match does: with the match's components known and the shared mesh cache.
+class MapFixture : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        RegisterMatchTypes();
         MapNavigation::SetCacheDirectory(SharedCache());
+    }
+    // The map's navigation, null when its scene did not load.
+    MapNavigation* LoadMap(int index) {
+        return engine->scenes().LoadSceneNow(SceneName(index)) ? engine->FindObjectOfType<MapNavigation>() : nullptr;
+    }
+};
+
+class MapsTest : public MapFixture, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        MapFixture::SetUp();
         scene = SceneName(GetParam());
     }
     bool Load() {
-        map = engine->scenes().LoadSceneNow(scene) ? engine->FindObjectOfType<MapNavigation>() : nullptr;
+        map = LoadMap(GetParam());
         return map != nullptr;
+    }
+    // The player and team points the spawn-points manager hands out, by their container's name.
+    std::vector<SpawnPoint*> ManagerPoints(const std::string& kind) const {
+        auto* manager = engine->FindObjectOfType<SpawnPointsManager>();
+        if (!manager) return {};
+        if (kind == "TeamOne") return manager->teamOnePoints();
+        if (kind == "TeamTwo") return manager->teamTwoPoints();
+        if (kind == "Common") return manager->commonPoints();
+        if (kind == "MissionPlayer") return manager->missionPlayerPoints();
+        return {};
     }
     std::vector<Point> Points(const std::string& kind, int index = -1) const {
         std::vector<Point> out;
+        for (SpawnPoint* p : ManagerPoints(kind)) out.push_back({p->name(), p->transform().position()});
         for (SpawnPointGroup* group : SpawnPointGroup::FindAll(map->gameObject()))
             if (group->kind() == kind && (index < 0 || group->index() == index))
                 for (Transform* t : group->points()) out.push_back({t->gameObject().name(), t->position()});
@@ -72,6 +98,9 @@ protected:
     }
     std::vector<Point> AllPoints() const {
         std::vector<Point> out;
+        for (const char* kind : {"TeamOne", "TeamTwo", "Common", "MissionPlayer"})
+            for (SpawnPoint* p : ManagerPoints(kind))
+                out.push_back({std::string(kind) + "/" + p->name(), p->transform().position()});
         for (SpawnPointGroup* group : SpawnPointGroup::FindAll(map->gameObject()))
             for (Transform* t : group->points())
                 out.push_back({group->kind() + (group->index() >= 0 ? " " + std::to_string(group->index()) : "") +
@@ -189,19 +218,16 @@ struct FloorCase {
 };
 void PrintTo(const FloorCase& c, std::ostream* os) { *os << "map " << c.map << " " << c.point; }
 
-class FloorTagTest : public test::EngineTest, public ::testing::WithParamInterface<FloorCase> {};
+class FloorTagTest : public MapFixture, public ::testing::WithParamInterface<FloorCase> {};
 
 // Impacts pick their decal from the floor's tag, so the floors a player stands on most are pinned.
 TEST_P(FloorTagTest, TheFloorUnderASpawnPointHasItsSurface) {
     const FloorCase& c = GetParam();
-    MapNavigation::SetCacheDirectory(SharedCache());
-    ASSERT_TRUE(engine->scenes().LoadSceneNow(SceneName(c.map)));
-    auto* map = engine->FindObjectOfType<MapNavigation>();
+    auto* map = LoadMap(c.map);
     ASSERT_NE(map, nullptr);
-    SpawnPointGroup* group = SpawnPointGroup::Find(map->gameObject(), c.kind);
-    ASSERT_NE(group, nullptr);
-    Transform* point = group->transform().Find(c.point);
+    Transform* point = map->transform().Find(std::string("SpawnPoints/") + c.kind + "/" + c.point);
     ASSERT_NE(point, nullptr) << c.point;
+    EXPECT_NE(point->gameObject().GetComponent<SpawnPoint>(), nullptr) << c.point;
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(point->position() + glm::vec3(0, 1, 0), {0, -1, 0}, hit, 3.0f));
     EXPECT_EQ(hit.gameObject->tag(), c.surface) << hit.gameObject->name();
@@ -227,15 +253,13 @@ struct ClimbCase {
 };
 void PrintTo(const ClimbCase& c, std::ostream* os) { *os << "map " << c.map << " " << c.way; }
 
-class ClimbTest : public test::EngineTest, public ::testing::WithParamInterface<ClimbCase> {};
+class ClimbTest : public MapFixture, public ::testing::WithParamInterface<ClimbCase> {};
 
 // A ramp or stair the mesh cannot walk still leaves its level reachable by another way up, so
 // each one is pinned: the path from its foot to its top goes straight over it.
 TEST_P(ClimbTest, TheWayUpIsWalkedStraightOver) {
     const ClimbCase& c = GetParam();
-    MapNavigation::SetCacheDirectory(SharedCache());
-    ASSERT_TRUE(engine->scenes().LoadSceneNow(SceneName(c.map)));
-    auto* map = engine->FindObjectOfType<MapNavigation>();
+    auto* map = LoadMap(c.map);
     ASSERT_TRUE(map && map->navMesh());
     NavMeshPath path;
     ASSERT_TRUE(map->navMesh()->CalculatePath(c.foot, c.top, path));
@@ -261,22 +285,20 @@ INSTANTIATE_TEST_SUITE_P(
                       ClimbCase{3, "Platform_Steps", {-19, 0, -6.5f}, {-24, 1.2f, -6.5f}}),
     [](const auto& test) { return "Map" + std::to_string(test.param.map) + "_" + test.param.way; });
 
-class DepotTest : public test::EngineTest {};
+class DepotTest : public MapFixture {};
 
 TEST_F(DepotTest, TheMiddleStripIsOpenEndToEndAndEitherSignalBoxSeesDownIt) {
-    MapNavigation::SetCacheDirectory(SharedCache());
-    ASSERT_TRUE(engine->scenes().LoadSceneNow(SceneName(3)));
+    ASSERT_NE(LoadMap(3), nullptr);
     const glm::vec3 eye(0, kEye, 0);
     EXPECT_FALSE(Physics::Linecast(glm::vec3(-58, 0, 0) + eye, glm::vec3(58, 0, 0) + eye, kSight));
     EXPECT_FALSE(Physics::Linecast(glm::vec3(-57, 4, -11.5f) + eye, glm::vec3(55, 0, 0) + eye, kSight));
     EXPECT_FALSE(Physics::Linecast(glm::vec3(57, 4, 11.5f) + eye, glm::vec3(-55, 0, 0) + eye, kSight));
 }
 
-class HarbourTest : public test::EngineTest {};
+class HarbourTest : public MapFixture {};
 
 TEST_F(HarbourTest, ShotsOverTheQuayRailingHitTheWater) {
-    MapNavigation::SetCacheDirectory(SharedCache());
-    ASSERT_TRUE(engine->scenes().LoadSceneNow(SceneName(1)));
+    ASSERT_NE(LoadMap(1), nullptr);
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 2.5f, 36}, glm::normalize(glm::vec3(0, -0.4f, 1)), hit, 20.0f));
     EXPECT_EQ(hit.gameObject->tag(), "Water") << hit.gameObject->name();

@@ -144,5 +144,19 @@ TEST_F(InventoryTest, OddButReadableRecordsAreRepaired) {
     EXPECT_EQ(Stored("I6").find("6;3;False;"), 0u);
 }
 
+TEST_F(InventoryTest, AClampedTierIsWrittenBackSoTheWarningComesOnce) {
+    LoadInventory();  // a new player: start weapons given and stored
+    Prefs::SetString("I6", "6;3;False;9;True");
+    {
+        LogCapture log;
+        auto inventory = LoadInventory();
+        EXPECT_EQ(log.Count(LogLevel::Warning, "I6: tier 9 is outside"), 1);
+    }
+    EXPECT_EQ(Stored("I6"), "6;3;False;" + std::to_string(Weapon(6).MaxTierNumber()) + ";True");
+    LogCapture log;
+    LoadInventory();
+    EXPECT_EQ(log.CountLevel(LogLevel::Warning), 0) << log.Dump();
+}
+
 }  // namespace
 }  // namespace zr::test
