@@ -80,8 +80,8 @@ def ramp(name, piece, low, high, width, thickness=0.4):
     along_x = low[2] == high[2]
     run = abs(high[0] - low[0]) if along_x else abs(high[2] - low[2])
     rise = high[1] - low[1]
-    angle = math.degrees(math.atan2(rise, run))
-    th = math.radians(angle)
+    th = math.atan2(rise, run)
+    angle = math.degrees(th)
     sign = 1 if (high[0] > low[0] if along_x else high[2] > low[2]) else -1
     length = math.hypot(rise, run) + 0.6
     mid = [(low[i] + high[i]) / 2 for i in range(3)]
