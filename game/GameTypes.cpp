@@ -1,9 +1,11 @@
 #include "game/GameTypes.h"
 
 #include "game/localization/LocalizationTypes.h"
+#include "game/match/MatchTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/startup/StartupTypes.h"
 #include "game/ui/UiTypes.h"
+#include "game/weapons/gun/GunTypes.h"
 #include "kit/KitTypes.h"
 
 namespace zr {
@@ -12,6 +14,8 @@ void RegisterGameTypes() {
     RegisterKitTypes();
     RegisterStartupTypes();
     RegisterLocalizationTypes();
+    RegisterMatchTypes();
+    RegisterGunTypes();
     RegisterUiTypes();
     RegisterServicesTypes();
 }

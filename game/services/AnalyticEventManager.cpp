@@ -1,8 +1,11 @@
 #include "game/services/AnalyticEventManager.h"
 
 #include "engine/core/StaticState.h"
+#include "game/config/GameOptions.h"
 #include "game/config/GameSettings.h"
+#include "game/match/BattleData.h"
 #include "game/services/AnalyticAdapters.h"
+#include "game/ui/NewsWindow.h"
 
 namespace zr {
 namespace {
@@ -19,6 +22,13 @@ std::unique_ptr<IAnalyticAdapter>& Slot() {
     return *slot;
 }
 
+[[maybe_unused]] const bool kBattleReportInstalled = [] {
+    BattleData::SetStartReport([](GameMode mode, int mission, bool valiant, const std::string& map) {
+        AnalyticEventManager::Send_StartBattle(mode, mission, valiant, map, GameOptions::BattleCount());
+    });
+    return true;
+}();
+
 }  // namespace
 
 void AnalyticEventManager::Init() {
@@ -27,6 +37,8 @@ void AnalyticEventManager::Init() {
         Slot() = std::make_unique<OrvaneAnalyticAdapter>();
     else
         Slot() = std::make_unique<FakeAnalyticAdapter>();
+    // The news window sits below analytics and reports its button through this hook.
+    NewsWindow::SetClickReporter(&AnalyticEventManager::Send_NewsClick);
 }
 
 void AnalyticEventManager::SetAdapter(std::unique_ptr<IAnalyticAdapter> adapter) { Slot() = std::move(adapter); }
