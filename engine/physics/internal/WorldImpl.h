@@ -62,6 +62,9 @@ struct BodyRecord {
     glm::quat moveRotation{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
+// Where a collider's shape sits in the world: its object's pose moved by its centre.
+btTransform ColliderPose(const Collider& collider);
+
 // Bullet's pose of a body from its object's pose, and back: they differ by the centre of mass.
 btTransform BodyPose(const BodyRecord& body);
 inline btTransform BodyPose(const BodyRecord& body, const btTransform& objectPose) {
@@ -158,6 +161,7 @@ private:
     void Detach(ColliderRecord& record);
     void RemoveObject(ColliderRecord& record);
     void RemoveFromWorld(BodyRecord& body);
+    // Building (WorldBuild.cpp).
     void BuildFollower(ColliderRecord& record, std::uint64_t stamp);
     void RebuildBody(BodyRecord& body, std::uint64_t stamp);
     void CreateBulletBody(BodyRecord& body, btScalar mass, const btVector3& inertia);
