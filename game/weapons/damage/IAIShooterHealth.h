@@ -3,9 +3,8 @@
 // bot's objects above it, or is given it.
 #pragma once
 
-#include <string>
-
 #include <glm/vec3.hpp>
+#include <string>
 
 #include "game/match/Team.h"
 
@@ -17,8 +16,8 @@ public:
     // The one entry of every hit. `direction` is where the damage came from (the shooter or
     // the explosion's centre), `damageDealerId` the giver's room-member id; `team` is the
     // giver's and is only carried along. `hitBoxId` is the box struck (0 for explosions).
-    virtual void DoDamage(float damage, const std::string& weaponName, const glm::vec3& direction, int damageDealerId,
-                          bool fromBot, Team team, bool isHead, int hitBoxId) = 0;
+    virtual void DoDamage(float damage, const std::string& weaponName, const glm::vec3& direction,
+                          int damageDealerId, bool fromBot, Team team, bool isHead, int hitBoxId) = 0;
     // The hit sound: positional for a bot's shot, flat for the player's.
     virtual void PlayHitSound(bool head, bool isFromBot) = 0;
 };

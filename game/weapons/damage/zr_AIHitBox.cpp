@@ -22,14 +22,18 @@ zr_AIHitBox::CustomIconName& IconNames() {
 
 }  // namespace
 
-void zr_AIHitBox::SetCustomIconNameSource(CustomIconName source) { IconNames() = std::move(source); }
+void zr_AIHitBox::SetCustomIconNameSource(CustomIconName source) {
+    IconNames() = std::move(source);
+}
 
 void zr_AIHitBox::Deserialize(const FieldReader& in) {
     in.Read("isHead", isHead);
     in.Read("ID", ID);
 }
 
-void zr_AIHitBox::Awake() { m_Collider = GetComponent<Collider>(); }
+void zr_AIHitBox::Awake() {
+    m_Collider = GetComponent<Collider>();
+}
 
 void zr_AIHitBox::SetHealthController(Component& owner, IAIShooterHealth& health) {
     _healthOwner = &owner;
@@ -54,14 +58,15 @@ void zr_AIHitBox::ReceiveDamage(DamageData& damage) {
     if (!health) return;
     if (isHead) damage.Damage *= damage.HeadDamageCoef;
     health->PlayHitSound(isHead, damage.Cause == DamageCause::Bot);
-    const bool fromBot = damage.ZOLTActor ? !damage.ZOLTActor->isRealPlayer : damage.Cause == DamageCause::Bot;
+    const bool fromBot =
+        damage.ZOLTActor ? !damage.ZOLTActor->isRealPlayer : damage.Cause == DamageCause::Bot;
     const Team team = damage.ZOLTActor ? damage.ZOLTActor->Team : Team::None;
-    health->DoDamage(damage.Damage, WeaponNameFor(damage.GunID), damage.Direction, damage.ActorViewID, fromBot, team,
-                     isHead, ID);
+    health->DoDamage(damage.Damage, WeaponNameFor(damage.GunID), damage.Direction, damage.ActorViewID,
+                     fromBot, team, isHead, ID);
 }
 
-void zr_AIHitBox::DoDamage(float damage, const std::string& weaponName, const glm::vec3& direction, int viewId,
-                           bool fromBot, Team team) {
+void zr_AIHitBox::DoDamage(float damage, const std::string& weaponName, const glm::vec3& direction,
+                           int viewId, bool fromBot, Team team) {
     IAIShooterHealth* health = HealthController();
     if (!health) return;
     if (isHead) damage = kKnifeHeadDamage;

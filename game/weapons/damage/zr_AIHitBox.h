@@ -44,8 +44,8 @@ public:
     static std::string WeaponNameFor(int gunId);
 
     void ReceiveDamage(DamageData& damage) override;
-    void DoDamage(float damage, const std::string& weaponName, const glm::vec3& direction, int viewId, bool fromBot,
-                  Team team) override;
+    void DoDamage(float damage, const std::string& weaponName, const glm::vec3& direction, int viewId,
+                  bool fromBot, Team team) override;
 
     // Fields: "isHead", "ID".
     void Deserialize(const FieldReader& in);

@@ -24,8 +24,8 @@ struct RecordingHealth : Component, IAIShooterHealth {
     };
     std::vector<Hit> hits;
     std::vector<std::pair<bool, bool>> sounds;
-    void DoDamage(float damage, const std::string& weaponName, const glm::vec3&, int dealer, bool fromBot, Team,
-                  bool isHead, int hitBoxId) override {
+    void DoDamage(float damage, const std::string& weaponName, const glm::vec3&, int dealer, bool fromBot,
+                  Team, bool isHead, int hitBoxId) override {
         hits.push_back({damage, weaponName, dealer, fromBot, isHead, hitBoxId});
     }
     void PlayHitSound(bool head, bool isFromBot) override { sounds.emplace_back(head, isFromBot); }
@@ -105,9 +105,11 @@ TEST_F(AIHitBoxTest, AKnifeOnTheHeadDealsExactlyAHundredAndOnTheBodyItsDamage) {
 }
 
 TEST_F(AIHitBoxTest, ANegativeWeaponIdNamesTheKillFeedsCustomIcon) {
-    zr_AIHitBox::SetCustomIconNameSource([](int index) { return index == 2 ? std::string("Barrel") : std::string(); });
+    zr_AIHitBox::SetCustomIconNameSource(
+        [](int index) { return index == 2 ? std::string("Barrel") : std::string(); });
     EXPECT_EQ(zr_AIHitBox::WeaponNameFor(-2), "cmd:Barrel");
-    EXPECT_EQ(zr_AIHitBox::WeaponNameFor(-3), "Weapon_0") << "an icon the feed lacks falls back to the record";
+    EXPECT_EQ(zr_AIHitBox::WeaponNameFor(-3), "Weapon_0")
+        << "an icon the feed lacks falls back to the record";
     EXPECT_EQ(zr_AIHitBox::WeaponNameFor(5), "Weapon_5");
 }
 
