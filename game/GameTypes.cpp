@@ -5,6 +5,7 @@
 #include "game/services/ServicesTypes.h"
 #include "game/startup/StartupTypes.h"
 #include "game/ui/UiTypes.h"
+#include "game/weapons/damage/DamageTypes.h"
 #include "game/weapons/gun/GunTypes.h"
 #include "kit/KitTypes.h"
 
@@ -16,6 +17,7 @@ void RegisterGameTypes() {
     RegisterLocalizationTypes();
     RegisterMatchTypes();
     RegisterGunTypes();
+    RegisterDamageTypes();
     RegisterUiTypes();
     RegisterServicesTypes();
 }
