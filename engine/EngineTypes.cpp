@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/platform/IAPButton.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -55,6 +56,7 @@ void RegisterEngineTypes() {
     ComponentRegistry::Register<Image>("Image");
     ComponentRegistry::Register<RawImage>("RawImage");
     ComponentRegistry::Register<Button>("Button");
+    ComponentRegistry::Register<IAPButton>("IAPButton");
     ComponentRegistry::Register<Toggle>("Toggle");
     ComponentRegistry::Register<ToggleGroup>("ToggleGroup");
     ComponentRegistry::Register<Dropdown>("Dropdown");
