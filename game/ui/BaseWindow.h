@@ -37,6 +37,8 @@ public:
     virtual void Hide();
     virtual void OnShow(const std::any& windowData) { (void)windowData; }
     virtual void OnHide() {}
+    // An overlay (a question, the rate request) leaves the window below it visible.
+    virtual bool IsOverlayWindow() const { return false; }
 
     void Deserialize(const FieldReader& in);
 
