@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "game/localization/LocalizationTypes.h"
+#include "game/match/MatchTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/startup/StartupTypes.h"
 #include "game/ui/UiTypes.h"
@@ -12,6 +13,7 @@ void RegisterGameTypes() {
     RegisterKitTypes();
     RegisterStartupTypes();
     RegisterLocalizationTypes();
+    RegisterMatchTypes();
     RegisterUiTypes();
     RegisterServicesTypes();
 }

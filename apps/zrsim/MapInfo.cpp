@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/EngineTypes.h"
 #include "engine/assets/Resources.h"
@@ -13,6 +14,7 @@
 #include "engine/world/MapNavigation.h"
 #include "engine/world/SpawnPointGroup.h"
 #include "game/GameTypes.h"
+#include "game/match/SpawnPointsManager.h"
 #include "game/match/zr_GameData.h"
 
 namespace zr {
@@ -42,9 +44,8 @@ std::string GroupTitle(const SpawnPointGroup& group) {
     return group.index() >= 0 ? group.kind() + " " + std::to_string(group.index()) : group.kind();
 }
 
-// Prints one container and its points; returns how many of them are off the mesh.
-int PrintGroup(const SpawnPointGroup& group, const NavMesh& mesh) {
-    const auto points = group.points();
+// Prints one set of points; returns how many of them are off the mesh.
+int PrintPoints(const std::string& title, const std::vector<Transform*>& points, const NavMesh& mesh) {
     std::string lines;
     int onMesh = 0;
     for (Transform* point : points) {
@@ -59,9 +60,28 @@ int PrintGroup(const SpawnPointGroup& group, const NavMesh& mesh) {
                       marker ? marker->kind().c_str() : "", p.x, p.y, p.z, on ? "on mesh" : "OFF MESH");
         lines += line;
     }
-    std::printf("  %s: %zu points, %d on mesh\n%s", GroupTitle(group).c_str(), points.size(), onMesh,
-                lines.c_str());
+    std::printf("  %s: %zu points, %d on mesh\n%s", title.c_str(), points.size(), onMesh, lines.c_str());
     return static_cast<int>(points.size()) - onMesh;
+}
+
+std::vector<Transform*> Transforms(const std::vector<SpawnPoint*>& points) {
+    std::vector<Transform*> out;
+    for (SpawnPoint* point : points) out.push_back(&point->transform());
+    return out;
+}
+
+// The player and team points of the spawn-points manager, then every mission container.
+int PrintSpawnPoints(const MapNavigation& map, const NavMesh& mesh) {
+    int offMesh = 0;
+    if (const auto* manager = map.gameObject().GetComponentInChildren<SpawnPointsManager>()) {
+        offMesh += PrintPoints("TeamOne", Transforms(manager->teamOnePoints()), mesh);
+        offMesh += PrintPoints("TeamTwo", Transforms(manager->teamTwoPoints()), mesh);
+        offMesh += PrintPoints("Common", Transforms(manager->commonPoints()), mesh);
+        offMesh += PrintPoints("MissionPlayer", Transforms(manager->missionPlayerPoints()), mesh);
+    }
+    for (SpawnPointGroup* group : SpawnPointGroup::FindAll(map.gameObject()))
+        offMesh += PrintPoints(GroupTitle(*group), group->points(), mesh);
+    return offMesh;
 }
 
 }  // namespace
@@ -100,9 +120,7 @@ int MapInfo::Run() {
     PrintSize(*map);
     PrintMesh(*map, mesh);
     std::printf("Spawn points:\n");
-    int offMesh = 0;
-    for (SpawnPointGroup* group : SpawnPointGroup::FindAll(map->gameObject()))
-        offMesh += PrintGroup(*group, mesh);
+    const int offMesh = PrintSpawnPoints(*map, mesh);
     std::fflush(stdout);
     if (offMesh > 0) {
         std::fprintf(stderr, "zrsim: %d spawn points of map %d are off the navigation mesh\n", offMesh,

@@ -10,6 +10,7 @@
 #include "game/config/DefineHelper.h"
 #include "game/config/GameSettings.h"
 #include "game/localization/LocalizationController.h"
+#include "game/match/BattleData.h"
 #include "game/services/AdsBannerDisplayer.h"
 #include "game/services/AdsPurchaseState.h"
 #include "game/services/ApplovinAdsAdapter.h"
@@ -32,6 +33,14 @@ Store StoreInForce() {
         return GameSettings::Instance()->Store;
     }
 }
+
+// A battle waits for the interstitial due before it.
+[[maybe_unused]] const bool kBattleInterstitialInstalled = [] {
+    BattleData::SetInterstitial([](std::function<void()> continuation) {
+        AdvertisingViewer::Instance().ShowInterstitial(std::move(continuation), AdsCallPlace::BeforeBattle);
+    });
+    return true;
+}();
 
 }  // namespace
 

@@ -1,7 +1,9 @@
 #include "game/services/AnalyticEventManager.h"
 
 #include "engine/core/StaticState.h"
+#include "game/config/GameOptions.h"
 #include "game/config/GameSettings.h"
+#include "game/match/BattleData.h"
 #include "game/services/AnalyticAdapters.h"
 
 namespace zr {
@@ -18,6 +20,13 @@ std::unique_ptr<IAnalyticAdapter>& Slot() {
     }();
     return *slot;
 }
+
+[[maybe_unused]] const bool kBattleReportInstalled = [] {
+    BattleData::SetStartReport([](GameMode mode, int mission, bool valiant, const std::string& map) {
+        AnalyticEventManager::Send_StartBattle(mode, mission, valiant, map, GameOptions::BattleCount());
+    });
+    return true;
+}();
 
 }  // namespace
 

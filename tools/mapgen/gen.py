@@ -24,17 +24,23 @@ def pieces():
 def face_centre(x, z):
     return math.degrees(math.atan2(-x, -z)) if (x or z) else 0
 
+SPAWN = [{"type": "SpawnPoint"}]
+
 def spawn_points(m):
-    t1 = [point("TeamOne_%d" % i, x, 0, z, 0) for i, (x, z) in enumerate(m.TEAM_ONE)]
+    # Player and team spawn points carry SpawnPoint; the root's SpawnPointsManager names the containers.
+    t1 = [point("TeamOne_%d" % i, x, 0, z, 0, SPAWN) for i, (x, z) in enumerate(m.TEAM_ONE)]
     t2src = getattr(m, "TEAM_TWO", [(-x, -z) for x, z in m.TEAM_ONE])
-    t2 = [point("TeamTwo_%d" % i, x, 0, z, 180) for i, (x, z) in enumerate(t2src)]
+    t2 = [point("TeamTwo_%d" % i, x, 0, z, 180, SPAWN) for i, (x, z) in enumerate(t2src)]
     com = []
     for i, p in enumerate(m.COMMON):
         x, z, y = (p[0], p[1], p[2]) if len(p) == 3 else (p[0], p[1], 0)
-        com.append(point("Common_%d" % i, x, y, z, face_centre(x, z)))
-    mp = [point("MissionPlayer_%d" % i, x, 0, z, 0) for i, (x, z) in enumerate(m.MISSION_PLAYER)]
-    return {"name": "SpawnPoints", "children": [group("TeamOne", "TeamOne", t1), group("TeamTwo", "TeamTwo", t2),
-                                                 group("Common", "Common", com), group("MissionPlayer", "MissionPlayer", mp)]}
+        com.append(point("Common_%d" % i, x, y, z, face_centre(x, z), SPAWN))
+    mp = [point("MissionPlayer_%d" % i, x, 0, z, 0, SPAWN) for i, (x, z) in enumerate(m.MISSION_PLAYER)]
+    manager = {"type": "SpawnPointsManager", "_teamOnePointsContainer": "TeamOne", "_teamTwoPointsContainer": "TeamTwo",
+               "_commonPointsContainer": "Common", "_missionPlayerPointsContainer": "MissionPlayer"}
+    return {"name": "SpawnPoints", "components": [manager], "children": [
+        {"name": "TeamOne", "children": t1}, {"name": "TeamTwo", "children": t2},
+        {"name": "Common", "children": com}, {"name": "MissionPlayer", "children": mp}]}
 
 def mission_points(m, missions=10):
     spots = [(p[0], p[1], p[2] if len(p) == 3 else 0) for p in m.MISSION_SPOTS]

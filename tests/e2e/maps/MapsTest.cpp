@@ -21,6 +21,8 @@
 #include "engine/world/MapMarker.h"
 #include "engine/world/MapNavigation.h"
 #include "engine/world/SpawnPointGroup.h"
+#include "game/match/MatchTypes.h"
+#include "game/match/SpawnPointsManager.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestEngine.h"
 
@@ -53,6 +55,7 @@ class MapsTest : public test::EngineTest, public ::testing::WithParamInterface<i
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        RegisterMatchTypes();
         MapNavigation::SetCacheDirectory(SharedCache());
         scene = SceneName(GetParam());
     }
@@ -60,8 +63,19 @@ protected:
         map = engine->scenes().LoadSceneNow(scene) ? engine->FindObjectOfType<MapNavigation>() : nullptr;
         return map != nullptr;
     }
+    // The player and team points the spawn-points manager hands out, by their container's name.
+    std::vector<SpawnPoint*> ManagerPoints(const std::string& kind) const {
+        auto* manager = engine->FindObjectOfType<SpawnPointsManager>();
+        if (!manager) return {};
+        if (kind == "TeamOne") return manager->teamOnePoints();
+        if (kind == "TeamTwo") return manager->teamTwoPoints();
+        if (kind == "Common") return manager->commonPoints();
+        if (kind == "MissionPlayer") return manager->missionPlayerPoints();
+        return {};
+    }
     std::vector<Point> Points(const std::string& kind, int index = -1) const {
         std::vector<Point> out;
+        for (SpawnPoint* p : ManagerPoints(kind)) out.push_back({p->name(), p->transform().position()});
         for (SpawnPointGroup* group : SpawnPointGroup::FindAll(map->gameObject()))
             if (group->kind() == kind && (index < 0 || group->index() == index))
                 for (Transform* t : group->points()) out.push_back({t->gameObject().name(), t->position()});
@@ -69,6 +83,9 @@ protected:
     }
     std::vector<Point> AllPoints() const {
         std::vector<Point> out;
+        for (const char* kind : {"TeamOne", "TeamTwo", "Common", "MissionPlayer"})
+            for (SpawnPoint* p : ManagerPoints(kind))
+                out.push_back({std::string(kind) + "/" + p->name(), p->transform().position()});
         for (SpawnPointGroup* group : SpawnPointGroup::FindAll(map->gameObject()))
             for (Transform* t : group->points())
                 out.push_back({group->kind() + "/" + t->gameObject().name(), t->position()});
@@ -190,13 +207,13 @@ class FloorTagTest : public test::EngineTest, public ::testing::WithParamInterfa
 TEST_P(FloorTagTest, TheFloorUnderASpawnPointHasItsSurface) {
     const FloorCase& c = GetParam();
     MapNavigation::SetCacheDirectory(SharedCache());
+    RegisterMatchTypes();
     ASSERT_TRUE(engine->scenes().LoadSceneNow(SceneName(c.map)));
     auto* map = engine->FindObjectOfType<MapNavigation>();
     ASSERT_NE(map, nullptr);
-    SpawnPointGroup* group = SpawnPointGroup::Find(map->gameObject(), c.kind);
-    ASSERT_NE(group, nullptr);
-    Transform* point = group->transform().Find(c.point);
+    Transform* point = map->transform().Find(std::string("SpawnPoints/") + c.kind + "/" + c.point);
     ASSERT_NE(point, nullptr) << c.point;
+    EXPECT_NE(point->gameObject().GetComponent<SpawnPoint>(), nullptr) << c.point;
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(point->position() + glm::vec3(0, 1, 0), {0, -1, 0}, hit, 3.0f));
     EXPECT_EQ(hit.gameObject->tag(), c.surface) << hit.gameObject->name();
@@ -214,6 +231,7 @@ INSTANTIATE_TEST_SUITE_P(Maps, FloorTagTest,
 class HarbourTest : public test::EngineTest {};
 
 TEST_F(HarbourTest, ShotsOverTheQuayRailingHitTheWater) {
+    RegisterMatchTypes();
     MapNavigation::SetCacheDirectory(SharedCache());
     ASSERT_TRUE(engine->scenes().LoadSceneNow(SceneName(1)));
     RaycastHit hit;

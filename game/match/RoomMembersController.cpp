@@ -1,0 +1,89 @@
+#include "game/match/RoomMembersController.h"
+
+#include "game/bots/BotController.h"
+#include "game/bots/BotsEvents.h"
+#include "game/match/zr_EventHandler.h"
+#include "game/match/zr_GameManager.h"
+
+namespace zr {
+
+RoomMembersController::RoomMembersController(zr_GameManager* gameManager, BotsManager* botsManager,
+                                             BotsEvents* botsEvents, GameMode gameMode)
+    : _gameManager(gameManager), _botsManager(botsManager), _gameMode(gameMode) {
+    _playerSpawned = zr_EventHandler::onLocalPlayerSpawn().Scoped([this] { OnPlayerSpawned(); });
+    _playerDied = zr_EventHandler::onLocalPlayerDeath().Scoped([this] { OnPlayerDied(); });
+    if (botsEvents) {
+        _botSpawned = botsEvents->Spawned.Scoped([this](BotController& bot, bool) { OnBotSpawned(bot); });
+        _botDied = botsEvents->Died.Scoped([this](BotController& bot) { OnBotDied(bot); });
+    }
+}
+
+RoomMembersController::~RoomMembersController() { Dispose(); }
+
+void RoomMembersController::Dispose() {
+    _playerSpawned.Reset();
+    _playerDied.Reset();
+    _botSpawned.Reset();
+    _botDied.Reset();
+}
+
+bool RoomMembersController::TryAdd(MemberPtr member) {
+    if (!member || Get(member->Id)) return false;
+    _members.push_back(std::move(member));
+    return true;
+}
+
+RoomMember* RoomMembersController::Get(int id) const {
+    for (const MemberPtr& member : _members)
+        if (member->Id == id) return member.get();
+    return nullptr;
+}
+
+bool RoomMembersController::IsAllies(int firstId, int secondId) const {
+    const RoomMember* first = Get(firstId);
+    const RoomMember* second = Get(secondId);
+    if (!first || !second) return false;
+    switch (_gameMode) {
+        case GameMode::FFA: return false;
+        case GameMode::MS: return first->IsBot && second->IsBot;
+        default: return first->Team == second->Team;
+    }
+}
+
+std::vector<RoomMember*> RoomMembersController::GetEnemies(int roomMemberId) const {
+    std::vector<RoomMember*> enemies;
+    const RoomMember* asking = Get(roomMemberId);
+    if (!asking) return enemies;
+    for (const MemberPtr& member : _members) {
+        if (!member->IsAlive || member.get() == asking) continue;
+        const bool enemy = _gameMode == GameMode::FFA  ? true
+                           : _gameMode == GameMode::MS ? member->IsBot != asking->IsBot
+                                                       : member->Team != asking->Team;
+        if (enemy) enemies.push_back(member.get());
+    }
+    return enemies;
+}
+
+void RoomMembersController::OnPlayerSpawned() {
+    RoomMember* player = _gameManager ? _gameManager->PlayerRoomMember().get() : nullptr;
+    GameObject* root = _gameManager ? _gameManager->LocalPlayer() : nullptr;
+    if (player) player->UpdateAfterSpawn(root, root);
+}
+
+void RoomMembersController::OnPlayerDied() {
+    if (RoomMember* player = _gameManager ? _gameManager->PlayerRoomMember().get() : nullptr)
+        player->IsAlive = false;
+}
+
+void RoomMembersController::OnBotSpawned(BotController& bot) {
+    if (!bot.RoomMember) return;
+    if (RoomMember* member = Get(bot.RoomMember->Id))
+        member->UpdateAfterSpawn(&bot.gameObject(), bot.AimTarget.Get());
+}
+
+void RoomMembersController::OnBotDied(BotController& bot) {
+    if (!bot.RoomMember) return;
+    if (RoomMember* member = Get(bot.RoomMember->Id)) member->IsAlive = false;
+}
+
+}  // namespace zr

@@ -1,0 +1,64 @@
+// Everyone in a match and who is whose enemy or ally. The members are kept in the order they
+// joined; a dead member stays (not alive) until it spawns again. Follows the local player's and
+// the bots' spawns and deaths from their event hubs.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "game/match/GameMode.h"
+#include "game/match/RoomMember.h"
+
+namespace zr {
+
+class BotController;
+class BotsEvents;
+class BotsManager;
+class zr_GameManager;
+
+class RoomMembersController {
+public:
+    using MemberPtr = std::shared_ptr<RoomMember>;
+
+    // Subscribes to the local player's spawn and death and, when `botsEvents` is given, to the
+    // bots' Spawned and Died. `gameManager` and the bots' objects must outlive this controller
+    // (the game manager disposes it).
+    RoomMembersController(zr_GameManager* gameManager, BotsManager* botsManager, BotsEvents* botsEvents,
+                          GameMode gameMode);
+    ~RoomMembersController();
+    RoomMembersController(const RoomMembersController&) = delete;
+    RoomMembersController& operator=(const RoomMembersController&) = delete;
+
+    // Drops the four subscriptions.
+    void Dispose();
+
+    // Adds the member under its id; false (nothing changed) when the id is taken.
+    bool TryAdd(MemberPtr member);
+    // The member with that id, or null.
+    RoomMember* Get(int id) const;
+    const std::vector<MemberPtr>& RoomMembers() const { return _members; }
+
+    // Free-for-all: never (not even a member with itself); missions: both are bots; otherwise
+    // both are on the same team. Unknown ids are no one's allies.
+    bool IsAllies(int firstId, int secondId) const;
+    // The living members that are enemies of `roomMemberId`, in the order they joined.
+    std::vector<RoomMember*> GetEnemies(int roomMemberId) const;
+
+    GameMode gameMode() const { return _gameMode; }
+    BotsManager* botsManager() const { return _botsManager; }
+
+private:
+    void OnPlayerSpawned();
+    void OnPlayerDied();
+    void OnBotSpawned(BotController& bot);
+    void OnBotDied(BotController& bot);
+
+    std::vector<MemberPtr> _members;
+    zr_GameManager* _gameManager;
+    BotsManager* _botsManager;
+    GameMode _gameMode;
+    Subscription _playerSpawned, _playerDied, _botSpawned, _botDied;
+};
+
+}  // namespace zr

@@ -1,0 +1,46 @@
+// The match clock: counts a match's time down in game seconds once started, shows it as
+// "mm:ss" on its label when it has one, and says when the time is up (once).
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+
+namespace zr {
+
+class FieldReader;
+class Label;
+
+class MatchTimer : public Component {
+public:
+    // Starts (or restarts) a countdown of `seconds` (>= 0).
+    void StartTimer(float seconds);
+    void StopTimer() { _running = false; }
+    bool isRunning() const { return _running; }
+    bool isFinished() const { return _finished; }
+    float RemainingTime() const { return _remaining; }
+    // "mm:ss" of the remaining time, whole seconds rounded up.
+    std::string TimeText() const;
+
+    Event<int> onSecondsChanged;  // whole seconds left, on every change
+    Event<> onFinish;
+
+    // Fields: "timeLabel" (path of a Label).
+    void Deserialize(const FieldReader& in);
+
+protected:
+    void Update() override;
+
+private:
+    void ShowTime();
+
+    Handle<Label> _timeLabel;
+    float _remaining = 0;
+    int _shownSeconds = -1;
+    bool _running = false;
+    bool _finished = false;
+};
+
+}  // namespace zr
