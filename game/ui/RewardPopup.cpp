@@ -4,7 +4,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/ui/WindowManager.h"
@@ -30,10 +29,6 @@ bool RewardPopup::TryShowWindow(const std::string& icon, int count) {
     return manager->ShowWindow<RewardPopup>(WindowShowSettings(RewardPopupShowSettings{icon, count})) != nullptr;
 }
 
-void RewardPopup::OnCreate() {
-    if (_closeButton) _closeTap = _closeButton->onClick.Scoped([this] { Hide(); });
-}
-
 void RewardPopup::OnShow(const std::any& windowData) {
     const auto* data = std::any_cast<RewardPopupShowSettings>(&windowData);
     if (!data) {
@@ -46,7 +41,6 @@ void RewardPopup::OnShow(const std::any& windowData) {
 void RewardPopup::Deserialize(const FieldReader& in) {
     ReadBaseWindow(in);
     in.Ref("_rewardItemTemplate", _rewardItemTemplate);
-    in.Ref("_closeButton", _closeButton);
 }
 
 }  // namespace zr

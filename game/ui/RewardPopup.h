@@ -12,7 +12,6 @@
 
 namespace zr {
 
-class Button;
 class FieldReader;
 class Image;
 class Label;
@@ -46,13 +45,8 @@ public:
 
     void Deserialize(const FieldReader& in);
 
-protected:
-    void OnCreate() override;
-
 private:
     Handle<RewardItemTemplate> _rewardItemTemplate;
-    Handle<Button> _closeButton;
-    Subscription _closeTap;
 };
 
 }  // namespace zr

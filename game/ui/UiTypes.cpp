@@ -9,6 +9,7 @@
 #include "game/ui/NewsWindow.h"
 #include "game/ui/RewardPopup.h"
 #include "game/ui/Rotator.h"
+#include "game/ui/ScalePulse.h"
 #include "game/ui/SlowSlider.h"
 #include "game/ui/ToggleSlider.h"
 #include "game/ui/WindowManager.h"
@@ -28,6 +29,7 @@ void RegisterUiTypes() {
     ComponentRegistry::Register<ToggleSlider>("ToggleSlider");
     ComponentRegistry::Register<ColorChanger>("ColorChanger");
     ComponentRegistry::Register<Rotator>("Rotator");
+    ComponentRegistry::Register<ScalePulse>("ScalePulse");
 }
 
 }  // namespace zr
