@@ -41,7 +41,7 @@ void ArsenalWeaponInfoChracteristic::Show(const std::string& text, float fill) {
 }
 
 void ArsenalWeaponInfoChracteristic::Deserialize(const FieldReader& in) {
-    in.ReadEnum("type", type,
+    in.ReadEnum("chareType", type,
                 {{"Damage", ChareType::Damage},
                  {"Distance", ChareType::Distance},
                  {"Ammo", ChareType::Ammo},
