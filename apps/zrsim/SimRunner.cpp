@@ -1,6 +1,11 @@
 #include "apps/zrsim/SimRunner.h"
 
+#include "apps/zrsim/AndroidAdsStandIn.h"
+#include "apps/zrsim/MenuDriver.h"
+#include "apps/zrsim/MenuScript.h"
+
 #include <chrono>
+#include <memory>
 #include <cstdio>
 #include <thread>
 
@@ -40,10 +45,24 @@ void SimRunner::PrintProfile() {
 }
 
 int SimRunner::Run() {
+    std::vector<MenuStep> menuSteps;
+    if (!_options.menuScript.empty()) {
+        std::string error;
+        auto steps = MenuScript::Load(_options.menuScript, error);
+        if (!steps) {
+            std::fprintf(stderr, "zrsim: %s\n", error.c_str());
+            return 2;
+        }
+        menuSteps = std::move(*steps);
+    }
     Log::EnableStderr(LogLevel::Info);
+    // Made before the engine, so the Java side outlives everything that may still call it.
+    std::unique_ptr<AndroidAdsStandIn> ads;
+    if (!_options.ads.empty()) ads = std::make_unique<AndroidAdsStandIn>(_options.ads == "watched");
     Engine engine({.fixedDeltaTime = 0.02f, .seed = _options.seed});
     RegisterEngineTypes();
     RegisterGameTypes();
+    if (ads) ads->Install();
     Resources::SetRoot(_options.assetsDir);
     Resources::InstallSceneSource(engine.scenes());
     Prefs::Install(SqliteSettingsStore::Open(_options.dataDir / "profile.db"));
@@ -88,7 +107,10 @@ int SimRunner::Run() {
     std::fprintf(stderr, "zrsim: main menu reached after %lld frames (%.2f s of game time, %.0f ms of real time)\n",
                  static_cast<long long>(menuFrame), menuTime, menuWallMs);
     if (_options.printProfile) PrintProfile();
-    return 0;
+    if (menuSteps.empty()) return 0;
+    const int result = MenuDriver(engine, _options.step, ads.get()).Run(menuSteps);
+    Prefs::Save();
+    return result;
 }
 
 }  // namespace zr
