@@ -94,6 +94,7 @@ bool zr_ResultsScreen::isShown() const {
 
 void zr_ResultsScreen::CollectResults(const MatchOutcome& outcome) {
     const bool won = outcome.result == BattleData::MatchResult::Win;
+    _tripleRequested = false;
     _experience = ExperienceFor(outcome);
     BattleData::matchResult = won ? BattleData::MatchResult::Win : BattleData::MatchResult::Lose;
     _reward = RewardManager::GetRewardOnFinishBattle(BattleData::currentGameMode, BattleData::currentMissionNumber, won);
@@ -139,16 +140,22 @@ void zr_ResultsScreen::Update() {
 }
 
 void zr_ResultsScreen::OnTripleClicked() {
-    // One offer per match: a second tap while the video runs would pay twice.
-    if (AdvertisingViewer::Instance().IsRewardAdvertShowing()) return;
+    // One offer per match: taps while a video runs, or after it paid, pay nothing more.
+    if (_tripleRequested) return;
+    _tripleRequested = true;
     const int extra = _reward.count * 2;
     Handle<zr_ResultsScreen> self(this);
+    auto notWatched = [self] {
+        AdvertisingViewer::Instance().NotifyAdWasCanceled();
+        if (self) self->_tripleRequested = false;
+    };
     try {
         AdvertisingViewer::Instance().ShowRewarded([self, extra] {
             if (self) SetShown(self->_tripleButton, false);
             Currency::AddCurrency(extra);
-        });
+        }, notWatched, notWatched);
     } catch (const std::exception& e) {
+        _tripleRequested = false;
         Log::Error(Format("DontDestroyOnLoad::Start::Init {0}", e.what()));
     }
 }

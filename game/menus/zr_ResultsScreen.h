@@ -69,6 +69,7 @@ private:
     RewardItem _reward;
     int _experience = 0;
     bool _leaving = false;
+    bool _tripleRequested = false;
     RoutineHandle _autoReturn;
     std::vector<Subscription> _taps;
 };

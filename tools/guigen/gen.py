@@ -231,16 +231,17 @@ def reward_popup():
                                                    "_countText": Ref("Count")},
                    children=[picture("Icon", 0, 40, 180, 180), text("Count", 0, -100, 360, 60, value="", size=44, color=GOLD)]),
               button("Claim", 0, -200, 320, 90, "ui.claim.button", color=GREEN))
-    root.components[1]["_closeButton"] = Ref("Content/Panel/Claim")
+    root.components[1].update({"_closeButton": Ref("Content/Panel/Claim"), "_rewardItemTemplate": Ref("Content/Panel/Reward")})
     return root
 
 
 # ---- Bank and offers ----
 
 def bank_item(name, x, y, product, title_key=None, sprite="Icons/Coins", count=True, badge_key=None):
-    node = Node(name, rt(x, y, 330, 380), image(DARK), {"type": "Button"}, {"type": "IAPButton", "productId": product},
-                {"type": "BankItemUI", "_button": Ref(""), "_realPrice": Ref("Price/Text"),
-                 "_count": Ref("Count") if count else Ref("Title")})
+    item = {"type": "BankItemUI", "_button": Ref(""), "_realPrice": Ref("Price/Text")}
+    if count:
+        item["_count"] = Ref("Count")
+    node = Node(name, rt(x, y, 330, 380), image(DARK), {"type": "Button"}, {"type": "IAPButton", "productId": product}, item)
     node.add(picture("Icon", 0, 70, 170, 170, sprite))
     if count:
         node.add(text("Count", 0, -50, 300, 50, value="", size=36, color=GOLD))
@@ -345,7 +346,7 @@ def arsenal_window():
               Node("MGL", rt(710, 60, 160, 80), children=[picture("Mark", -40, 0, 64, 64, "Icons/MGL"),
                                                            text("Count", 40, 0, 80, 60, value="", size=30)]),
               button("BuyOrUpgrade", 620, -90, 520, 100, color=GOLD, children=[
-                  text("Text", -80, 0, 300, 80, "ui.buy.button", size=32),
+                  text("Text", -80, 0, 300, 80, value="", size=32),
                   picture("Coin", 120, 0, 44, 44, "Icons/Coin"),
                   text("Price", 200, 0, 140, 60, value="", size=30)]),
               button("GetParts", 620, -210, 520, 100, color=GREEN, children=[

@@ -136,7 +136,7 @@ TEST_F(WidgetsTest, RewardPopupsShowOnlyInTheMenuScene) {
     auto* popup = manager.GetWindowByType<RewardPopup>();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(RewardPopup::TryShowWindow("Icons/Coins", 250));
-    auto* count = popup->gameObject().GetComponentsInChildren<Label>().front();
+    auto* count = popup->transform().Find("Content/Panel/Reward/Count")->gameObject().GetComponent<Label>();
     EXPECT_EQ(count->text(), "+250");
     popup->Hide();
     ASSERT_TRUE(RewardPopup::TryShowWindow("Icons/Coins", 0));
