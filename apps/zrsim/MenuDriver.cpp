@@ -136,6 +136,8 @@ bool MenuDriver::Expect(const MenuStep& step, std::string& error) {
     std::string actual;
     if (step.target == "coins") {
         actual = std::to_string(Currency::Balance());
+    } else if (step.target == "armour") {
+        actual = std::to_string(InventorySystem::Instance().ArmorItemsCount());
     } else if (step.target == "owned") {
         InventorySystem::ItemPtr item;
         actual = InventorySystem::Instance().TryGetItem(std::atoi(step.value.c_str()), item) ? step.value : "not owned";

@@ -79,7 +79,8 @@ bool ReadStep(const std::vector<std::string>& words, MenuStep& step) {
         if (words.size() != 3) return false;
         step.target = words[1];
         step.value = words[2];
-        return step.target == "coins" || step.target == "owned" || step.target == "window";
+        return step.target == "coins" || step.target == "owned" || step.target == "window" ||
+               step.target == "armour";
     }
     return false;
 }

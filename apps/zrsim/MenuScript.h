@@ -6,7 +6,7 @@
 //   store approve|decline|cancel   how the store answers the next purchases
 //   finish win|lose|draw [score N] [time SECONDS] [kills N] [deaths N]
 //                              end the match in progress with that outcome
-//   expect coins N | expect owned ID | expect window NAME   check the game's state
+//   expect coins N | expect armour N | expect owned ID | expect window NAME   check the game's state
 #pragma once
 
 #include <filesystem>
