@@ -5,6 +5,7 @@
 #include "apps/zrsim/AndroidAdsStandIn.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FramePacer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/InAppPurchasing.h"
@@ -44,12 +45,12 @@ int MenuDriver::Run(const std::vector<MenuStep>& steps) {
         addsUp = addsUp && _report.AddsUp();
         if (!done) {
             std::fprintf(stderr, "zrsim: menu script line %d (%s): %s\n", step.line, step.text.c_str(), error.c_str());
-            return 4;
+            return StepFailed;
         }
     }
     if (!addsUp) {
         std::fprintf(stderr, "zrsim: the coins did not add up after every step\n");
-        return 5;
+        return CoinsDoNotAddUp;
     }
     return 0;
 }
@@ -152,7 +153,7 @@ bool MenuDriver::Expect(const MenuStep& step, std::string& error) {
 }
 
 void MenuDriver::Frame() {
-    _engine.Tick(_step);
+    _pacer.Tick();
     if (_ads) _ads->Answer();
 }
 

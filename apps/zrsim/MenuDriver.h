@@ -14,14 +14,20 @@ namespace zr {
 
 class AndroidAdsStandIn;
 class Engine;
+class FramePacer;
 class GameObject;
 
 class MenuDriver {
 public:
-    MenuDriver(Engine& engine, float step, AndroidAdsStandIn* ads) : _engine(engine), _step(step), _ads(ads) {}
+    static constexpr int StepFailed = 6;
+    static constexpr int CoinsDoNotAddUp = 7;
 
-    // 0 when every step was done and the coins added up after each; 4 when a step failed, 5
-    // when the coins did not add up.
+    // `pacer` runs the frames (at the wall clock's pace while the game waits on it).
+    MenuDriver(Engine& engine, FramePacer& pacer, float step, AndroidAdsStandIn* ads)
+        : _engine(engine), _pacer(pacer), _step(step), _ads(ads) {}
+
+    // 0 when every step was done and the coins added up after each; StepFailed or
+    // CoinsDoNotAddUp otherwise.
     int Run(const std::vector<MenuStep>& steps);
 
 private:
@@ -35,6 +41,7 @@ private:
     void Print(const std::string& title) const;
 
     Engine& _engine;
+    FramePacer& _pacer;
     float _step;
     AndroidAdsStandIn* _ads;
     ProfileReport _report;

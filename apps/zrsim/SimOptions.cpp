@@ -1,5 +1,7 @@
 #include "apps/zrsim/SimOptions.h"
 
+#include "apps/common/GameOptions.h"
+
 #include <charconv>
 #include <cstdlib>
 
@@ -20,36 +22,31 @@ bool ParseNumber(const std::string& text, unsigned& out) {
 }  // namespace
 
 const char* SimOptions::Usage() {
-    return "usage: zrsim [options]\n"
-           "  --until main-menu   stop once the main menu has loaded (default)\n"
-           "  --data-dir DIR      where the profile lives (default $XDG_DATA_HOME/zrgame)\n"
-           "  --assets DIR        the game's data folder\n"
-           "  --config-root URL   configuration server to start from (default: the game settings')\n"
-           "  --profile           print the player's inventory once the main menu is reached\n"
-           "  --seed N            seed of the game's random numbers (default 1)\n"
-           "  --timeout SECONDS   give up after this much game time (default 120)\n"
-           "  --linger SECONDS    keep running this long after the stop point, at real-time pace, so\n"
-           "                      late answers of servers arrive (default 0)\n"
-           "  --map-info N        load map N of the game data, build or load its navigation mesh and\n"
-           "                      print its size, mesh and spawn points\n"
-           "  --menu SCRIPT       once the main menu is up, play the steps of SCRIPT (taps, waits, a\n"
-           "                      moved clock, store answers, match results, checks) and print the\n"
-           "                      profile after each\n"
-           "  --ads watched|skipped  every advertisement is watched to the end, or closed early\n"
-           "                      (default: none can be shown; watched with --menu)\n"
-           "  --help              this text\n";
+    static const std::string text =
+        std::string("usage: zrsim [options]\n"
+                    "  --until main-menu   stop once the main menu has loaded (default)\n") +
+        GameOptions::Usage() +
+        "  --profile           print the player's inventory once the main menu is reached\n"
+        "  --seed N            seed of the game's random numbers (default 1)\n"
+        "  --timeout SECONDS   give up when start-up takes longer than this (default 120)\n"
+        "  --linger SECONDS    keep running this long after the stop point, at real-time pace, so\n"
+        "                      late answers of servers arrive (default 0)\n"
+        "  --map-info N        load map N of the game data, build or load its navigation mesh and\n"
+        "                      print its size, mesh and spawn points\n"
+        "  --menu SCRIPT       once the main menu is up, play the steps of SCRIPT (taps, waits, a\n"
+        "                      moved clock, store answers, match results, checks) and print the\n"
+        "                      profile after each\n"
+        "  --ads watched|skipped  every advertisement is watched to the end, or closed early\n"
+        "                      (default: none can be shown; watched with --menu)\n"
+        "  --help              this text\n";
+    return text.c_str();
 }
 
-std::filesystem::path SimOptions::DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "zrgame";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "zrgame";
-    return std::filesystem::current_path() / "zrgame-data";
-}
+std::filesystem::path SimOptions::DefaultDataDir() { return GameSetup::DefaultDataDir(); }
 
 std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args, std::string& error, bool& help) {
     SimOptions options;
-    options.dataDir = DefaultDataDir();
+    options.game.dataDir = DefaultDataDir();
     help = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -62,6 +59,9 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
             return true;
         };
         std::string v;
+        const auto shared = GameOptions::Parse(args, i, options.game, error);
+        if (shared == GameOptions::Result::Bad) return std::nullopt;
+        if (shared == GameOptions::Result::Taken) continue;
         if (arg == "--help" || arg == "-h") {
             help = true;
             return options;
@@ -72,19 +72,6 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             options.until = Until::MainMenu;
-        } else if (arg == "--data-dir") {
-            if (!value(v)) return std::nullopt;
-            options.dataDir = v;
-        } else if (arg == "--assets") {
-            if (!value(v)) return std::nullopt;
-            options.assetsDir = v;
-        } else if (arg == "--config-root") {
-            if (!value(v)) return std::nullopt;
-            if (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0) {
-                error = "--config-root takes an http:// or https:// address";
-                return std::nullopt;
-            }
-            options.configRoot = v;
         } else if (arg == "--profile") {
             options.printProfile = true;
         } else if (arg == "--seed") {

@@ -88,22 +88,15 @@ public:
     void Ref(std::string_view field, Handle<T>& out) const {
         std::string target;
         if (!Read(field, target)) return;
-        Handle<T>* slot = &out;
-        DeferRef(field, target, [slot](GameObject* object) { return Bind(*slot, object); });
+        DeferRef(field, target, Binder(&out));
     }
-    // A list of such references, written as an array of paths; `out` takes one entry per path
-    // and must keep its size until the prefab is built.
+    // An array of such paths; the vector takes one slot per path (null where a path finds nothing).
     template <class T>
-    void RefList(std::string_view field, std::vector<Handle<T>>& out) const {
+    void RefArray(std::string_view field, std::vector<Handle<T>>& out) const {
         std::vector<std::string> targets;
         if (!Read(field, targets)) return;
         out.assign(targets.size(), Handle<T>());
-        for (std::size_t i = 0; i < targets.size(); ++i) {
-            std::vector<Handle<T>>* list = &out;
-            DeferRef(field, targets[i], [list, i](GameObject* object) {
-                return i < list->size() && Bind((*list)[i], object);
-            });
-        }
+        for (std::size_t i = 0; i < targets.size(); ++i) DeferRef(field, targets[i], Binder(&out[i]));
     }
 
     // "file: field 'a.b'" for messages.
@@ -113,16 +106,19 @@ public:
 
 private:
     template <class T>
-    static bool Bind(Handle<T>& slot, GameObject* object) {
-        if constexpr (std::is_same_v<T, GameObject>) {
-            slot = object;
-            return object != nullptr;
-        } else {
-            T* component = object ? object->GetComponent<T>() : nullptr;
-            slot = component;
-            return component != nullptr;
-        }
+    static std::function<bool(GameObject*)> Binder(Handle<T>* slot) {
+        return [slot](GameObject* object) {
+            if constexpr (std::is_same_v<T, GameObject>) {
+                *slot = object;
+                return object != nullptr;
+            } else {
+                T* component = object ? object->GetComponent<T>() : nullptr;
+                *slot = component;
+                return component != nullptr;
+            }
+        };
     }
+
     const nlohmann::json* Field(std::string_view field) const;
     void DeferRef(std::string_view field, const std::string& target, std::function<bool(GameObject*)> bind) const;
 

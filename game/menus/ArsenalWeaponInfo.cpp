@@ -12,7 +12,7 @@ void ArsenalWeaponInfo::Fill(const ArsenalItemData& item) {
 }
 
 void ArsenalWeaponInfo::Deserialize(const FieldReader& in) {
-    in.RefList("chracters", chracters);
+    in.RefArray("chracters", chracters);
 }
 
 }  // namespace zr

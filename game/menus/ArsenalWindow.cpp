@@ -290,7 +290,7 @@ void ArsenalWindow::Deserialize(const FieldReader& in) {
     ReadBaseWindow(in);
     in.Ref("weaponModel", weaponModel);
     in.Ref("weaponInfo", weaponInfo);
-    in.RefList("_tabs", _tabs);
+    in.RefArray("_tabs", _tabs);
     in.Ref("table", table);
     in.Ref("_armorEquippedMark", _armorEquippedMark);
     in.Ref("_armorItemsCount", _armorItemsCount);

@@ -89,7 +89,7 @@ IAPButton* BankWindow::FindButton(std::string_view productId) const {
 
 void BankWindow::Deserialize(const FieldReader& in) {
     ReadBaseWindow(in);
-    in.RefList("_iapButtons", _iapButtons);
+    in.RefArray("_iapButtons", _iapButtons);
     in.Ref("_freeOfferLinkUI", _freeOfferLinkUI);
     in.Ref("_goldItemsRoot", _goldItemsRoot);
     in.Ref("_goldItem1", _goldItem1);

@@ -21,7 +21,7 @@ void DailyRewardWindow::OnShow(const std::any&) {
 
 void DailyRewardWindow::Deserialize(const FieldReader& in) {
     ReadBaseWindow(in);
-    in.RefList("_dailyRewards", _dailyRewards);
+    in.RefArray("_dailyRewards", _dailyRewards);
 }
 
 }  // namespace zr

@@ -22,7 +22,7 @@ void MissionMapWindow::OnMapSelect(int mapIndex) {
 
 void MissionMapWindow::Deserialize(const FieldReader& in) {
     ReadBaseWindow(in);
-    in.RefList("_mapButtons", _mapButtons);
+    in.RefArray("_mapButtons", _mapButtons);
 }
 
 }  // namespace zr

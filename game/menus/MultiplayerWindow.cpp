@@ -57,7 +57,7 @@ void MultiplayerWindow::OnMapClicked(int mapIndex, GameMode mode) {
 
 void MultiplayerWindow::Deserialize(const FieldReader& in) {
     ReadBaseWindow(in);
-    in.RefList("maps", maps);
+    in.RefArray("maps", maps);
 }
 
 }  // namespace zr

@@ -59,7 +59,7 @@ float Rotator::Sensitivity(std::size_t index) const {
 }
 
 void Rotator::Deserialize(const FieldReader& in) {
-    in.RefList("_objects", _objects);
+    in.RefArray("_objects", _objects);
     in.Read("_sensitivity", _sensitivity);
     in.ReadEnum("axisRotateMouse", axisRotateMouse, {{"X", AxisRotate::X}, {"Y", AxisRotate::Y}, {"Z", AxisRotate::Z}});
     in.ReadEnum("axisRotateObject", axisRotateObject, {{"X", AxisRotate::X}, {"Y", AxisRotate::Y}, {"Z", AxisRotate::Z}});

@@ -96,7 +96,7 @@ expect armour 7
 TEST(ZrsimMenu, AStepThatCannotBeDoneStopsTheRunWithItsLine) {
     test::TempDir data;
     MenuRun run = PlayScript(data, "tap Arsenal\ntap Arsenal\n");
-    EXPECT_EQ(run.exitCode, 4);
+    EXPECT_EQ(run.exitCode, 6);
     EXPECT_NE(run.log.find("menu script line 2 (tap Arsenal): nothing on screen is called Arsenal"), std::string::npos) << run.log;
     MenuRun bad = PlayScript(data, "tap\n");
     EXPECT_EQ(bad.exitCode, 2);

@@ -3,6 +3,7 @@
 #include "game/match/BattleData.h"
 #include "game/match/zr_GameData.h"
 #include "game/menus/MainMenu.h"
+#include "game/menus/MapAvailability.h"
 #include "game/menus/MissionMapWindow.h"
 #include "game/menus/MissionProgress.h"
 #include "game/menus/MissionWindow.h"
@@ -19,8 +20,9 @@ TEST_F(MenuTest, AMatchOfTheListStartsOnItsMapAfterTheInterstitial) {
     OpenMenu();
     Tap(Window<MainMenu>(), "Content/Battle");
     auto& list = Window<MultiplayerWindow>();
-    EXPECT_TRUE(Shown(list, "Content/Panel/Map1_TDM"));
-    EXPECT_FALSE(Shown(list, "Content/Panel/Map3_FFA")) << "a map this build does not ship is not offered";
+    for (int map = 0; map < 4; ++map)
+        EXPECT_EQ(Shown(list, "Content/Panel/Map" + std::to_string(map) + "_FFA"), MapAvailability::IsMapAvailable(map));
+    EXPECT_FALSE(MapAvailability::IsMapAvailable(4)) << "a map the game data does not list";
     Tap(list, "Content/Panel/Map1_TDM");
     EXPECT_EQ(BattleData::currentGameMode, GameMode::TDM);
     EXPECT_EQ(BattleData::currentMapIndex, 1);
