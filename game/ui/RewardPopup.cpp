@@ -1,6 +1,7 @@
 #include "game/ui/RewardPopup.h"
 
 #include "engine/assets/FieldReader.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -36,11 +37,13 @@ void RewardPopup::OnShow(const std::any& windowData) {
         return;
     }
     if (_rewardItemTemplate) _rewardItemTemplate->Fill(data->Icon, data->Count);
+    if (_showSound) _showSound->Play();
 }
 
 void RewardPopup::Deserialize(const FieldReader& in) {
     ReadBaseWindow(in);
     in.Ref("_rewardItemTemplate", _rewardItemTemplate);
+    in.Ref("_showSound", _showSound);
 }
 
 }  // namespace zr

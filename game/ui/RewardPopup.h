@@ -12,6 +12,7 @@
 
 namespace zr {
 
+class AudioSource;
 class FieldReader;
 class Image;
 class Label;
@@ -47,6 +48,7 @@ public:
 
 private:
     Handle<RewardItemTemplate> _rewardItemTemplate;
+    Handle<AudioSource> _showSound;
 };
 
 }  // namespace zr

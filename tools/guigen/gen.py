@@ -231,7 +231,9 @@ def reward_popup():
                                                    "_countText": Ref("Count")},
                    children=[picture("Icon", 0, 40, 180, 180), text("Count", 0, -100, 360, 60, value="", size=44, color=GOLD)]),
               button("Claim", 0, -200, 320, 90, "ui.claim.button", color=GREEN))
-    root.components[1].update({"_closeButton": Ref("Content/Panel/Claim"), "_rewardItemTemplate": Ref("Content/Panel/Reward")})
+    root.components[1].update({"_closeButton": Ref("Content/Panel/Claim"), "_rewardItemTemplate": Ref("Content/Panel/Reward"),
+                               "_showSound": Ref("")})
+    root.components.append({"type": "AudioSource", "clip": "UI_Reward", "playOnAwake": False})
     return root
 
 
@@ -262,8 +264,10 @@ def bank_window():
     root, panel = window("BankWindow", {"type": "BankWindow"}, 1700, 960, "ui.bank.title")
     panel.add(currency_panel(-560, 420))
     featured = bank_item("Featured", -630, 150, PACKS[0])
-    packs = Node("Packs", rt(175, 150, 1340, 400), children=[
-        bank_item("Pack%d" % i, -500 + (i - 1) * 340, 0, p) for i, p in enumerate(PACKS) if i > 0])
+    # A row that lays its packs out itself: the portal build moves the featured pack into it.
+    packs = Node("Packs", rt(175, 150, 1360, 400), {"type": "HorizontalLayoutGroup", "spacing": 10,
+                                                    "childAlignment": "MiddleCenter"},
+                 children=[bank_item("Pack%d" % i, 0, 0, p) for i, p in enumerate(PACKS) if i > 0])
     panel.add(featured, packs,
               bank_item("RemoveAds", -630, -270, "removeads", "ui.bank.removeads", "Icons/Advert", count=False),
               bank_item("AllMissions", -290, -270, "allmissions", "ui.bank.allmissions", "Icons/Lock", count=False),

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/IAPButton.h"
+#include "game/config/GameSettings.h"
+#include "game/profile/GamePushPurchaseAdapter.h"
 #include "engine/platform/InAppPurchasing.h"
 #include "engine/prefs/Prefs.h"
 #include "game/config/ConfigWeb.h"
@@ -71,6 +74,25 @@ TEST_F(BankTest, TheFreeOfferPaysOnceAndOpensItsLinkEveryTime) {
     EXPECT_EQ(Application::openedUrls().size(), 2u);
     EXPECT_EQ(Application::openedUrls().back(), ConfigWeb::Data().FreeOfferLinks.Youtube);
     EXPECT_EQ(Text(Bank(), "Content/Panel/FreeOffer/Button/Text"), LocalizationController::Get("ui.claimed.button"));
+}
+
+}  // namespace
+}  // namespace zr::test
+
+namespace zr::test {
+namespace {
+
+TEST_F(BankTest, TheGamePushBuildBuysThroughItsAdapter) {
+    GameSettings::Instance()->Store = Store::GamePush;
+    OpenMenu();
+    OpenBank();
+    // The first pack joins the others in the portal build.
+    EXPECT_FALSE(At(Bank(), "Content/Panel/Packs/Featured").GetComponent<IAPButton>()->enabled());
+    const int before = Currency::Balance();
+    GamePushPurchaseAdapter::Instance().PurchaseSucceseed.Raise("gold_small");
+    EXPECT_EQ(Currency::Balance(), before + zr_GameData::Instance()->Products[0].count);
+    EXPECT_FALSE(Shown(Bank(), "Content/Panel/RemoveAds")) << "every purchase switches advertising off";
+    EXPECT_FALSE(Shown(Bank(), "Content/Panel/FreeOffer")) << "no free offer on the portal";
 }
 
 }  // namespace
