@@ -60,6 +60,9 @@ void ArsenalItemUI::Fill(const InventoryItem& item) {
     if (const zr_GunInfo* weapon = item.Data())
         SetText(itemName, weapon->DisplayName.empty() ? weapon->Name : weapon->DisplayName);
     SetShown(canUpgradeBar, item.isCanUpgrade);
+    // The slot widgets show the parts too, as the rows do.
+    SetParts(item.currentPartsCount, item.partsToNextUpgradeCount);
+    SetShown(progressPart, !item.isMaxUpgrade && !item.isCanUpgrade);
 }
 
 void ArsenalItemUI::SetParts(int count, int maxCount) {

@@ -1,4 +1,5 @@
-// The arsenal's 3D view of the selected weapon, placed by the weapon's shop placement.
+// The arsenal's 3D view of the selected weapon, placed by the weapon's shop placement, with the
+// weapon's picture in the view for screens that draw no 3D behind the window.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -7,6 +8,7 @@
 namespace zr {
 
 class FieldReader;
+class Image;
 
 class ArsenalWeaponModel : public Component {
 public:
@@ -18,6 +20,7 @@ public:
 
 private:
     Handle<GameObject> parent;
+    Handle<Image> _picture;
     Handle<GameObject> _item;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/config/ConfigWeb.h"
 #include "game/config/DefineHelper.h"
@@ -24,6 +25,7 @@
 #include "game/menus/OptionsWindow.h"
 #include "game/menus/OurGamesPopup.h"
 #include "game/profile/Currency.h"
+#include "game/profile/ImageLoader.h"
 #include "game/profile/InventorySystem.h"
 #include "game/profile/RewardManager.h"
 #include "game/services/AdvertForCoinsTimer.h"
@@ -97,6 +99,12 @@ void MainMenu::OnHide() {
     _coinsTimerEnded.Reset();
 }
 
+void MainMenu::OnVisible() {
+    if (!_weaponPicture) return;
+    auto primary = InventorySystem::Instance().GetItemInSlot(GunSlot::Primary);
+    _weaponPicture->SetSprite(primary ? ImageLoader::GetIcon(ItemType::Weapon, primary->id) : std::string());
+}
+
 void MainMenu::Hide() {
     ConfirmWindow::ShowWindow(LocalizationController::Get(CloseGameHeaderKey), [] { Application::Quit(); });
 }
@@ -158,6 +166,7 @@ void MainMenu::Deserialize(const FieldReader& in) {
     ReadBaseWindow(in);
     in.Ref("_debugMark", _debugMark);
     in.Ref("rotator", rotator);
+    in.Ref("_weaponPicture", _weaponPicture);
     in.Ref("_addArmorButton", _addArmorButton);
     in.Ref("_armorItemsCountForAd", _armorItemsCountForAd);
     in.Ref("_addMGLButton", _addMGLButton);

@@ -13,6 +13,7 @@ namespace zr {
 
 class Button;
 class FieldReader;
+class Image;
 class Label;
 class Rotator;
 
@@ -22,6 +23,8 @@ public:
 
     void OnShow(const std::any& windowData) override;
     void OnHide() override;
+    // Uncovered (back from the arsenal): the equipped weapon may have changed.
+    void OnVisible() override;
     // The back key: the quit question instead of closing.
     void Hide() override;
 
@@ -44,6 +47,7 @@ private:
 
     Handle<GameObject> _debugMark;
     Handle<Rotator> rotator;
+    Handle<Image> _weaponPicture;  // the primary weapon, for screens that draw no 3D behind the menu
     Handle<Button> _addArmorButton;
     Handle<Label> _armorItemsCountForAd;
     Handle<Button> _addMGLButton;

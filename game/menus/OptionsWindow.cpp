@@ -9,6 +9,7 @@
 #include "game/config/DefineHelper.h"
 #include "game/config/GameOptions.h"
 #include "game/config/GameSettings.h"
+#include "game/localization/ArabicFixer.h"
 #include "game/localization/LocalizationController.h"
 #include "game/menus/AudioController.h"
 #include "game/ui/ColorChanger.h"
@@ -26,6 +27,7 @@ void LanguageItem::Init(const std::string& language) {
     if (auto key = table.find(OptionsWindow::LanguageNameKey); key != table.end())
         if (auto text = key->second.find(language); text != key->second.end() && !text->second.empty())
             name = text->second;
+    if (language == LocalizationController::ArabicLanguage) name = ArabicFixer::Fix(name);
     SetText(_name, name);
     _tap = BindClick(_button, [this] { OnSelected.Raise(_language); });
 }

@@ -30,6 +30,8 @@ def main_menu():
         Node("View", stretch(), image(CLEAR), {"type": "Rotator", "_sensitivity": [0.25], "axisRotateMouse": "X",
                                                 "axisRotateObject": "Y"}),
         text("Debug", 0, -30, 300, 50, value="DEBUG", size=28, color=RED, anchor=(0.5, 1), active=False),
+        text("Title", 0, -140, 900, 120, value="ZOLT RUSH", size=96, color=GOLD, anchor=(0.5, 1)),
+        picture("Weapon", 0, -40, 720, 360, anchor=(0.5, 0.5)),
         button("Options", 90, -70, 130, 90, "ui.menu.options", anchor=(0, 1), color=GREY, size=24),
         currency_panel(-200, -70, anchor=(1, 1)),
     )
@@ -60,7 +62,7 @@ def main_menu():
     content.add(Node("BattlePassOffer", rt(0, 90, 600, 90, anchor=(0.5, 0)), image(GOLD), active=False,
                      children=[text("Text", 0, 0, 560, 70, "ui.offer.premiumpass", size=30)]))
     root.components[1].update({
-        "_debugMark": Ref("Content/Debug"), "rotator": Ref("Content/View"),
+        "_debugMark": Ref("Content/Debug"), "rotator": Ref("Content/View"), "_weaponPicture": Ref("Content/Weapon"),
         "_addArmorButton": Ref("Content/AddArmor"), "_armorItemsCountForAd": Ref("Content/AddArmor/ArmorForAd"),
         "_addMGLButton": Ref("Content/AddMGL"), "_mglItemsCountForAd": Ref("Content/AddMGL/MGLForAd"),
         "_addCoinsButton": Ref("Content/FreeCoins"), "_coinsCountForAd": Ref("Content/FreeCoins/CoinsForAd"),
@@ -92,14 +94,14 @@ def toggle_row(name, y, key):
 def options_window():
     KEYS.update(["ui.on", "ui.off"])
     root, panel = window("OptionsWindow", {"type": "OptionsWindow"}, 1400, 940, "ui.options.title")
-    panel.add(slider_row("Sensitivity", 330, "ui.options.sensitivity", 0.05, 10),
-              slider_row("AimSensitivity", 250, "ui.options.aimsensitivity", 0.05, 10),
-              slider_row("Music", 170, "ui.options.music", 0, 0.3),
-              slider_row("Volume", 90, "ui.options.volume", 0, 1),
-              toggle_row("AutoShoot", 10, "ui.options.autoshoot"),
-              toggle_row("AutoAim", -70, "ui.options.autoaim"),
-              text("LanguageTitle", -450, -140, 400, 50, "ui.options.language", size=30),
-              Node("Languages", rt(80, -250, 1100, 170),
+    panel.add(slider_row("Sensitivity", 340, "ui.options.sensitivity", 0.05, 10),
+              slider_row("AimSensitivity", 265, "ui.options.aimsensitivity", 0.05, 10),
+              slider_row("Music", 190, "ui.options.music", 0, 0.3),
+              slider_row("Volume", 115, "ui.options.volume", 0, 1),
+              toggle_row("AutoShoot", 40, "ui.options.autoshoot"),
+              toggle_row("AutoAim", -35, "ui.options.autoaim"),
+              text("LanguageTitle", -450, -80, 400, 44, "ui.options.language", size=30),
+              Node("Languages", rt(80, -225, 1100, 240),
                    {"type": "GridLayoutGroup", "cellSize": [260, 70], "spacing": [12, 12],
                     "constraint": "FixedColumnCount", "constraintCount": 4}),
               text("Version", -430, -420, 460, 40, value="", size=22, color=[0.7, 0.7, 0.7, 1]),
@@ -331,9 +333,10 @@ def arsenal_window():
         Node("Rows", rt(0, 0, 520, 780, anchor=(0.5, 1), pivot=(0.5, 1)),
              {"type": "VerticalLayoutGroup", "spacing": 8, "fitToContent": True},
              {"type": "ArsenalItemTable", "template": "GUI/Items/ArsenalItem"})]))
-    panel.add(Node("ModelView", rt(40, 130, 700, 460), image(CLEAR), {"type": "Rotator", "_objects": [Ref("../ModelStage")]}))
+    panel.add(Node("ModelView", rt(-20, 130, 640, 460), image(CLEAR), {"type": "Rotator", "_objects": [Ref("../ModelStage")]},
+                   children=[picture("Picture", 0, 0, 560, 280)]))
     panel.add(Node("ModelStage", position=[0, -50, 0]))
-    bars = Node("Characteristics", rt(40, -230, 700, 280), {"type": "ArsenalWeaponInfo",
+    bars = Node("Characteristics", rt(-40, -230, 700, 280), {"type": "ArsenalWeaponInfo",
                                                              "chracters": [Ref(n) for n, _ in BARS]})
     for i, (name, key) in enumerate(BARS):
         bars.add(Node(name, rt(0, 110 - i * 55, 700, 50), {"type": "ArsenalWeaponInfoChracteristic", "type_": name,
@@ -358,9 +361,9 @@ def arsenal_window():
                   text("Text", -10, 0, 280, 80, "ui.arsenal.getparts", size=28),
                   text("Count", 190, 0, 120, 60, value="+0", size=30, color=GOLD)]),
               button("BuyMax", 620, -330, 520, 100, color=BLUE, extra=[{"type": "IAPButton", "productId": "onegun"}], children=[
-                  text("Text", -80, 0, 300, 80, "ui.arsenal.buymax", size=28),
-                  picture("SoftPrice", 110, 0, 44, 44, "Icons/Coin", active=False),
-                  text("Price", 200, 0, 160, 60, value="", size=28)]),
+                  text("Text", -95, 0, 300, 80, "ui.arsenal.buymax", size=28),
+                  picture("SoftPrice", 95, 0, 44, 44, "Icons/Coin", active=False),
+                  text("Price", 180, 0, 150, 60, value="", size=26)]),
               button("Equip", 620, -450, 520, 100, "ui.arsenal.equip", color=GREEN))
     root.components[1].update({
         "weaponModel": Ref(""), "weaponInfo": Ref("Content/Panel/Characteristics"),
@@ -378,7 +381,8 @@ def arsenal_window():
         "buyMaxUpgradeSoftImage": Ref("Content/Panel/BuyMax/SoftPrice"), "equipButton": Ref("Content/Panel/Equip"),
         "getDetailsButton": Ref("Content/Panel/GetParts"), "getDetailsCount": Ref("Content/Panel/GetParts/Count"),
         "_rotator": Ref("Content/Panel/ModelView")})
-    root.components.append({"type": "ArsenalWeaponModel", "parent": Ref("Content/Panel/ModelStage")})
+    root.components.append({"type": "ArsenalWeaponModel", "parent": Ref("Content/Panel/ModelStage"),
+                            "_picture": Ref("Content/Panel/ModelView/Picture")})
     return root
 
 
@@ -465,8 +469,9 @@ def menu_windows():
 def menu_scene():
     icons = [{"type": "Coins", "sprite": "Icons/Coins"}, {"type": "Armor", "sprite": "Icons/Armor"},
              {"type": "MGL", "sprite": "Icons/MGL"}]
+    # The menu canvas comes last: its windows are made when it wakes, and they find the icons,
+    # the music and the menu model awake by then.
     return {"objects": [
-        {"prefab": "GUI/MenuWindows"},
         {"name": "Icons", "components": [{"type": "ImageLoader", "_rewardIcons": icons}]},
         {"name": "Music", "components": [{"type": "AudioSource", "clip": "Music_Menu", "loop": True, "playOnAwake": False},
                                          {"type": "AudioController", "_music": "Music"}]},
@@ -476,6 +481,7 @@ def menu_scene():
          "children": [{"name": "CameraPoint", "position": [0, 1.4, -2.2]},
                       {"name": "WeaponContainer", "position": [0, 1.2, 0]}]},
         {"name": "Purchaser", "components": [{"type": "Purchaser"}]},
+        {"prefab": "GUI/MenuWindows"},
     ]}
 
 
