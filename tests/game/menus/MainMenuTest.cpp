@@ -2,6 +2,9 @@
 
 #include "engine/core/LogCapture.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "game/config/GameOptions.h"
 #include "game/backend/NewsLoadHelper.h"
 #include "game/backend/Settings.h"
 #include "game/config/ConfigWeb.h"
@@ -43,6 +46,10 @@ TEST_F(MenuTest, TheMenuSceneBuildsEveryWindowAndOpensTheMainMenu) {
     EXPECT_FALSE(Shown(menu, "Content/BattlePass")) << "no battle pass until the progression is there";
     EXPECT_EQ(Text(menu, "Content/Currency/Count"), std::to_string(Currency::Balance()));
     EXPECT_EQ(Text(menu, "Content/FreeCoins/CoinsForAd"), "+" + std::to_string(zr_GameData::Instance()->CoinsForAdvert));
+    // The windows are made after the icons and the music are up, so they find them.
+    EXPECT_EQ(At(menu, "Content/DailyRewards/Body/Slot/Icon").GetComponent<Image>()->sprite(), "Icons/Coins");
+    EXPECT_FLOAT_EQ(At(Window<OptionsWindow>(), "Content/Panel/Music/Slider").GetComponent<Slider>()->value(),
+                    GameOptions::BackgroundVolume());
     for (const char* button : {"Battle", "Missions", "Arsenal", "Offers", "DailyRewards"}) {
         Tap(menu, std::string("Content/") + button);
         EXPECT_NE(TopWindow(), "MainMenu") << button << " opens its window";
