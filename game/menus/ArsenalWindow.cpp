@@ -24,6 +24,7 @@
 #include "game/profile/RewardManager.h"
 #include "game/services/AdvertisingViewer.h"
 #include "game/services/AnalyticEventManager.h"
+#include "game/storage/DataStorage.h"
 #include "game/storage/RoutineContainer.h"
 #include "game/ui/Rotator.h"
 #include "game/ui/UiHelpers.h"
@@ -212,11 +213,14 @@ void ArsenalWindow::OnBuyOrUpgradeButtonClicked() {
         BankWindow::TryShow();
         return;
     }
-    Currency::RemoveCurrency(_softPrice);
-    if (_softButtonState == SoftButtonState::Upgrade)
-        Upgrade();
-    else
-        Buy();
+    // The coins and what they buy reach the profile together, so a crash loses neither alone.
+    DataStorage::Instance().SaveTogether([this] {
+        Currency::RemoveCurrency(_softPrice);
+        if (_softButtonState == SoftButtonState::Upgrade)
+            Upgrade();
+        else
+            Buy();
+    });
 }
 
 void ArsenalWindow::Buy() {
@@ -272,8 +276,10 @@ void ArsenalWindow::OnRealBoughtFinished(const std::string& id) {
 
 void ArsenalWindow::BuyTopTierForCoins() {
     if (Currency::Balance() <= GunProductSoftPrice - 1) return;
-    Currency::RemoveCurrency(GunProductSoftPrice);
-    OnEndRealBuy();
+    DataStorage::Instance().SaveTogether([this] {
+        Currency::RemoveCurrency(GunProductSoftPrice);
+        OnEndRealBuy();
+    });
 }
 
 void ArsenalWindow::OnEndRealBuy() {

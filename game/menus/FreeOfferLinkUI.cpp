@@ -6,6 +6,7 @@
 #include "game/localization/LocalizationController.h"
 #include "game/match/zr_GameData.h"
 #include "game/profile/Currency.h"
+#include "game/storage/DataStorage.h"
 #include "game/ui/UiHelpers.h"
 
 namespace zr {
@@ -20,9 +21,10 @@ void FreeOfferLinkUI::OnOfferClick() {
     OpenWebLink(LocalizationController::Language().Value() == Russian ? links.Telegram : links.Youtube,
                 "FreeOfferLinkUI::OnOfferClick");
     if (!Prefs::HasKey(FreeOfferClaimed)) {
-        // The mark goes first: the coin grant saves the profile, mark included.
-        Prefs::SetInt(FreeOfferClaimed, 1);
-        Currency::AddCurrency(zr_GameData::Instance()->CoinsForFreeOffer);
+        DataStorage::Instance().SaveTogether([] {
+            Prefs::SetInt(FreeOfferClaimed, 1);
+            Currency::AddCurrency(zr_GameData::Instance()->CoinsForFreeOffer);
+        });
     }
     Refresh();
 }

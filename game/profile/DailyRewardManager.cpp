@@ -30,9 +30,11 @@ void DailyRewardManager::Load() {
         ReadLastClaimTime();
         if (_lastDayRewardData + OneDay < Clock::Now()) {
             _dayNumberRewardGiven = -1;
-            storage.DeleteKey(LastDayNumberKey);
-            storage.DeleteKey(LastDayDataKey);
-            storage.DeleteKey(LastDayGivenKey);
+            storage.SaveTogether([&] {
+                storage.DeleteKey(LastDayNumberKey);
+                storage.DeleteKey(LastDayDataKey);
+                storage.DeleteKey(LastDayGivenKey);
+            });
         }
     }
     _lastDayRewardNumber = storage.GetInt(LastDayNumberKey, -1);
@@ -65,16 +67,18 @@ void DailyRewardManager::AddDailyRewardToUser(int dayIndex) {
     // as on every other grant.
     std::optional<RewardItem> coins;
     if (reward.type == ItemType::WeaponPart) coins = RewardManager::RecalculateRewardIfNeed(reward);
-    RewardItemExtensions::AddToUser(reward);
-    if (coins) RewardItemExtensions::AddToUser(*coins);
-
     const DateTime now = Clock::Now();
     _lastDayRewardData = now;
     _lastDayRewardNumber = _dayNumberRewardGiven = dayIndex;
+    // The reward and the claim land together: never a claim without its reward, nor twice.
     DataStorage& storage = DataStorage::Instance();
-    storage.Save(LastDayNumberKey, dayIndex);
-    storage.Save(LastDayDataKey, now.ToString());
-    storage.Save(LastDayGivenKey, dayIndex);
+    storage.SaveTogether([&] {
+        RewardItemExtensions::AddToUser(reward);
+        if (coins) RewardItemExtensions::AddToUser(*coins);
+        storage.Save(LastDayNumberKey, dayIndex);
+        storage.Save(LastDayDataKey, now.ToString());
+        storage.Save(LastDayGivenKey, dayIndex);
+    });
     OnDailyRewardCollected.Raise();
     AnalyticEventManager::Send_GetDailyReward(dayIndex);
 }

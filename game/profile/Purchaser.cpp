@@ -6,6 +6,7 @@
 #include "engine/core/StaticState.h"
 #include "engine/platform/InAppPurchasing.h"
 #include "game/profile/PurchaseData.h"
+#include "game/storage/DataStorage.h"
 
 namespace zr {
 namespace {
@@ -62,7 +63,7 @@ void Purchaser::Restore() {
 }
 
 void Purchaser::Apply(const Product& product) {
-    PurchaseData::Instance().BuyProduct(product);
+    DataStorage::Instance().SaveTogether([&] { PurchaseData::Instance().BuyProduct(product); });
     // Only now is the purchase the player's: an unconfirmed one comes back at the next start.
     InAppPurchasing::Instance().ConfirmPendingPurchase(product.definition.id);
 }
