@@ -5,6 +5,7 @@
 #include "apps/zrsim/AndroidAdsStandIn.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Format.h"
 #include "engine/core/FramePacer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -41,7 +42,7 @@ int MenuDriver::Run(const std::vector<MenuStep>& steps) {
     for (const MenuStep& step : steps) {
         std::string error;
         const bool done = Do(step, error);
-        Print("line " + std::to_string(step.line) + ": " + step.text);
+        Print(Format("line {0}: {1}", step.line, step.text));
         addsUp = addsUp && _report.AddsUp();
         if (!done) {
             std::fprintf(stderr, "zrsim: menu script line %d (%s): %s\n", step.line, step.text.c_str(), error.c_str());
@@ -88,7 +89,7 @@ GameObject* MenuDriver::FindTarget(const std::string& path, std::string& error) 
         error = "nothing on screen is called " + path;
     } else {
         error = "several things on screen are called " + path + ":";
-        for (GameObject* object : found) error += " " + PathOf(*object) + ";";
+        for (GameObject* object : found) error += Format(" {0};", PathOf(*object));
     }
     return nullptr;
 }

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Format.h"
+
 namespace zr {
 namespace {
 
@@ -100,7 +102,7 @@ std::optional<std::vector<MenuStep>> MenuScript::Parse(const std::string& text, 
         step.line = number;
         for (const auto& w : words) step.text += (step.text.empty() ? "" : " ") + w;
         if (!ReadStep(words, step)) {
-            error = "line " + std::to_string(number) + " does not read: " + step.text;
+            error = Format("line {0} does not read: {1}", number, step.text);
             return std::nullopt;
         }
         steps.push_back(std::move(step));

@@ -5,6 +5,7 @@
 
 #include "engine/assets/FieldReader.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 
 namespace zr {
@@ -131,7 +132,7 @@ void InAppPurchasing::AnswerPurchase(Answer reply) {
 void InAppPurchasing::Complete(const std::string& productId) {
     auto* product = const_cast<Product*>(FindProduct(productId));
     if (!product) return;
-    product->transactionID = "T" + std::to_string(++_transactions);
+    product->transactionID = Format("T{0}", ++_transactions);
     if (product->definition.type != ProductType::Consumable) _owned.insert(productId);
     _unconfirmed.push_back(productId);
     purchaseCompleted.Raise(*product);

@@ -1,6 +1,7 @@
 #include "game/menus/ArsenalItemUI.h"
 
 #include "engine/assets/FieldReader.h"
+#include "engine/core/Format.h"
 #include "engine/ui/Image.h"
 #include "game/localization/LocalizationController.h"
 #include "game/profile/ImageLoader.h"
@@ -66,7 +67,7 @@ void ArsenalItemUI::Fill(const InventoryItem& item) {
 }
 
 void ArsenalItemUI::SetParts(int count, int maxCount) {
-    SetText(progressText, std::to_string(count) + "/" + std::to_string(maxCount));
+    SetText(progressText, Format("{0}/{1}", count, maxCount));
     if (progressFill)
         progressFill->SetFillAmount(maxCount > 0 ? static_cast<float>(count) / static_cast<float>(maxCount) : 0.0f);
 }

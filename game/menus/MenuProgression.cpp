@@ -1,5 +1,6 @@
 #include "game/menus/MenuProgression.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticState.h"
 
@@ -18,7 +19,7 @@ std::unique_ptr<MenuProgression>& Slot() {
 }  // namespace
 
 void MenuProgression::AddExperience(int amount) {
-    Log::Info("[MenuProgression::AddExperience] No battle pass yet; " + std::to_string(amount) + " experience not kept");
+    Log::Info(Format("[MenuProgression::AddExperience] No battle pass yet; {0} experience not kept", amount));
 }
 
 MenuProgression& MenuProgression::Current() {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/FieldReader.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "game/match/zr_GameData.h"
@@ -41,7 +42,7 @@ void MissionWindow::CreateItems() {
         GameObject* object = Resources::Instantiate(_itemTemplate, &_itemsContainer->transform());
         auto* item = object ? object->GetComponent<MissionItem>() : nullptr;
         if (!item) continue;
-        object->SetName("Mission " + std::to_string(i + 1));
+        object->SetName(Format("Mission {0}", i + 1));
         _items.emplace_back(item);
     }
 }

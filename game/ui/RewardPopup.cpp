@@ -3,6 +3,7 @@
 #include "engine/assets/FieldReader.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
@@ -15,7 +16,7 @@ void RewardItemTemplate::Fill(const std::string& icon, int count) {
     if (_rewardIcon) _rewardIcon->SetSprite(icon);
     if (!_countText) return;
     _countText->gameObject().SetActive(count != 0);
-    _countText->SetText("+" + std::to_string(count));
+    _countText->SetText(Format("+{0}", count));
 }
 
 void RewardItemTemplate::Deserialize(const FieldReader& in) {

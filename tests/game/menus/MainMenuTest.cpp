@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Format.h"
 #include "engine/core/LogCapture.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Image.h"
@@ -45,7 +46,7 @@ TEST_F(MenuTest, TheMenuSceneBuildsEveryWindowAndOpensTheMainMenu) {
     const auto& menu = Window<MainMenu>();
     EXPECT_FALSE(Shown(menu, "Content/BattlePass")) << "no battle pass until the progression is there";
     EXPECT_EQ(Text(menu, "Content/Currency/Count"), std::to_string(Currency::Balance()));
-    EXPECT_EQ(Text(menu, "Content/FreeCoins/CoinsForAd"), "+" + std::to_string(zr_GameData::Instance()->CoinsForAdvert));
+    EXPECT_EQ(Text(menu, "Content/FreeCoins/CoinsForAd"), Format("+{0}", zr_GameData::Instance()->CoinsForAdvert));
     // The windows are made after the icons and the music are up, so they find them.
     EXPECT_EQ(At(menu, "Content/DailyRewards/Body/Slot/Icon").GetComponent<Image>()->sprite(), "Icons/Coins");
     EXPECT_FLOAT_EQ(At(Window<OptionsWindow>(), "Content/Panel/Music/Slider").GetComponent<Slider>()->value(),
