@@ -7,6 +7,7 @@
 #include "game/services/ServicesTypes.h"
 #include "game/startup/StartupTypes.h"
 #include "game/ui/UiTypes.h"
+#include "game/weapons/damage/DamageTypes.h"
 #include "game/weapons/gun/GunTypes.h"
 #include "kit/KitTypes.h"
 
@@ -18,6 +19,7 @@ void RegisterGameTypes() {
     RegisterLocalizationTypes();
     RegisterMatchTypes();
     RegisterGunTypes();
+    RegisterDamageTypes();
     RegisterUiTypes();
     RegisterServicesTypes();
     RegisterProfileTypes();
