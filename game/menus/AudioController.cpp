@@ -43,10 +43,6 @@ void AudioController::SetMusicVolume(float volume) {
     if (_music) _music->SetVolume(volume);
 }
 
-float AudioController::musicVolume() const {
-    return _music ? _music->volume() : 0.0f;
-}
-
 void AudioController::Deserialize(const FieldReader& in) {
     in.Ref("_music", _music);
 }

@@ -18,7 +18,6 @@ public:
     // Starts the music (if it is not playing) at the stored background volume.
     void PlayMusic();
     void SetMusicVolume(float volume);
-    float musicVolume() const;
 
     void Deserialize(const FieldReader& in);
 

@@ -17,7 +17,6 @@ public:
 
     // Replaces the model shown by the weapon of `weaponId`.
     void ShowWeapon(int weaponId);
-    GameObject* weapon() const { return _weapon.Get(); }
 
     void Deserialize(const FieldReader& in);
 

@@ -24,7 +24,6 @@ public:
     void OnShow(const std::any& windowData) override;
     bool IsOverlayWindow() const override { return true; }
     void OnRateClick();
-    bool isWaitingForRate() const { return _isWaitForRate; }
 
     void Deserialize(const FieldReader& in);
 

@@ -28,8 +28,6 @@ public:
     // Applies every held purchase in order, then forgets them.
     void Restore();
 
-    const std::vector<Product>& heldProducts() const { return _needRestoreProducts; }
-
 protected:
     void Awake() override;
     void OnDestroy() override;

@@ -16,7 +16,6 @@ public:
 
     void SetDuration(float seconds);
     float duration() const { return _duration; }
-    bool isPulsing() const { return _duration > 0; }
 
     void Deserialize(const FieldReader& in);
 

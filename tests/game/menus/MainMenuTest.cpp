@@ -24,6 +24,7 @@
 #include "game/menus/RateWindow.h"
 #include "game/profile/Currency.h"
 #include "game/profile/InventorySystem.h"
+#include "game/profile/RewardManager.h"
 #include "game/ui/ConfirmWindow.h"
 #include "game/ui/RewardPopup.h"
 #include "tests/game/menus/MenuFixture.h"
@@ -123,6 +124,30 @@ TEST_F(MenuTest, OtherGamesAreListedByTheirShortNamesWithTheirStorePages) {
     EXPECT_TRUE(zombies->url().starts_with("https://"));
     Tap(*zombies, "Open");
     EXPECT_EQ(Application::openedUrls().back(), zombies->url());
+}
+
+}  // namespace
+}  // namespace zr::test
+
+namespace zr::test {
+namespace {
+
+TEST_F(MenuTest, GrantsShowOneAfterAnotherTheSparePartsCoinsLast) {
+    OpenMenu();
+    InventorySystem::Instance().AddWeapon(7);
+    InventorySystem::Instance().AddWeaponParts(7, 35);  // 10 more fit
+    RewardManager::Instance().AddRewardsToUser({{ItemType::WeaponPart, 7, 30}, {ItemType::Armor, 0, 2}});
+    Tick();
+    std::vector<std::string> shown;
+    for (int i = 0; i < 5 && TopWindow() == "RewardPopup"; ++i) {
+        const auto& popup = Window<RewardPopup>();
+        shown.push_back(At(popup, "Content/Panel/Reward/Icon").GetComponent<Image>()->sprite() + " " +
+                        Text(popup, "Content/Panel/Reward/Count"));
+        Tap(popup, "Content/Panel/Claim");
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Icons/Weapons/Weapon_7 +10", "Icons/Armor +2",
+                                               Format("Icons/Coins +{0}", 20 * zr_GameData::Instance()->CoinsForWeaponParts)}));
+    EXPECT_EQ(TopWindow(), "MainMenu");
 }
 
 }  // namespace
