@@ -8,6 +8,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/ConeTwistJoint.h"
+#include "engine/physics/HingeJoint.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -45,6 +47,8 @@ void RegisterEngineTypes() {
     ComponentRegistry::Register<CharacterController>("CharacterController");
     ComponentRegistry::Register<MeshCollider>("MeshCollider");
     ComponentRegistry::Register<Rigidbody>("Rigidbody");
+    ComponentRegistry::Register<HingeJoint>("HingeJoint");
+    ComponentRegistry::Register<ConeTwistJoint>("ConeTwistJoint");
     ComponentRegistry::Register<Camera>("Camera");
     ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
     ComponentRegistry::Register<Light>("Light");
