@@ -13,6 +13,7 @@
 #include "game/weapons/damage/zr_BodyPart.h"
 #include "game/weapons/damage/zr_PlayerHealthManager.h"
 #include "kit/camera/KillCamera.h"
+#include "kit/ragdoll/Ragdoll.h"
 
 namespace zr {
 
@@ -77,19 +78,17 @@ void zr_BodyPartManager::CollectBodies() {
 
 void zr_BodyPartManager::Fall(const glm::vec3& hitPos, const glm::vec3& velocity, bool isExplosion) {
     transform().SetParent(nullptr, true);
-    if (Animator* a = PlayerAnimation.Get()) a->SetEnabled(false);
     Velocity = velocity;
-    for (auto& handle : rigidBodys) {
-        Rigidbody* body = handle.Get();
-        if (!body) continue;
-        body->SetIsKinematic(false);
-        body->SetUseGravity(true);
-        if (ApplyVelocityToRagdoll) body->SetVelocity(velocity);
-        if (isExplosion)
-            body->AddExplosionForce(zr_PlayerHealthManager::kExplosiveRagdollForce, hitPos,
-                                    zr_PlayerHealthManager::kExplosiveRagdollRadius);
-    }
     _ragdolled = true;
+    Ragdoll* ragdoll = GetComponent<Ragdoll>();
+    if (!ragdoll) {
+        if (Animator* a = PlayerAnimation.Get()) a->SetEnabled(false);
+        return;
+    }
+    ragdoll->Simulate(ApplyVelocityToRagdoll ? velocity : glm::vec3(0.0f));
+    if (isExplosion)
+        ragdoll->AddExplosionForce(zr_PlayerHealthManager::kExplosiveRagdollForce, hitPos,
+                                   zr_PlayerHealthManager::kExplosiveRagdollRadius);
 }
 
 void zr_BodyPartManager::SetLocalRagdoll(const glm::vec3& hitPos, GameObject* netRoot,
@@ -111,9 +110,7 @@ void zr_BodyPartManager::Ragdolled(const glm::vec3& hitPos, bool isExplosion, bo
 }
 
 void zr_BodyPartManager::DisableLocalRagdoll() {
-    for (auto& handle : rigidBodys)
-        if (Rigidbody* body = handle.Get()) body->SetIsKinematic(true);
-    if (Animator* a = PlayerAnimation.Get()) a->SetEnabled(true);
+    if (Ragdoll* ragdoll = GetComponent<Ragdoll>()) ragdoll->Animate();
     _ragdolled = false;
 }
 

@@ -57,7 +57,9 @@ TEST_F(ExplosionDamageTest, ThePlayerTakesTheDamageScaledByDistanceAndNothingAtT
         Blast({c.distance, 0, 0});
         EXPECT_EQ(player->health, c.health) << "explosions are not armoured";
         EXPECT_EQ(player->_armor->armorPoints, 100);
-        if (c.distance == 2) EXPECT_EQ(player->lastDamageGiverActor, "Bot_1");
+        if (c.distance == 2) {
+            EXPECT_EQ(player->lastDamageGiverActor, "Bot_1");
+        }
         Object::Destroy(&player->gameObject());
         Tick();
     }
