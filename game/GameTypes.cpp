@@ -9,6 +9,7 @@
 #include "game/ui/UiTypes.h"
 #include "game/weapons/damage/DamageTypes.h"
 #include "game/weapons/gun/GunTypes.h"
+#include "game/weapons/sight/SightTypes.h"
 #include "kit/KitTypes.h"
 
 namespace zr {
@@ -20,6 +21,7 @@ void RegisterGameTypes() {
     RegisterMatchTypes();
     RegisterGunTypes();
     RegisterDamageTypes();
+    RegisterSightTypes();
     RegisterUiTypes();
     RegisterServicesTypes();
     RegisterProfileTypes();
