@@ -5,7 +5,9 @@
 #include "game/services/ServicesTypes.h"
 #include "game/startup/StartupTypes.h"
 #include "game/ui/UiTypes.h"
+#include "game/weapons/WeaponsTypes.h"
 #include "game/weapons/gun/GunTypes.h"
+#include "game/weapons/player/PlayerTypes.h"
 #include "kit/KitTypes.h"
 
 namespace zr {
@@ -15,7 +17,9 @@ void RegisterGameTypes() {
     RegisterStartupTypes();
     RegisterLocalizationTypes();
     RegisterMatchTypes();
+    RegisterWeaponsTypes();
     RegisterGunTypes();
+    RegisterPlayerTypes();
     RegisterUiTypes();
     RegisterServicesTypes();
 }

@@ -1,5 +1,6 @@
 #include "apps/zrsim/SimOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
@@ -17,6 +18,19 @@ bool ParseNumber(const std::string& text, unsigned& out) {
     return r.ec == std::errc() && r.ptr == text.data() + text.size();
 }
 
+bool ParseList(const std::string& text, std::vector<int>& out) {
+    out.clear();
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        unsigned id = 0;
+        if (!ParseNumber(text.substr(start, comma - start), id) || id > 100000u) return false;
+        out.push_back(static_cast<int>(id));
+        start = comma + 1;
+    }
+    return !out.empty();
+}
+
 }  // namespace
 
 const char* SimOptions::Usage() {
@@ -32,6 +46,12 @@ const char* SimOptions::Usage() {
            "                      late answers of servers arrive (default 0)\n"
            "  --map-info N        load map N of the game data, build or load its navigation mesh and\n"
            "                      print its size, mesh and spawn points\n"
+           "  --range             the firing range: spawn on a map with every weapon of the catalogue,\n"
+           "                      empty each at a wall (magazines, reloads, grenades, switches) and\n"
+           "                      print shots, hits, reloads and time per magazine\n"
+           "  --map N             the range's map (default 0)\n"
+           "  --weapons LIST      the range's weapons, ids separated by commas (default: all)\n"
+           "  --magazines N       magazines to empty per weapon at the range (default: all)\n"
            "  --help              this text\n";
 }
 
@@ -90,6 +110,28 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
         } else if (arg == "--timeout") {
             if (!value(v) || !ParseNumber(v, options.timeoutSeconds)) {
                 error = "--timeout takes a number of seconds above 0";
+                return std::nullopt;
+            }
+            options.timeoutGiven = true;
+        } else if (arg == "--range") {
+            options.range = true;
+        } else if (arg == "--map") {
+            unsigned index = 0;
+            if (!value(v) || !ParseNumber(v, index) || index > 1000000u) {
+                error = "--map takes a map index (0 or more)";
+                return std::nullopt;
+            }
+            options.map = static_cast<int>(index);
+        } else if (arg == "--magazines") {
+            unsigned count = 0;
+            if (!value(v) || !ParseNumber(v, count) || count > 1000u) {
+                error = "--magazines takes a whole number";
+                return std::nullopt;
+            }
+            options.rangeMagazines = static_cast<int>(count);
+        } else if (arg == "--weapons") {
+            if (!value(v) || !ParseList(v, options.rangeWeapons)) {
+                error = "--weapons takes weapon ids separated by commas";
                 return std::nullopt;
             }
         } else if (arg == "--map-info") {

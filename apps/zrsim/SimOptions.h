@@ -21,6 +21,11 @@ struct SimOptions {
     float lingerSeconds = 0.0f;       // seconds to keep running after the stop point, paced to the wall clock
     float step = 1.0f / 60.0f;
     std::optional<int> mapInfo;       // --map-info N: report on map N instead of running the game
+    bool timeoutGiven = false;        // --timeout was on the command line
+    bool range = false;               // --range: the firing range instead of the game
+    int map = 0;                      // --map N: the range's map
+    std::vector<int> rangeWeapons;    // --weapons LIST: the range's weapons (default: the catalogue)
+    int rangeMagazines = 0;           // --magazines N: magazines per weapon at the range (0: all)
 
     // Parses argv; on a bad argument returns nothing and fills `error`. `--help` sets `help`.
     static std::optional<SimOptions> Parse(const std::vector<std::string>& args, std::string& error, bool& help);

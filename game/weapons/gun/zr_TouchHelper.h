@@ -30,6 +30,7 @@ public:
     void Deserialize(const FieldReader& in);
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

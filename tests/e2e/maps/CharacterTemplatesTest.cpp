@@ -13,6 +13,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
+#include "game/GameTypes.h"
 #include "tests/support/TestEngine.h"
 
 namespace zr {
@@ -27,6 +28,10 @@ const std::vector<B> kHitBoxBones{B::LeftUpperLeg,  B::LeftLowerLeg, B::RightUpp
 
 class CharacterTemplatesTest : public test::EngineTest {
 protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        RegisterGameTypes();
+    }
     GameObject* Make(const char* path) {
         LogCapture log;
         GameObject* object = Resources::Instantiate(path);

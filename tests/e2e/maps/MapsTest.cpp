@@ -21,8 +21,9 @@
 #include "engine/world/MapMarker.h"
 #include "engine/world/MapNavigation.h"
 #include "engine/world/SpawnPointGroup.h"
-#include "game/match/MatchTypes.h"
+#include "game/GameTypes.h"
 #include "game/match/SpawnPointsManager.h"
+#include "game/match/zr_GameManager.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestEngine.h"
 
@@ -55,7 +56,7 @@ class MapsTest : public test::EngineTest, public ::testing::WithParamInterface<i
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        RegisterMatchTypes();
+        RegisterGameTypes();
         MapNavigation::SetCacheDirectory(SharedCache());
         scene = SceneName(GetParam());
     }
@@ -104,6 +105,7 @@ TEST_P(MapsTest, LoadsFromItsSceneWithoutAnythingLogged) {
     ASSERT_TRUE(Load());
     EXPECT_EQ(log.CountLevel(LogLevel::Error), 0) << log.Dump();
     EXPECT_EQ(log.CountLevel(LogLevel::Warning), 0) << log.Dump();
+    EXPECT_NE(engine->FindObjectOfType<zr_GameManager>(), nullptr) << "every map hosts a match";
 }
 
 TEST_P(MapsTest, HasSpawnPointsOfEveryKindAndOneMissionPlayerPointPerMission) {
@@ -207,7 +209,7 @@ class FloorTagTest : public test::EngineTest, public ::testing::WithParamInterfa
 TEST_P(FloorTagTest, TheFloorUnderASpawnPointHasItsSurface) {
     const FloorCase& c = GetParam();
     MapNavigation::SetCacheDirectory(SharedCache());
-    RegisterMatchTypes();
+    RegisterGameTypes();
     ASSERT_TRUE(engine->scenes().LoadSceneNow(SceneName(c.map)));
     auto* map = engine->FindObjectOfType<MapNavigation>();
     ASSERT_NE(map, nullptr);
@@ -231,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(Maps, FloorTagTest,
 class HarbourTest : public test::EngineTest {};
 
 TEST_F(HarbourTest, ShotsOverTheQuayRailingHitTheWater) {
-    RegisterMatchTypes();
+    RegisterGameTypes();
     MapNavigation::SetCacheDirectory(SharedCache());
     ASSERT_TRUE(engine->scenes().LoadSceneNow(SceneName(1)));
     RaycastHit hit;
