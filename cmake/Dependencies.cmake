@@ -26,3 +26,8 @@ endif()
 if(ZR_BUILD_BENCH)
   find_package(benchmark REQUIRED)
 endif()
+
+# Only the desktop client (apps/zrgame) links these.
+find_package(SDL2 REQUIRED)
+set(OpenGL_GL_PREFERENCE GLVND)
+find_package(OpenGL REQUIRED)

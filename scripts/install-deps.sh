@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev librecast-dev nlohmann-json3-dev libcurl4-openssl-dev libsqlite3-dev
   libcpp-httplib-dev libssl-dev libglm-dev libstb-dev
-  libsdl2-dev libgl-dev libimgui-dev fonts-dejavu-core xvfb xauth
+  libsdl2-dev libgl-dev libgl1-mesa-dri libimgui-dev fonts-dejavu-core fonts-wqy-microhei fonts-tlwg-loma-ttf xvfb xauth
 )
 
 missing=()

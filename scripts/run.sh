@@ -1,13 +1,24 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds the release build, starts the backend server (zrserver) with
-# sample data on 127.0.0.1:8787 and runs the game headless against it: start-up, configuration and
-# news from the server, the main menu. Extra arguments go to zrsim (try --profile).
+# sample data on 127.0.0.1:8787 and runs the game against it: the desktop client (zrgame) in a
+# window where a display exists, else headless (zrsim: start-up, configuration and news from the
+# server, the main menu). ZR_HEADLESS=1 (or --headless) runs headless anyway. Extra arguments go
+# to the app that runs (try --profile headless, --map Map_Warehouse in the window).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)" --target zrsim zrserver
+headless=${ZR_HEADLESS:-0}
+args=()
+for a in "$@"; do
+  if [ "$a" = "--headless" ]; then headless=1; else args+=("$a"); fi
+done
+if [ "$headless" != 1 ] && [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  echo "run: no display found: running headless (zrsim)"
+  headless=1
+fi
+cmake --build --preset release -j "$(nproc)" --target zrsim zrserver zrgame
 
 run_dir=${ZR_RUN_DIR:-build/run}
 port=${ZR_SERVER_PORT:-8787}
@@ -24,4 +35,10 @@ for _ in $(seq 50); do
 done
 echo "run: zrserver $(head -1 "$run_dir/server.out")"
 
-build/release/apps/zrsim/zrsim --data-dir "$run_dir/profile" --config-root "http://127.0.0.1:$port/" --linger 2 "$@"
+if [ "$headless" = 1 ]; then
+  echo "run: headless game (zrsim)"
+  build/release/apps/zrsim/zrsim --data-dir "$run_dir/profile" --config-root "http://127.0.0.1:$port/" --linger 2 ${args[@]+"${args[@]}"}
+else
+  echo "run: desktop client (zrgame) on display ${DISPLAY:-$WAYLAND_DISPLAY}"
+  build/release/apps/zrgame/zrgame --data-dir "$run_dir/profile" --config-root "http://127.0.0.1:$port/" ${args[@]+"${args[@]}"}
+fi

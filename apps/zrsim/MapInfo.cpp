@@ -91,7 +91,7 @@ int MapInfo::Run() {
     Engine engine({.fixedDeltaTime = 0.02f, .seed = _options.seed});
     RegisterEngineTypes();
     RegisterGameTypes();
-    Resources::SetRoot(_options.assetsDir);
+    Resources::SetRoot(_options.game.assetsDir);
     Resources::InstallSceneSource(engine.scenes());
 
     const auto& maps = zr_GameData::Instance()->AllScenes;
@@ -102,7 +102,7 @@ int MapInfo::Run() {
         return 2;
     }
     const auto& info = maps[static_cast<std::size_t>(index)];
-    MapNavigation::SetCacheDirectory(_options.dataDir / "NavMeshCache");
+    MapNavigation::SetCacheDirectory(_options.game.dataDir / "NavMeshCache");
     if (!engine.scenes().LoadSceneNow(info.RealSceneName)) {
         std::fprintf(stderr, "zrsim: map %d's scene \"%s\" could not be loaded\n", index,
                      info.RealSceneName.c_str());

@@ -64,11 +64,11 @@ int RangeRun::Run() {
     Engine engine({.fixedDeltaTime = 0.02f, .seed = _options.seed});
     RegisterEngineTypes();
     RegisterGameTypes();
-    Resources::SetRoot(_options.assetsDir);
+    Resources::SetRoot(_options.game.assetsDir);
     Resources::InstallSceneSource(engine.scenes());
     // The range lends the player the whole catalogue; nothing it does is saved.
     Prefs::Install(std::make_unique<MemorySettingsStore>());
-    MapNavigation::SetCacheDirectory(_options.dataDir / "NavMeshCache");
+    MapNavigation::SetCacheDirectory(_options.game.dataDir / "NavMeshCache");
 
     const auto& maps = zr_GameData::Instance()->AllScenes;
     const int map = _options.map;
@@ -99,7 +99,8 @@ int RangeRun::Run() {
         Log::RemoveSink(counter);
         return 3;
     }
-    const float timeout = _options.timeoutGiven ? _options.timeoutSeconds : 1800.0f;
+    // Game seconds: the whole catalogue takes about eight minutes at the range.
+    const float timeout = 1800.0f;
     while (!pilot->done() && engine.time().time < timeout) engine.Tick(_options.step);
     const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 

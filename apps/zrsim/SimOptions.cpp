@@ -1,5 +1,7 @@
 #include "apps/zrsim/SimOptions.h"
 
+#include "apps/common/GameOptions.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
@@ -34,37 +36,32 @@ bool ParseList(const std::string& text, std::vector<int>& out) {
 }  // namespace
 
 const char* SimOptions::Usage() {
-    return "usage: zrsim [options]\n"
-           "  --until main-menu   stop once the main menu has loaded (default)\n"
-           "  --data-dir DIR      where the profile lives (default $XDG_DATA_HOME/zrgame)\n"
-           "  --assets DIR        the game's data folder\n"
-           "  --config-root URL   configuration server to start from (default: the game settings')\n"
-           "  --profile           print the player's inventory once the main menu is reached\n"
-           "  --seed N            seed of the game's random numbers (default 1)\n"
-           "  --timeout SECONDS   give up after this much game time (default 120)\n"
-           "  --linger SECONDS    keep running this long after the stop point, at real-time pace, so\n"
-           "                      late answers of servers arrive (default 0)\n"
-           "  --map-info N        load map N of the game data, build or load its navigation mesh and\n"
-           "                      print its size, mesh and spawn points\n"
-           "  --range             the firing range: spawn on a map with every weapon of the catalogue,\n"
-           "                      empty each at a wall (magazines, reloads, grenades, switches) and\n"
-           "                      print shots, hits, reloads and time per magazine\n"
-           "  --map N             the range's map (default 0)\n"
-           "  --weapons LIST      the range's weapons, ids separated by commas (default: all)\n"
-           "  --magazines N       magazines to empty per weapon at the range (default: all)\n"
-           "  --help              this text\n";
+    static const std::string text =
+        std::string("usage: zrsim [options]\n"
+                    "  --until main-menu   stop once the main menu has loaded (default)\n") +
+        GameOptions::Usage() +
+        "  --profile           print the player's inventory once the main menu is reached\n"
+        "  --seed N            seed of the game's random numbers (default 1)\n"
+        "  --timeout SECONDS   give up when start-up takes longer than this (default 120)\n"
+        "  --linger SECONDS    keep running this long after the stop point, at real-time pace, so\n"
+        "                      late answers of servers arrive (default 0)\n"
+        "  --map-info N        load map N of the game data, build or load its navigation mesh and\n"
+        "                      print its size, mesh and spawn points\n"
+        "  --range             the firing range: spawn on a map with every weapon of the catalogue,\n"
+        "                      empty each at a wall (magazines, reloads, grenades, switches) and\n"
+        "                      print shots, hits, reloads and time per magazine\n"
+        "  --map N             the range's map (default 0)\n"
+        "  --weapons LIST      the range's weapons, ids separated by commas (default: all)\n"
+        "  --magazines N       magazines to empty per weapon at the range (default: all)\n"
+        "  --help              this text\n";
+    return text.c_str();
 }
 
-std::filesystem::path SimOptions::DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "zrgame";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "zrgame";
-    return std::filesystem::current_path() / "zrgame-data";
-}
+std::filesystem::path SimOptions::DefaultDataDir() { return GameSetup::DefaultDataDir(); }
 
 std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args, std::string& error, bool& help) {
     SimOptions options;
-    options.dataDir = DefaultDataDir();
+    options.game.dataDir = DefaultDataDir();
     help = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -77,6 +74,9 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
             return true;
         };
         std::string v;
+        const auto shared = GameOptions::Parse(args, i, options.game, error);
+        if (shared == GameOptions::Result::Bad) return std::nullopt;
+        if (shared == GameOptions::Result::Taken) continue;
         if (arg == "--help" || arg == "-h") {
             help = true;
             return options;
@@ -87,19 +87,6 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             options.until = Until::MainMenu;
-        } else if (arg == "--data-dir") {
-            if (!value(v)) return std::nullopt;
-            options.dataDir = v;
-        } else if (arg == "--assets") {
-            if (!value(v)) return std::nullopt;
-            options.assetsDir = v;
-        } else if (arg == "--config-root") {
-            if (!value(v)) return std::nullopt;
-            if (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0) {
-                error = "--config-root takes an http:// or https:// address";
-                return std::nullopt;
-            }
-            options.configRoot = v;
         } else if (arg == "--profile") {
             options.printProfile = true;
         } else if (arg == "--seed") {
@@ -112,7 +99,13 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
                 error = "--timeout takes a number of seconds above 0";
                 return std::nullopt;
             }
-            options.timeoutGiven = true;
+        } else if (arg == "--map-info") {
+            unsigned index = 0;
+            if (!value(v) || !ParseNumber(v, index) || index > 1000000u) {
+                error = "--map-info takes a map index (0 or more)";
+                return std::nullopt;
+            }
+            options.mapInfo = static_cast<int>(index);
         } else if (arg == "--range") {
             options.range = true;
         } else if (arg == "--map") {
@@ -134,13 +127,6 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
                 error = "--weapons takes weapon ids separated by commas";
                 return std::nullopt;
             }
-        } else if (arg == "--map-info") {
-            unsigned index = 0;
-            if (!value(v) || !ParseNumber(v, index) || index > 1000000u) {
-                error = "--map-info takes a map index (0 or more)";
-                return std::nullopt;
-            }
-            options.mapInfo = static_cast<int>(index);
         } else if (arg == "--linger") {
             if (!value(v) || !ParseNumber(v, options.lingerSeconds)) {
                 error = "--linger takes a number of seconds above 0";

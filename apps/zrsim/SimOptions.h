@@ -6,22 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "apps/common/GameSetup.h"
+
 namespace zr {
 
 struct SimOptions {
     enum class Until { MainMenu };
 
     Until until = Until::MainMenu;
-    std::filesystem::path dataDir;    // where the profile lives
-    std::filesystem::path assetsDir;  // the game's data
-    std::string configRoot;           // configuration server instead of the game settings' one
+    GameSetupOptions game;            // data dir, assets, configuration server, web time-out
     bool printProfile = false;        // print the player's inventory once the main menu is reached
     unsigned seed = 1;
-    float timeoutSeconds = 120.0f;    // game seconds before giving up
+    float timeoutSeconds = 120.0f;    // wall-clock seconds of start-up before giving up
     float lingerSeconds = 0.0f;       // seconds to keep running after the stop point, paced to the wall clock
     float step = 1.0f / 60.0f;
     std::optional<int> mapInfo;       // --map-info N: report on map N instead of running the game
-    bool timeoutGiven = false;        // --timeout was on the command line
     bool range = false;               // --range: the firing range instead of the game
     int map = 0;                      // --map N: the range's map
     std::vector<int> rangeWeapons;    // --weapons LIST: the range's weapons (default: the catalogue)

@@ -1,94 +1,119 @@
 #include "apps/zrsim/SimRunner.h"
 
-#include <chrono>
 #include <cstdio>
-#include <thread>
 
-#include "engine/EngineTypes.h"
-#include "engine/assets/Resources.h"
+#include "apps/common/GameSetup.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FramePacer.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/prefs/SqliteSettingsStore.h"
-#include "game/GameTypes.h"
 #include "game/config/ConfigWeb.h"
+#include "game/config/GameSettings.h"
+#include "game/localization/LocalizationController.h"
 #include "game/profile/InventoryDescription.h"
 #include "game/profile/InventorySystem.h"
+#include "game/startup/UpdatePopup.h"
 
 namespace zr {
+namespace {
 
-void SimRunner::Linger(Engine& engine) {
-    // Frames are as fast as the machine allows; servers answer in real time. Pace the frames to
-    // the wall clock so answers that come after the menu still arrive within the run.
-    using Clock = std::chrono::steady_clock;
-    auto next = Clock::now();
-    auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(_options.step));
-    int frames = static_cast<int>(_options.lingerSeconds / _options.step);
-    for (int i = 0; i < frames && !Application::isQuitRequested(); ++i) {
-        engine.Tick(_options.step);
-        next += frame;
-        std::this_thread::sleep_until(next);
+using WallClock = std::chrono::steady_clock;
+
+double MillisecondsSince(WallClock::time_point start) {
+    return std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
+}
+
+bool IsUpdatePopupOpen() {
+    const UpdatePopup* popup = UpdatePopup::Instance();
+    return popup && popup->IsOpen();
+}
+
+}  // namespace
+
+void SimRunner::SetUp(Engine& engine) { GameSetup::Install(engine, _options.game); }
+
+SimRunner::StartupEnd SimRunner::RunStartup(Engine& engine, FramePacer& pacer) {
+    bool reachedMenu = false;
+    auto loaded = engine.scenes().sceneLoaded.Scoped([&](Scene& scene) {
+        Log::Info("[zrsim] Scene \"" + scene.name() + "\" loaded");
+        if (scene.name() != "MainMenu" || reachedMenu) return;
+        reachedMenu = true;
+        _menuFrame = engine.time().frameCount;
+        _menuGameSeconds = engine.time().time;
+        _menuWallMs = MillisecondsSince(_launched);
+    });
+    // The budget is wall-clock time: game time runs far ahead of it while nothing is waited on.
+    const double budgetMs = _options.timeoutSeconds * 1000.0;
+    while (!reachedMenu) {
+        if (Application::isQuitRequested()) return StartupEnd::Quit;
+        // The version check holds start-up on the popup until the player updates: no point waiting.
+        if (IsUpdatePopupOpen()) return StartupEnd::WaitingForUpdate;
+        if (MillisecondsSince(_launched) >= budgetMs) return StartupEnd::OutOfTime;
+        pacer.Tick();
     }
+    return StartupEnd::MainMenu;
+}
+
+void SimRunner::Linger(FramePacer& pacer) {
+    // Answers that come after the menu (news pictures) arrive in real time.
+    pacer.SetAlwaysPaced(true);
+    int frames = static_cast<int>(_options.lingerSeconds / _options.step);
+    for (int i = 0; i < frames && !Application::isQuitRequested(); ++i) pacer.Tick();
 }
 
 void SimRunner::PrintProfile() {
-    std::printf("Profile in %s\n", (_options.dataDir / "profile.db").c_str());
-    for (const std::string& line : DescribeInventory(InventorySystem::Instance())) std::printf("%s\n", line.c_str());
+    std::printf("Profile in %s\n", (_options.game.dataDir / "profile.db").c_str());
+    for (const std::string& line : DescribeInventory(InventorySystem::Instance()))
+        std::printf("%s\n", line.c_str());
     std::fflush(stdout);
+}
+
+int SimRunner::Report(StartupEnd end) {
+    switch (end) {
+        case StartupEnd::Quit:
+            std::fprintf(stderr, "zrsim: start-up failed: a start-up step asked the application to quit\n");
+            return Application::exitCode() != 0 ? Application::exitCode() : 1;
+        case StartupEnd::WaitingForUpdate:
+            std::fprintf(
+                stderr,
+                "zrsim: start-up is waiting for an update: version %s is below the minimum %s of the "
+                "configuration, and the update notice is open\n",
+                GameSettings::GameVersion().c_str(), ConfigWeb::Data().MinVersion.c_str());
+            return 4;
+        case StartupEnd::OutOfTime:
+            std::fprintf(stderr, "zrsim: start-up did not reach the main menu within %.0f s\n",
+                         static_cast<double>(_options.timeoutSeconds));
+            return 3;
+        case StartupEnd::MainMenu:
+            break;
+    }
+    std::fprintf(stderr,
+                 "zrsim: main menu reached after %lld frames (%.2f s of game time, %.0f ms of real time)\n",
+                 static_cast<long long>(_menuFrame), _menuGameSeconds, _menuWallMs);
+    std::fprintf(stderr, "zrsim: interface language %s\n",
+                 LocalizationController::Language().Value().c_str());
+    if (_options.printProfile) PrintProfile();
+    return 0;
 }
 
 int SimRunner::Run() {
     Log::EnableStderr(LogLevel::Info);
+    _launched = WallClock::now();
     Engine engine({.fixedDeltaTime = 0.02f, .seed = _options.seed});
-    RegisterEngineTypes();
-    RegisterGameTypes();
-    Resources::SetRoot(_options.assetsDir);
-    Resources::InstallSceneSource(engine.scenes());
-    Prefs::Install(SqliteSettingsStore::Open(_options.dataDir / "profile.db"));
-    if (!_options.configRoot.empty()) ConfigWeb::SetRootAddress(_options.configRoot);
-
-    bool reachedMenu = false;
-    std::int64_t menuFrame = 0;
-    double menuTime = 0;
-    auto launched = std::chrono::steady_clock::now();
-    double menuWallMs = 0;
-    engine.scenes().sceneLoaded.Subscribe([&](Scene& scene) {
-        Log::Info("[zrsim] Scene \"" + scene.name() + "\" loaded");
-        if (scene.name() != "MainMenu" || reachedMenu) return;
-        reachedMenu = true;
-        menuFrame = engine.time().frameCount;
-        menuTime = engine.time().realtimeSinceStartup;
-        menuWallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - launched).count();
-    });
+    SetUp(engine);
+    FramePacer pacer(engine, _options.step);
 
     if (!engine.scenes().LoadSceneNow("First")) {
         std::fprintf(stderr, "zrsim: the start-up scene \"First\" could not be loaded from %s\n",
-                     _options.assetsDir.c_str());
+                     _options.game.assetsDir.c_str());
         return 2;
     }
-    while (!reachedMenu && !Application::isQuitRequested() &&
-           engine.time().realtimeSinceStartup < _options.timeoutSeconds) {
-        engine.Tick(_options.step);
-    }
-    if (reachedMenu && _options.lingerSeconds > 0) Linger(engine);
+    StartupEnd end = RunStartup(engine, pacer);
+    if (end == StartupEnd::MainMenu && _options.lingerSeconds > 0) Linger(pacer);
     Prefs::Save();
-
-    if (Application::isQuitRequested() && !reachedMenu) {
-        std::fprintf(stderr, "zrsim: start-up failed: a start-up step asked the application to quit\n");
-        return Application::exitCode() != 0 ? Application::exitCode() : 1;
-    }
-    if (!reachedMenu) {
-        std::fprintf(stderr, "zrsim: start-up did not reach the main menu within %.0f s of game time\n",
-                     static_cast<double>(_options.timeoutSeconds));
-        return 3;
-    }
-    // Frames run as fast as they can, so waiting for a server costs many frames but little time.
-    std::fprintf(stderr, "zrsim: main menu reached after %lld frames (%.2f s of game time, %.0f ms of real time)\n",
-                 static_cast<long long>(menuFrame), menuTime, menuWallMs);
-    if (_options.printProfile) PrintProfile();
-    return 0;
+    return Report(end);
 }
 
 }  // namespace zr

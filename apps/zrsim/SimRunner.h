@@ -1,10 +1,16 @@
 // Runs the game headless at a fixed step: start-up from the scene "First" to the main menu.
+// Frames run as fast as the machine allows, and keep the wall clock while the game waits for a
+// server (FramePacer), so a slow server looks the same as on a phone.
 #pragma once
+
+#include <chrono>
+#include <cstdint>
 
 #include "apps/zrsim/SimOptions.h"
 
 namespace zr {
 class Engine;
+class FramePacer;
 }
 
 namespace zr {
@@ -16,10 +22,19 @@ public:
     int Run();
 
 private:
-    void Linger(Engine& engine);
+    enum class StartupEnd { MainMenu, Quit, WaitingForUpdate, OutOfTime };
+
+    void SetUp(Engine& engine);
+    StartupEnd RunStartup(Engine& engine, FramePacer& pacer);
+    void Linger(FramePacer& pacer);
+    int Report(StartupEnd end);
     void PrintProfile();
 
     SimOptions _options;
+    std::chrono::steady_clock::time_point _launched;
+    std::int64_t _menuFrame = 0;
+    double _menuGameSeconds = 0;
+    double _menuWallMs = 0;
 };
 
 }  // namespace zr

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zrsim: %s\n%s", error.c_str(), zr::SimOptions::Usage());
         return 2;
     }
-    if (options->assetsDir.empty()) options->assetsDir = ZR_DEFAULT_ASSETS_DIR;
+    if (options->game.assetsDir.empty()) options->game.assetsDir = ZR_DEFAULT_ASSETS_DIR;
     if (options->mapInfo) return zr::MapInfo(*options).Run();
     if (options->range) return zr::RangeRun(*options).Run();
     return zr::SimRunner(*options).Run();

@@ -1,8 +1,10 @@
 // A sound by name with its length. Clips come from the clip table (resource "Audio/Clips":
 // {"clips": [{"name", "length" (s), "file", "frequency", "channels"}]}) or are made in code.
-// Headless runs only need the length; the client plays `file`.
+// Headless runs only need the length; the client plays `file`, a path under the resource root
+// ("Audio/Pistol_Fire.wav").
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,7 +29,8 @@ public:
     const std::string& file() const { return _file; }
     int frequency() const { return _frequency; }
     int channels() const { return _channels; }
-    int samples() const { return static_cast<int>(_length * static_cast<float>(_frequency)); }
+    // Sample frames per channel; rounded, since a length like 0.26 s is not exact in a float.
+    int samples() const { return static_cast<int>(std::lround(static_cast<double>(_length) * _frequency)); }
 
     void Deserialize(const FieldReader& in);
 

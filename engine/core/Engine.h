@@ -53,6 +53,10 @@ public:
     // Runs frames of `dt` until `seconds` of real time have passed.
     void Run(float seconds, float dt = 1.0f / 60.0f);
 
+    // True while some WallClockWait is held: a headless host should then keep frames to the
+    // wall clock (FramePacer does).
+    bool IsWaitingOnWallClock() const { return _wallClockWaits > 0; }
+
     TimeState& time() { return _time; }
     RoutineScheduler& routines() { return _routines; }
     SceneManager& scenes() { return *_scenes; }
@@ -100,6 +104,7 @@ private:
     friend class GameObject;
     friend class Component;
     friend class SceneManager;
+    friend class WallClockWait;
 
     void AdvanceClock(float dt);
     void RunFixedSteps();
@@ -131,6 +136,7 @@ private:
     std::vector<GameObject*> _batchObjects;
     int _batchDepth = 0;
     int _walking = 0;
+    int _wallClockWaits = 0;
     bool _behavioursDirty = false;
 
     std::unordered_map<std::type_index, EngineService*> _services;

@@ -18,4 +18,9 @@ std::string SimpleTypeName(const std::type_info& type) {
     return name;
 }
 
+std::string CurrentExceptionTypeName() {
+    const std::type_info* type = abi::__cxa_current_exception_type();
+    return type ? SimpleTypeName(*type) : "unknown exception";
+}
+
 }  // namespace zr

@@ -8,7 +8,7 @@
 
 namespace zr {
 
-WebClient::WebClient(Engine& engine) : _transport(std::make_unique<CurlWebTransport>()) {
+WebClient::WebClient(Engine& engine) : _engine(engine), _transport(std::make_unique<CurlWebTransport>()) {
     _poll = engine.OnPhase(EnginePhase::WebPoll).Scoped([this] { Poll(); });
 }
 
@@ -31,19 +31,18 @@ void WebClient::Poll() {
         _running.erase(it);
         request->Finish(std::move(response));
     });
+    UpdateWallClockWait();
 }
 
 void WebClient::Send(std::shared_ptr<WebRequest> request, WebTransferRequest transfer) {
     // A request never waits forever: no time-out of its own means the client's.
-    if (request->timeout > 0)
-        transfer.timeoutSeconds = request->timeout;
-    else
-        transfer.timeoutSeconds = _settings.totalTimeoutSeconds > 0 ? _settings.totalTimeoutSeconds : 15;
+    transfer.timeoutSeconds = _settings.TimeoutFor(request->timeout);
     const WebTransferId id = _nextId++;
     request->_client = this;
     request->_id = id;
     _running.emplace(id, std::move(request));
     _transport->Start(id, std::move(transfer), _settings);
+    UpdateWallClockWait();
 }
 
 void WebClient::Cancel(WebRequest& request) {
@@ -52,6 +51,7 @@ void WebClient::Cancel(WebRequest& request) {
     _transport->Cancel(request._id);
     _running.erase(it);
     request._client = nullptr;
+    UpdateWallClockWait();
 }
 
 void WebClient::AbortAll() {
@@ -64,6 +64,14 @@ void WebClient::AbortAll() {
         _transport->Cancel(id);
         request->FinishWithError("Request aborted");
     }
+    UpdateWallClockWait();
+}
+
+void WebClient::UpdateWallClockWait() {
+    if (_running.empty())
+        _inFlight.Release();
+    else if (!_inFlight.IsHeld())
+        _inFlight = WallClockWait(_engine);
 }
 
 }  // namespace zr

@@ -1,6 +1,8 @@
 // The engine's web poller: owns the transport (libcurl by default), hands out transfer ids to
 // WebRequests and polls them once per frame in the web-poll phase, on the main thread.
 // Requests still running when the engine goes away end as aborted and leave nothing behind.
+// While any request is in flight the engine waits on the wall clock (WallClockWait), so headless
+// hosts keep real time until the answer comes.
 #pragma once
 
 #include <memory>
@@ -9,6 +11,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
+#include "engine/core/WallClockWait.h"
 #include "engine/web/WebTransport.h"
 
 namespace zr {
@@ -21,6 +24,12 @@ struct WebClientSettings {
     std::string caFile;                // CA bundle (PEM) trusted instead of the system's; empty: system
     std::string userAgent = "zrgame/0.1";
     std::size_t maxBodyBytes = 32u << 20;  // longer bodies fail the transfer
+
+    // The total time-out of a request: its own when it set one (> 0), else the client's.
+    double TimeoutFor(double requested) const {
+        if (requested > 0) return requested;
+        return totalTimeoutSeconds > 0 ? totalTimeoutSeconds : 15;
+    }
 };
 
 class WebClient : public EngineService {
@@ -45,12 +54,15 @@ private:
     void Send(std::shared_ptr<WebRequest> request, WebTransferRequest transfer);
     void Cancel(WebRequest& request);
     void AbortAll();
+    void UpdateWallClockWait();
 
+    Engine& _engine;
     WebClientSettings _settings;
     std::unique_ptr<WebTransport> _transport;
     std::unordered_map<WebTransferId, std::shared_ptr<WebRequest>> _running;
     WebTransferId _nextId = 1;
     Subscription _poll;
+    WallClockWait _inFlight;  // held while _running is not empty
 };
 
 }  // namespace zr

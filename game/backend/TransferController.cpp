@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/WallClockWait.h"
 #include "engine/web/WebRequest.h"
 #include "game/storage/RoutineContainer.h"
 
@@ -45,7 +47,11 @@ Routine Transfer(std::string prefix, MakeRequest make, WebController::DataTransp
                 break;
         }
         request.reset();
-        if (i + 1 < attempts) co_await Seconds{TransferController::DefaultTimeout};
+        if (i + 1 < attempts) {
+            // The pause gives the server time to recover: real time, also for a headless run.
+            WallClockWait pause(Engine::Current());
+            co_await Seconds{TransferController::DefaultTimeout};
+        }
     }
     Log::Error("[" + prefix + "] Fail to async connect: " + task.Address + ". All attempts.");
     if (failCallback) failCallback(lastError.empty() ? "[" + prefix + "] Unknown Error" : lastError);

@@ -1,5 +1,6 @@
 // The game's transport for backend calls and file downloads: requests run as routines on the
-// engine's web requests, with a number of attempts 2 seconds of game time apart.
+// engine's web requests, with a number of attempts 2 seconds of game time apart. Both the requests
+// and the pause between them wait on the wall clock, so a headless run keeps real time through them.
 #pragma once
 
 #include "engine/routine/Routine.h"

@@ -1,9 +1,11 @@
 // The backend client's transport entry: every API call goes through RequestToServerAsync, which
 // hands the task to the game's installed transport (the game always installs one) or else sends
-// it itself as a form post.
+// it itself as a form post. The blocking calls are for worker threads and tools: on the main
+// thread they stop the frames until the server answers.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "game/backend/BackendEnums.h"
@@ -38,6 +40,10 @@ public:
     static EnqueueTask ExternalEnqueueTask;
 
     static void RequestToServerAsync(const DataTransportTask& task, Callback callback, Callback failResult);
+    // Posts the task's form and waits: the body on a 2xx answer, else ServerIsNotAvailable.
+    static Result RequestToServer(const DataTransportTask& request);
+    // Gets `url` and waits: the body on a 2xx answer, else nothing.
+    static std::optional<std::string> RequestToServerGet(const std::string& url);
 };
 
 }  // namespace zr

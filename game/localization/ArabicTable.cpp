@@ -47,6 +47,9 @@ ArabicTable::ArabicTable()
           {0x0698, 0xFB8A},  // PersianZe
           {0x06AF, 0xFB92},  // PersianGaf
           {0x06A9, 0xFB8E},  // PersianGaf2
+          // Left as it is, a final Alef Maksura would stand isolated beside a joining letter and
+          // break the word ("على") apart; it has an isolated and a final form and joins nothing after.
+          {0x0649, 0xFEEF},  // AlefMaksura
       } {}
 
 const ArabicTable& ArabicTable::ArabicMapper() {

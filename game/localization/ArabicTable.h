@@ -1,5 +1,6 @@
-// The 41 Arabic and Persian letters the shaper knows, each mapped to its isolated presentation
-// form. For an isolated form F, F+1 is the final form, F+2 the initial and F+3 the medial one.
+// The 42 Arabic and Persian letters the shaper knows, each mapped to its isolated presentation
+// form. For an isolated form F, F+1 is the final form, F+2 the initial and F+3 the medial one
+// (letters that never join the next one, such as Alef Maksura, use only the first two).
 #pragma once
 
 #include <cstdint>

@@ -4,6 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticState.h"
+#include "game/weapons/WeaponData.h"
 
 namespace zr {
 namespace {
@@ -93,6 +94,20 @@ template <class T>
 void ReadRecords(const FieldReader& fields, std::string_view name, std::vector<T>& out) {
     ReadList(fields, name, out, [](const FieldReader& element, T& item) { item.Deserialize(element); });
 }
+
+// The catalogue marks the weapons that daily rewards grant. The battle pass's rewards are not
+// in this game yet; they join the same source when it comes.
+WeaponData::RewardLists RewardListsFromGameData() {
+    WeaponData::RewardLists lists;
+    for (const RewardItem& reward : zr_GameData::Instance()->dailyRewards)
+        lists.dailyRewards.push_back({static_cast<int>(reward.type), reward.id});
+    return lists;
+}
+
+[[maybe_unused]] const bool kRewardListsInstalled = [] {
+    WeaponData::SetRewardListsSource(&RewardListsFromGameData);
+    return true;
+}();
 
 }  // namespace
 

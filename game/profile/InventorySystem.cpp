@@ -28,15 +28,17 @@ std::string RecordKey(int id) {
 
 // A stored tier the weapon cannot have is brought into its range (owned weapons start at their
 // first tier; an unowned record may sit below it, as the old-format conversion leaves it at 0).
-void ClampTier(InventoryItem& item, const std::string& key) {
+// True when the tier changed.
+bool ClampTier(InventoryItem& item, const std::string& key) {
     const zr_GunInfo& weapon = *item.Data();
     int lowest = item.isHaveItem ? weapon.defaultTierNumber
                                  : std::min(item.currentTierNumber, weapon.defaultTierNumber);
     int tier = std::clamp(item.currentTierNumber, lowest, weapon.MaxTierNumber());
-    if (tier == item.currentTierNumber) return;
+    if (tier == item.currentTierNumber) return false;
     Log::Warning(Format("[InventorySystem::LoadWeapons] {0}: tier {1} is outside {2}..{3} of {4}; using {5}",
                         key, item.currentTierNumber, lowest, weapon.MaxTierNumber(), weapon.Name, tier));
     item.currentTierNumber = tier;
+    return true;
 }
 
 }  // namespace
@@ -128,8 +130,10 @@ InventorySystem::ItemPtr InventorySystem::LoadWeapon(int id) {
                           text, whyNot));
         return nullptr;
     }
-    ClampTier(*item, key);
+    const bool clamped = ClampTier(*item, key);
     item->SetOwnershipStatus();
+    // Stored back, so the next start finds a sound record and says nothing.
+    if (clamped) SaveWeapon(*item);
     return std::make_shared<InventoryItem>(*item);
 }
 

@@ -5,6 +5,7 @@
 #include "game/config/GameSettings.h"
 #include "game/match/BattleData.h"
 #include "game/services/AnalyticAdapters.h"
+#include "game/ui/NewsWindow.h"
 
 namespace zr {
 namespace {
@@ -36,6 +37,8 @@ void AnalyticEventManager::Init() {
         Slot() = std::make_unique<OrvaneAnalyticAdapter>();
     else
         Slot() = std::make_unique<FakeAnalyticAdapter>();
+    // The news window sits below analytics and reports its button through this hook.
+    NewsWindow::SetClickReporter(&AnalyticEventManager::Send_NewsClick);
 }
 
 void AnalyticEventManager::SetAdapter(std::unique_ptr<IAnalyticAdapter> adapter) { Slot() = std::move(adapter); }

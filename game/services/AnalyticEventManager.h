@@ -14,6 +14,8 @@ namespace zr {
 
 class AnalyticEventManager {
 public:
+    // Chooses the adapter by the build's store and hooks up the events of layers below this one
+    // (the news window's click).
     static void Init();
     // Replaces the adapter (tests).
     static void SetAdapter(std::unique_ptr<IAnalyticAdapter> adapter);

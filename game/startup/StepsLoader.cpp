@@ -47,12 +47,15 @@ Routine StepsLoader::Start() {
         Step* head = _steps.front();
         StepStarted.Raise(*head);
         auto frame = Time::frameCount();
-        // A step that throws has failed; without this the whole pipeline would stop silently.
+        // A step that throws has failed, whatever it threw; without this the pipeline would stop
+        // silently or take the step again every frame.
         std::string failure;
         try {
             co_await head->Act();
         } catch (const std::exception& e) {
-            failure = e.what();
+            failure = *e.what() ? e.what() : SimpleTypeName(typeid(e));
+        } catch (...) {
+            failure = CurrentExceptionTypeName();
         }
         if (!failure.empty()) head->FailStep(failure);
         // A step that is taken again without having waited at all would spin within one frame;

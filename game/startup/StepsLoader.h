@@ -1,6 +1,7 @@
 // Runs the start-up steps one after another, in the order they were registered. A step ends
 // itself with EndStep or reports failure with FailStep; a step whose routine ends without EndStep
-// is started again. Step numbers only place the step on the progress bar and must be unique.
+// is started again; one that throws fails with the exception's text (its type's name when it has
+// none). Step numbers only place the step on the progress bar and must be unique.
 #pragma once
 
 #include <deque>

@@ -1,14 +1,14 @@
-// Editor-filled containers: a dictionary given as a list of pairs (built into a map on first use),
-// and a value with a change event that announces the loaded value after reading.
+// Editor-filled containers: a dictionary given as a list of pairs (built on first use, enumerated
+// in list order), and a value with a change event that announces the loaded value after reading.
 #pragma once
 
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
-
 
 namespace zr {
 
@@ -21,25 +21,20 @@ struct SerializableKeyValuePair {
 template <class TKey, class TValue>
 class SerializableDictionary {
 public:
+    using Pair = std::pair<TKey, TValue>;
+
     std::vector<SerializableKeyValuePair<TKey, TValue>> items;
 
     // Throws std::invalid_argument when `items` holds a key twice, as a dictionary would.
     const TValue& operator[](const TKey& key) const {
-        const auto& storage = Storage();
-        auto it = storage.find(key);
-        if (it == storage.end()) throw std::out_of_range("The given key was not present in the dictionary.");
-        return it->second;
+        const auto& index = Index();
+        auto it = index.find(key);
+        if (it == index.end()) throw std::out_of_range("The given key was not present in the dictionary.");
+        return _storage[it->second].second;
     }
-    bool ContainsKey(const TKey& key) const { return Storage().count(key) > 0; }
-    const std::map<TKey, TValue>& Storage() const {
-        if (!_built) {
-            _storage.clear();
-            for (const auto& pair : items) {
-                if (!_storage.emplace(pair.Key, pair.Value).second)
-                    throw std::invalid_argument("An item with the same key has already been added.");
-            }
-            _built = true;
-        }
+    bool ContainsKey(const TKey& key) const { return Index().count(key) > 0; }
+    const std::vector<Pair>& Storage() const {
+        Index();
         return _storage;
     }
     auto begin() const { return Storage().begin(); }
@@ -48,7 +43,22 @@ public:
     void OnAfterDeserialize() { _built = false; }
 
 private:
-    mutable std::map<TKey, TValue> _storage;
+    const std::map<TKey, std::size_t>& Index() const {
+        if (!_built) {
+            _storage.clear();
+            _index.clear();
+            for (const auto& pair : items) {
+                if (!_index.emplace(pair.Key, _storage.size()).second)
+                    throw std::invalid_argument("An item with the same key has already been added.");
+                _storage.emplace_back(pair.Key, pair.Value);
+            }
+            _built = true;
+        }
+        return _index;
+    }
+
+    mutable std::vector<Pair> _storage;          // in list order
+    mutable std::map<TKey, std::size_t> _index;  // key to position in _storage
     mutable bool _built = false;
 };
 

@@ -20,7 +20,6 @@ constexpr int kWeaponRewardType = 2;  // ItemType::Weapon
 struct CatalogueState {
     bool _isCaching = false;
     std::shared_ptr<WeaponData> _data;
-    std::function<WeaponData::RewardLists()> rewardLists;
 };
 
 CatalogueState& State() {
@@ -30,6 +29,12 @@ CatalogueState& State() {
         return s;
     }();
     return *state;
+}
+
+// Wiring between modules, installed once at start of the process: it outlives the resets.
+std::function<WeaponData::RewardLists()>& RewardListsSource() {
+    static std::function<WeaponData::RewardLists()> source;
+    return source;
 }
 
 std::string ExpectedName(int index) {
@@ -66,7 +71,7 @@ std::optional<zr_GunInfo> ReadEntry(const nlohmann::json& entry, const FieldRead
 }  // namespace
 
 void WeaponData::SetRewardListsSource(std::function<RewardLists()> source) {
-    State().rewardLists = std::move(source);
+    RewardListsSource() = std::move(source);
 }
 
 WeaponData& WeaponData::Instance() {
@@ -121,7 +126,7 @@ std::string WeaponData::GetGunPath(int id) {
 }
 
 void WeaponData::InitAllWeapons() {
-    auto& source = State().rewardLists;
+    const auto& source = RewardListsSource();
     InitAllWeapons(source ? source() : RewardLists{});
 }
 

@@ -33,7 +33,8 @@ public:
         std::vector<RewardGrant> dailyRewards;
         std::vector<RewardGrant> battlePassRewards;
     };
-    // Installed by the code that owns those lists; without it no weapon is marked.
+    // Installed once per process by the code that owns those lists (the game data installs the
+    // daily rewards); without it no weapon is marked.
     static void SetRewardListsSource(std::function<RewardLists()> source);
 
     std::vector<zr_GunInfo> allWeapons;

@@ -1,4 +1,4 @@
-# Shared helpers of the map generator: pieces, JSON emission, sight and clearance checks.
+# Shared helpers of the map generator: pieces, ramps and stairs, JSON emission, sight and clearance checks.
 import json, math
 
 PIECES = {
@@ -72,6 +72,82 @@ class Box:
         lx = dx*ax[0][0] + dz*ax[0][2]; lz = dx*ax[2][0] + dz*ax[2][2]
         ex = max(abs(lx) - self.scale[0]/2, 0); ez = max(abs(lz) - self.scale[2]/2, 0)
         return math.hypot(ex, ez)
+
+def ramp(name, piece, low, high, width, thickness=0.4):
+    # A slab whose top runs straight from low (x, y, z) up to high along x or z. It is 0.6 m longer
+    # than the walk, so its low end sinks into the floor and its high end laps onto the landing
+    # and the walk has no step.
+    along_x = low[2] == high[2]
+    run = abs(high[0] - low[0]) if along_x else abs(high[2] - low[2])
+    rise = high[1] - low[1]
+    th = math.atan2(rise, run)
+    angle = math.degrees(th)
+    sign = 1 if (high[0] > low[0] if along_x else high[2] > low[2]) else -1
+    length = math.hypot(rise, run) + 0.6
+    mid = [(low[i] + high[i]) / 2 for i in range(3)]
+    # centre = top-surface midpoint minus half the thickness along the slab's up axis
+    cy = mid[1] - math.cos(th) * thickness / 2
+    if along_x:
+        cx = mid[0] + sign * math.sin(th) * thickness / 2
+        return Box(name, piece, (cx, cy, mid[2]), (length, thickness, width), (0, 0, sign * angle))
+    cz = mid[2] + sign * math.sin(th) * thickness / 2
+    return Box(name, piece, (mid[0], cy, cz), (width, thickness, length), (-sign * angle, 0, 0))
+
+def stairs(name, piece, x, z, axis, steps, rise, tread, width, base=0.0):
+    # Solid steps from the floor at `base`, the first one starting at (x, z) and climbing along
+    # axis "+x", "-x", "+z" or "-z"; (x, z) is the middle of the bottom edge. Each step is within
+    # the agent's climb, so the mesh walks them like a slope. Make the tread two of the map's mesh
+    # cells deep: where two neighbouring cells both rise a step, the builder sees a ledge.
+    sign = 1 if axis[0] == "+" else -1
+    out = []
+    for i in range(steps):
+        top = base + rise * (i + 1)
+        d = sign * tread * (i + 0.5)
+        c = (x + d, base + (top - base) / 2, z) if axis[1] == "x" else (x, base + (top - base) / 2, z + d)
+        s = (tread, top - base, width) if axis[1] == "x" else (width, top - base, tread)
+        out.append(Box("%s_%d" % (name, i), piece, c, s))
+    return out
+
+DOOR_HEIGHT, SILL, LINTEL = 2.3, 1.0, 2.0
+
+def shell(name, x0, z0, x1, z1, base, height, wall, openings=(), floor="WoodFloor", roof="WoodBlock", t=0.3):
+    # A house one can walk into: four walls of `wall` on the floor at `base`, a floor of its own
+    # 0.1 m up (the threshold step) and a roof. `openings` are (side, offset, width, kind): side
+    # "n", "s", "e" or "w", offset of the gap's middle from the side's middle, kind "door" (open to
+    # DOOR_HEIGHT) or "window" (open between SILL and LINTEL, to shoot through).
+    out = [Box(name + "_Floor", floor, ((x0 + x1) / 2, base + 0.05, (z0 + z1) / 2), (x1 - x0 - 2 * t, 0.1, z1 - z0 - 2 * t))]
+    top = base + height
+    sides = {"s": (x0, x1, z0 + t / 2, True), "n": (x0, x1, z1 - t / 2, True),
+             "w": (z0 + t, z1 - t, x0 + t / 2, False), "e": (z0 + t, z1 - t, x1 - t / 2, False)}
+    for side, (a, b, at, along_x) in sides.items():
+        gaps = sorted((((a + b) / 2 + off - w / 2), ((a + b) / 2 + off + w / 2), kind)
+                      for s, off, w, kind in openings if s == side)
+        def piece(label, lo, hi, y0, y1):
+            c = ((lo + hi) / 2, (y0 + y1) / 2, at) if along_x else (at, (y0 + y1) / 2, (lo + hi) / 2)
+            s = (hi - lo, y1 - y0, t) if along_x else (t, y1 - y0, hi - lo)
+            out.append(Box("%s_Wall_%s%s" % (name, side.upper(), label), wall, c, s))
+        cursor = a
+        for i, (lo, hi, kind) in enumerate(gaps):
+            if lo > cursor + 1e-6: piece("_%d" % i, cursor, lo, base, top)
+            if kind == "window": piece("_Sill_%d" % i, lo, hi, base, base + SILL)
+            piece("_Lintel_%d" % i, lo, hi, base + (DOOR_HEIGHT if kind == "door" else LINTEL), top)
+            cursor = hi
+        if b > cursor + 1e-6: piece("" if not gaps else "_%d" % len(gaps), cursor, b, base, top)
+    out.append(Box(name + "_Roof", roof, ((x0 + x1) / 2, top + 0.15, (z0 + z1) / 2), (x1 - x0 + 0.4, 0.3, z1 - z0 + 0.4)))
+    return out
+
+def point_mirror(boxes, suffixes=("_1", "_2")):
+    # Twins every box at (-x, -z), turned half a turn, so both teams get the same ground.
+    out = []
+    for b in boxes:
+        rx, ry, rz = b.rot
+        # A box is its own half turn, so a yawed piece turns by 180 and a tilted one tilts back.
+        rot = (0, ry + 180 if ry else 0, 0) if not (rx or rz) else (-rx, ry, -rz)
+        twin = Box(b.name + suffixes[1], b.prefab, (-b.center[0], b.center[1], -b.center[2]), b.scale, rot,
+                   b.layer, b.tag)
+        b.name += suffixes[0]
+        out += [b, twin]
+    return out
 
 def blocked(boxes, a, b, eye=1.6):
     pa = [a[0], a[1]+eye, a[2]]; pb = [b[0], b[1]+eye, b[2]]

@@ -1,9 +1,10 @@
 # Writes the maps' prefabs and scenes under assets/ and checks the layout (clearance, sight lines).
 import math, os, sys, json
 from common import *
-import warehouse, harbour
+import warehouse, harbour, village, depot
 
-ASSETS = sys.argv[1]
+# The assets folder written to; gen.py's argument, the repository's own when imported.
+ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 TIER_TYPES = ["AssaultOne", "AssaultTwo", "ShotgunOne", "SniperOne"]
 
 def write(path, text):
@@ -24,26 +25,39 @@ def pieces():
 def face_centre(x, z):
     return math.degrees(math.atan2(-x, -z)) if (x or z) else 0
 
+def xyz(p):
+    # Layout points are (x, z) on the ground or (x, z, y) on a raised floor.
+    return (p[0], p[1], p[2] if len(p) > 2 else 0)
+
+def mission_count():
+    # One mission container per entry of the game data's mission list.
+    with open(os.path.join(ASSETS, "GameData.json")) as f:
+        return len(json.load(f)["MissionsData"])
+
 SPAWN = [{"type": "SpawnPoint"}]
 
 def spawn_points(m):
     # Player and team spawn points carry SpawnPoint; the root's SpawnPointsManager names the containers.
-    t1 = [point("TeamOne_%d" % i, x, 0, z, 0, SPAWN) for i, (x, z) in enumerate(m.TEAM_ONE)]
-    t2src = getattr(m, "TEAM_TWO", [(-x, -z) for x, z in m.TEAM_ONE])
-    t2 = [point("TeamTwo_%d" % i, x, 0, z, 180, SPAWN) for i, (x, z) in enumerate(t2src)]
-    com = []
-    for i, p in enumerate(m.COMMON):
-        x, z, y = (p[0], p[1], p[2]) if len(p) == 3 else (p[0], p[1], 0)
-        com.append(point("Common_%d" % i, x, y, z, face_centre(x, z), SPAWN))
-    mp = [point("MissionPlayer_%d" % i, x, 0, z, 0, SPAWN) for i, (x, z) in enumerate(m.MISSION_PLAYER)]
+    t1 = [point("TeamOne_%d" % i, x, y, z, 0, SPAWN) for i, (x, z, y) in enumerate(map(xyz, m.TEAM_ONE))]
+    t2src = getattr(m, "TEAM_TWO", [(-p[0], -p[1]) + tuple(p[2:]) for p in m.TEAM_ONE])
+    t2 = [point("TeamTwo_%d" % i, x, y, z, 180, SPAWN) for i, (x, z, y) in enumerate(map(xyz, t2src))]
+    com = [point("Common_%d" % i, x, y, z, face_centre(x, z), SPAWN) for i, (x, z, y) in enumerate(map(xyz, m.COMMON))]
+    mp = [point("MissionPlayer_%d" % i, x, y, z, 0, SPAWN) for i, (x, z, y) in enumerate(map(xyz, m.MISSION_PLAYER))]
     manager = {"type": "SpawnPointsManager", "_teamOnePointsContainer": "TeamOne", "_teamTwoPointsContainer": "TeamTwo",
                "_commonPointsContainer": "Common", "_missionPlayerPointsContainer": "MissionPlayer"}
     return {"name": "SpawnPoints", "components": [manager], "children": [
         {"name": "TeamOne", "children": t1}, {"name": "TeamTwo", "children": t2},
         {"name": "Common", "children": com}, {"name": "MissionPlayer", "children": mp}]}
 
-def mission_points(m, missions=10):
-    spots = [(p[0], p[1], p[2] if len(p) == 3 else 0) for p in m.MISSION_SPOTS]
+def default_sniper_spot(x, y, z):
+    return y > 0 or abs(z) > 30
+
+def mission_points(m, missions):
+    # Mission k starts 3 + k/2 bots of tier k/2 and calls k/3 reinforcements one tier up; a spot
+    # the map calls a sniper's gets a sniper who holds it.
+    spots = [xyz(p) for p in m.MISSION_SPOTS]
+    sniper_spot = getattr(m, "sniper_spot", default_sniper_spot)
+    fx, fz = getattr(m, "MISSION_FACING", (0, -40))
     containers = []
     for k in range(missions):
         starts, extra = 3 + k // 2, k // 3
@@ -52,14 +66,14 @@ def mission_points(m, missions=10):
         for j in range(starts + extra):
             x, z, y = spots[(k * 3 + j * 5) % len(spots)]
             start = j < starts
-            sniper = y > 0 or abs(z) > 30
+            sniper = sniper_spot(x, y, z)
             props = {"BehaviourType": "PassiveAggressive" if sniper and start else "Aggressive",
                      "TierType": "SniperOne" if sniper else TIER_TYPES[(k + j) % 3],
                      "TierNumber": tier if start else min(tier + 1, 4)}
             if not start: props["_threshold"] = 2 + (j - starts)
             marker = {"type": "MapMarker", "kind": "StartSpawnPoint" if start else "LessThanSpawnPoint", "properties": props}
             name = ("Start_%d" % j) if start else ("Reinforcement_%d" % (j - starts))
-            children.append(point(name, x, y, z, face_centre(x, z + 40), [marker]))
+            children.append(point(name, x, y, z, face_centre(x - fx, z - fz), [marker]))
         containers.append(group("Mission_%d" % k, "Mission", children, k))
     return {"name": "MissionSpawnPoints", "children": containers}
 
@@ -72,8 +86,9 @@ def all_points(node, y0=0):
 
 def check(name, boxes, sp, mp):
     ok = True
-    obstacles = [b for b in boxes if b.layer == 0]
     floors = [b for b in boxes if b.layer == 11]
+    # Walls, cover and the sides of raised floors and steps; tilted ramps have no flat top to test.
+    obstacles = [b for b in boxes if b.layer == 0 or (b.layer == 11 and not (b.rot[0] or b.rot[2]))]
     pts = all_points(sp) + all_points(mp)
     for pname, (x, y, z) in pts:
         near = min((b.footprint_distance(x, z), b.name) for b in obstacles
@@ -89,6 +104,11 @@ def check(name, boxes, sp, mp):
     vis = [(i, j, math.dist(com[i], com[j])) for i in range(len(com)) for j in range(i + 1, len(com))
            if not blocked(boxes, com[i], com[j])]
     print("  %s: common pairs in sight: %s" % (name, [(i, j, round(d)) for i, j, d in vis if d < 20]))
+    if any(d < 12 for i, j, d in vis): ok = False
+    for c in mp["children"]:
+        spots = [tuple(p["position"]) for p in c["children"]]
+        if len(set(spots)) != len(spots):
+            print("  %s %s: two bots on one spot" % (name, c["name"])); ok = False
     for g, pos in groups.items():
         print("  %s %s: %d" % (name, g, len(pos)))
     return ok
@@ -98,7 +118,7 @@ def build(mod, folder, scene):
     geom = {"name": "Geometry", "children": [
         {"name": "Floors", "children": [b.node() for b in boxes if b.layer in (11, 4)]},
         {"name": "Structures", "children": [b.node() for b in boxes if b.layer == 0]}]}
-    sp, mp = spawn_points(mod), mission_points(mod)
+    sp, mp = spawn_points(mod), mission_points(mod, mission_count())
     ok = check(scene, boxes, sp, mp)
     write("Maps/%s/Geometry.json" % folder, dump(geom))
     write("Maps/%s/SpawnPoints.json" % folder, dump(sp))
@@ -117,7 +137,20 @@ def build(mod, folder, scene):
 warehouse.NAVIGATION = {"type": "MapNavigation", "agentRadius": 0.4, "agentHeight": 1.8, "agentMaxClimb": 0.4,
                         "agentMaxSlope": 45, "cellSize": 0.2, "cellHeight": 0.1, "geometryLayers": ["Default", "Ground"]}
 harbour.NAVIGATION = dict(warehouse.NAVIGATION, cellSize=0.25)
-pieces()
-ok = build(warehouse, "Warehouse", "Map_Warehouse")
-ok = build(harbour, "Harbour", "Map_Harbour") and ok
-print("OK" if ok else "PROBLEMS")
+village.NAVIGATION = dict(warehouse.NAVIGATION)
+depot.NAVIGATION = dict(warehouse.NAVIGATION, cellSize=0.25)
+# In map-index order, as GameData.json's AllScenes lists them.
+MAPS = [(warehouse, "Warehouse"), (harbour, "Harbour"), (village, "Village"), (depot, "Depot")]
+
+def main(assets):
+    global ASSETS
+    ASSETS = assets
+    pieces()
+    ok = True
+    for mod, folder in MAPS:
+        ok = build(mod, folder, "Map_" + folder) and ok
+    print("OK" if ok else "PROBLEMS")
+    return 0 if ok else 1
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))

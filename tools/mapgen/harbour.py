@@ -1,22 +1,6 @@
 # Map_Harbour: a 100 x 100 m container port on two levels: the yard and quay below, an overpass
 # at 4 m reached by two ramps, and open lanes along both edges and down the middle.
-import math
 from common import *
-
-RAMP_RISE, RAMP_RUN, RAMP_WIDTH, T = 4.0, 12.0, 6.0, 0.4
-
-def ramp(name, x_low, x_high, z):
-    # A slab whose top runs from (x_low, 0) up to (x_high, 4); its low end sinks into the yard and
-    # its high end laps onto the deck so the walk has no step.
-    angle = math.degrees(math.atan2(RAMP_RISE, abs(x_high - x_low)))
-    sign = 1 if x_high > x_low else -1
-    length = math.hypot(RAMP_RISE, RAMP_RUN) + 0.6
-    th = math.radians(angle)
-    mx, my = (x_low + x_high) / 2, RAMP_RISE / 2
-    # centre = top-surface midpoint minus half the thickness along the slab's up axis
-    cx = mx + sign * math.sin(th) * T / 2
-    cy = my - math.cos(th) * T / 2
-    return Box(name, "MetalFloor", (cx, cy, z), (length, T, RAMP_WIDTH), (0, 0, sign * angle))
 
 def geometry():
     b = []
@@ -40,8 +24,8 @@ def geometry():
           Box("Rail_Overpass_South", "MetalBlock", (0, 4.55, -10.92), (56, 1.1, 0.15))]
     for i, x in enumerate([-21, -7, 7, 21]):
         b.append(Box("Pillar_%d" % i, "ConcreteBlock", (x, 1.75, -8), (0.8, 3.5, 0.8)))
-    b.append(ramp("Ramp_West", -40, -28, -8))
-    b.append(ramp("Ramp_East", 40, 28, -8))
+    b.append(ramp("Ramp_West", "MetalFloor", (-40, 0, -8), (-28, 4, -8), 6))
+    b.append(ramp("Ramp_East", "MetalFloor", (40, 0, -8), (28, 4, -8), 6))
     # Quay buildings: the shed shields team two's spawn; an office and stacked containers flank it.
     b += [Box("Shed", "ConcreteBlock", (0, 3, 22), (30, 6, 10)),
           Box("Office", "ConcreteBlock", (-38, 2, 22), (10, 4, 8)),

@@ -7,38 +7,17 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDrawOrder.h"
 
 namespace zr {
-namespace {
-
-void Collect(const Transform& t, std::vector<Graphic*>& out) {
-    const GameObject& object = t.gameObject();
-    if (!object.activeInHierarchy() || object.IsDestroying()) return;
-    for (const Canvas* c : object.GetComponents<Canvas>())
-        if (!c->enabled()) return;  // a switched-off canvas hides its whole tree
-    for (Graphic* g : object.GetComponents<Graphic>())
-        if (g->isActiveAndEnabled()) out.push_back(g);
-    for (const Transform* child : t.children()) Collect(*child, out);
-}
-
-}  // namespace
 
 std::vector<const Canvas*> UiRaycaster::CanvasesFrontToBack(const Engine& engine) {
-    std::vector<const Canvas*> canvases;
-    for (const Canvas* c : engine.FindObjectsOfType<Canvas>())
-        if (c->isActiveAndEnabled() && c->isRootCanvas()) canvases.push_back(c);
-    // Drawn in rising order, later ones over earlier ones of the same order.
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    std::vector<const Canvas*> canvases = UiDrawOrder::Canvases(engine);
     std::reverse(canvases.begin(), canvases.end());
     return canvases;
 }
 
-std::vector<Graphic*> UiRaycaster::DrawOrder(const Canvas& canvas) {
-    std::vector<Graphic*> graphics;
-    Collect(canvas.transform(), graphics);
-    return graphics;
-}
+std::vector<Graphic*> UiRaycaster::DrawOrder(const Canvas& canvas) { return UiDrawOrder::Graphics(canvas); }
 
 GameObject* UiRaycaster::Raycast(const Engine& engine, glm::vec2 point) {
     for (const Canvas* canvas : CanvasesFrontToBack(engine)) {

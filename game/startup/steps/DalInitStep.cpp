@@ -1,10 +1,10 @@
 #include "game/startup/steps/DalInitStep.h"
 
 #include "engine/core/Log.h"
-#include "engine/prefs/Prefs.h"
 #include "game/backend/Settings.h"
 #include "game/backend/TransferController.h"
 #include "game/config/ConfigWeb.h"
+#include "game/config/GameOptions.h"
 #include "game/config/GameSettings.h"
 #include "game/localization/LocalizationController.h"
 
@@ -30,8 +30,10 @@ Routine DalInitStep::Act() {
     }
     Settings::SetMyStore(settings.Store);
     Settings::SetMyGameType(kThisGame);
-    if (Prefs::HasKey(LocalizationController::LanguageKey))
-        LocalizationController::Language().SetValue(Prefs::GetString(LocalizationController::LanguageKey));
+    // The player's options load here, after the remote configuration whose look defaults they
+    // use; loading chooses the interface language (the stored choice, else the system language),
+    // which the backend then hears for the news.
+    GameOptions::InitSettings();
     auto language = LanguageFromName(LocalizationController::Language().Value());
     Settings::SetMyLanguage(language ? *language : static_cast<Language>(0));
     EndStep();

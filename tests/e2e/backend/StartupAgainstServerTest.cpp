@@ -1,32 +1,19 @@
 // Whole start-ups of the headless game against a running backend server, and against none.
-#include <fcntl.h>
-#include <signal.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <netinet/in.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "tests/support/ServerProcess.h"
 #include "tests/support/TempDir.h"
 
 namespace zr {
 namespace {
-
-std::string RunCommand(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return output;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    pclose(pipe);
-    return output;
-}
 
 int Count(const std::string& text, const std::string& fragment) {
     int n = 0;
@@ -34,62 +21,13 @@ int Count(const std::string& text, const std::string& fragment) {
     return n;
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test::ReadFile;
+using test::RunCommand;
 
-// zrserver on a free port with the sample data; its configuration names this very server.
-class ServerProcess {
+// zrserver on a free port with the sample data.
+class ServerProcess : public test::ServerProcess {
 public:
-    explicit ServerProcess(const std::filesystem::path& data) {
-        RunCommand(std::string(ZRSERVER_PATH) + " init-sample --data " + data.string() + " --assets " + ZR_TEST_ASSETS_DIR);
-        int out[2];
-        if (pipe(out) != 0) return;
-        _log = data / "server.log";
-        _pid = fork();
-        if (_pid == 0) {
-            dup2(out[1], 1);
-            int err = open(_log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            dup2(err, 2);
-            close(out[0]);
-            execl(ZRSERVER_PATH, ZRSERVER_PATH, "--data", data.c_str(), "--port", "0", nullptr);
-            _exit(127);
-        }
-        close(out[1]);
-        FILE* stream = fdopen(out[0], "r");
-        char line[256] = {};
-        if (stream && std::fgets(line, sizeof line, stream)) {
-            std::string text(line);
-            auto colon = text.rfind(':');
-            if (text.rfind("listening on", 0) == 0 && colon != std::string::npos) _port = std::stoi(text.substr(colon + 1));
-        }
-        _stream = stream;
-        // The sample configuration points at the default port; point it at this one.
-        auto config = data / "config" / "Config_VX7_GooglePlay.json";
-        std::string text = ReadFile(config);
-        for (auto at = text.find("127.0.0.1:8787"); at != std::string::npos; at = text.find("127.0.0.1:8787"))
-            text.replace(at, 14, "127.0.0.1:" + std::to_string(_port));
-        std::ofstream(config) << text;
-    }
-    ~ServerProcess() {
-        if (_pid > 0) {
-            kill(_pid, SIGTERM);
-            waitpid(_pid, nullptr, 0);
-        }
-        if (_stream) std::fclose(_stream);
-    }
-    int port() const { return _port; }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/"; }
-    std::string log() const { return ReadFile(_log); }
-
-private:
-    pid_t _pid = -1;
-    int _port = 0;
-    FILE* _stream = nullptr;
-    std::filesystem::path _log;
+    explicit ServerProcess(const std::filesystem::path& data) : test::ServerProcess(ZRSERVER_PATH, data) {}
 };
 
 int ClosedPort() {

@@ -38,8 +38,11 @@ struct Point {
     std::string name;
     glm::vec3 position;
 };
+std::ostream& operator<<(std::ostream& os, const Point& p) {
+    return os << p.name << " (" << p.position.x << ", " << p.position.y << ", " << p.position.z << ")";
+}
 
-// Map index -> scene name, as the game data lists them; the first two maps are built.
+// Map index -> scene name, as the game data lists them.
 std::string SceneName(int index) {
     auto data = Resources::LoadJson("GameData");
     return data ? (*data)["AllScenes"][static_cast<std::size_t>(index)]["RealSceneName"].get<std::string>()
@@ -52,16 +55,28 @@ const std::filesystem::path& SharedCache() {
     return cache.path();
 }
 
-class MapsTest : public test::EngineTest, public ::testing::WithParamInterface<int> {
+// Loads maps as a match does: with the match's components known and the shared mesh cache.
+class MapFixture : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         RegisterGameTypes();
         MapNavigation::SetCacheDirectory(SharedCache());
+    }
+    // The map's navigation, null when its scene did not load.
+    MapNavigation* LoadMap(int index) {
+        return engine->scenes().LoadSceneNow(SceneName(index)) ? engine->FindObjectOfType<MapNavigation>() : nullptr;
+    }
+};
+
+class MapsTest : public MapFixture, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        MapFixture::SetUp();
         scene = SceneName(GetParam());
     }
     bool Load() {
-        map = engine->scenes().LoadSceneNow(scene) ? engine->FindObjectOfType<MapNavigation>() : nullptr;
+        map = LoadMap(GetParam());
         return map != nullptr;
     }
     // The player and team points the spawn-points manager hands out, by their container's name.
@@ -89,7 +104,9 @@ protected:
                 out.push_back({std::string(kind) + "/" + p->name(), p->transform().position()});
         for (SpawnPointGroup* group : SpawnPointGroup::FindAll(map->gameObject()))
             for (Transform* t : group->points())
-                out.push_back({group->kind() + "/" + t->gameObject().name(), t->position()});
+                out.push_back({group->kind() + (group->index() >= 0 ? " " + std::to_string(group->index()) : "") +
+                                   "/" + t->gameObject().name(),
+                               t->position()});
         return out;
     }
     static bool Sees(const glm::vec3& a, const glm::vec3& b) {
@@ -139,10 +156,10 @@ TEST_P(MapsTest, EverySpawnPointStandsOnTheMeshAndCanBeReachedFromTeamOne) {
     const glm::vec3 start = Points("TeamOne").front().position;
     for (const Point& p : AllPoints()) {
         NavMeshHit hit;
-        EXPECT_TRUE(mesh.SamplePosition(p.position, 0.5f, hit)) << scene << " " << p.name;
+        EXPECT_TRUE(mesh.SamplePosition(p.position, 0.5f, hit)) << scene << " " << p;
         NavMeshPath path;
         mesh.CalculatePath(start, p.position, path);
-        EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete) << scene << " " << p.name;
+        EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete) << scene << " " << p;
     }
     for (const Point& a : Points("TeamTwo")) {
         NavMeshPath path;
@@ -170,11 +187,11 @@ TEST_P(MapsTest, ARayDownFromEverySpawnPointHitsATaggedFloor) {
     ASSERT_TRUE(Load());
     for (const Point& p : AllPoints()) {
         RaycastHit hit;
-        ASSERT_TRUE(Physics::Raycast(p.position + glm::vec3(0, 0.5f, 0), {0, -1, 0}, hit, 2.0f)) << p.name;
+        ASSERT_TRUE(Physics::Raycast(p.position + glm::vec3(0, 0.5f, 0), {0, -1, 0}, hit, 2.0f)) << p;
         EXPECT_EQ(hit.gameObject->layer(), Layers::Ground)
-            << p.name << " stands on " << hit.gameObject->name();
-        EXPECT_TRUE(kSurfaces.count(hit.gameObject->tag())) << p.name;
-        EXPECT_NEAR(hit.point.y, p.position.y, 0.05f) << p.name << " stands on the floor, not above it";
+            << p << " stands on " << hit.gameObject->name();
+        EXPECT_TRUE(kSurfaces.count(hit.gameObject->tag())) << p;
+        EXPECT_NEAR(hit.point.y, p.position.y, 0.05f) << p << " stands on the floor, not above it";
     }
 }
 
@@ -192,7 +209,7 @@ TEST_P(MapsTest, OpposingSpawnsAreOutOfSightAndCloseCommonSpawnsHideFromEachOthe
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstTwoMaps, MapsTest, ::testing::Values(0, 1),
+INSTANTIATE_TEST_SUITE_P(EveryMap, MapsTest, ::testing::Values(0, 1, 2, 3),
                          [](const auto& test) { return "Map" + std::to_string(test.param); });
 
 struct FloorCase {
@@ -203,15 +220,12 @@ struct FloorCase {
 };
 void PrintTo(const FloorCase& c, std::ostream* os) { *os << "map " << c.map << " " << c.point; }
 
-class FloorTagTest : public test::EngineTest, public ::testing::WithParamInterface<FloorCase> {};
+class FloorTagTest : public MapFixture, public ::testing::WithParamInterface<FloorCase> {};
 
 // Impacts pick their decal from the floor's tag, so the floors a player stands on most are pinned.
 TEST_P(FloorTagTest, TheFloorUnderASpawnPointHasItsSurface) {
     const FloorCase& c = GetParam();
-    MapNavigation::SetCacheDirectory(SharedCache());
-    RegisterGameTypes();
-    ASSERT_TRUE(engine->scenes().LoadSceneNow(SceneName(c.map)));
-    auto* map = engine->FindObjectOfType<MapNavigation>();
+    auto* map = LoadMap(c.map);
     ASSERT_NE(map, nullptr);
     Transform* point = map->transform().Find(std::string("SpawnPoints/") + c.kind + "/" + c.point);
     ASSERT_NE(point, nullptr) << c.point;
@@ -225,17 +239,68 @@ INSTANTIATE_TEST_SUITE_P(Maps, FloorTagTest,
                          ::testing::Values(FloorCase{0, "TeamOne", "TeamOne_0", "Concrete"},
                                            FloorCase{1, "TeamOne", "TeamOne_0", "Dirt"},
                                            FloorCase{1, "TeamTwo", "TeamTwo_0", "Concrete"},
-                                           FloorCase{1, "Common", "Common_8", "Concrete"}),
+                                           FloorCase{1, "Common", "Common_8", "Concrete"},
+                                           FloorCase{2, "TeamOne", "TeamOne_0", "Concrete"},
+                                           FloorCase{2, "Common", "Common_4", "Dirt"},
+                                           FloorCase{3, "TeamOne", "TeamOne_0", "Concrete"}),
                          [](const auto& test) {
                              return "Map" + std::to_string(test.param.map) + "_" + test.param.point;
                          });
 
-class HarbourTest : public test::EngineTest {};
+struct ClimbCase {
+    int map;
+    const char* way;
+    glm::vec3 foot;
+    glm::vec3 top;
+};
+void PrintTo(const ClimbCase& c, std::ostream* os) { *os << "map " << c.map << " " << c.way; }
+
+class ClimbTest : public MapFixture, public ::testing::WithParamInterface<ClimbCase> {};
+
+// A ramp or stair the mesh cannot walk still leaves its level reachable by another way up, so
+// each one is pinned: the path from its foot to its top goes straight over it.
+TEST_P(ClimbTest, TheWayUpIsWalkedStraightOver) {
+    const ClimbCase& c = GetParam();
+    auto* map = LoadMap(c.map);
+    ASSERT_TRUE(map && map->navMesh());
+    NavMeshPath path;
+    ASSERT_TRUE(map->navMesh()->CalculatePath(c.foot, c.top, path));
+    ASSERT_EQ(path.status, NavMeshPathStatus::PathComplete);
+    EXPECT_LT(glm::distance(path.corners.back(), c.top), 0.5f);
+    EXPECT_LT(path.Length(), 1.3f * glm::distance(c.foot, c.top) + 2.0f) << "a detour, not the way up";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maps, ClimbTest,
+    ::testing::Values(ClimbCase{1, "Ramp_West", {-42, 0, -8}, {-26, 4, -8}},
+                      ClimbCase{2, "Terrace_Ramp_South", {-19.5f, 0, -25}, {-19.5f, 1.5f, -16}},
+                      ClimbCase{2, "Terrace_Stairs_South", {3, 0, -22}, {3, 1.5f, -16}},
+                      ClimbCase{2, "Terrace_Steps_East", {16, 0, -22}, {16, 1.5f, -16}},
+                      ClimbCase{2, "Terrace_Ramp_West", {-31, 0, -7.5f}, {-22, 1.5f, -7.5f}},
+                      ClimbCase{2, "Terrace_Stairs_West", {-28, 0, 10.5f}, {-22.5f, 1.5f, 10.5f}},
+                      ClimbCase{2, "Square_Stairs_South", {-7, 1.5f, -14}, {-7, 3, -8.5f}},
+                      ClimbCase{2, "Square_Ramp_South", {9.5f, 1.5f, -16.5f}, {9.5f, 3, -8.5f}},
+                      ClimbCase{2, "Square_Stairs_West", {-17.8f, 1.5f, 3.5f}, {-12.5f, 3, 3.5f}},
+                      ClimbCase{2, "Tower_Stairs", {-1.05f, 3, -8.6f}, {1, 6.5f, 0}},
+                      ClimbCase{3, "Signal_Box_Stairs", {-56, 0, -23.5f}, {-57, 4, -11.5f}},
+                      ClimbCase{3, "Platform_Ramp", {-46, 0, -6.5f}, {-38, 1.2f, -6.5f}},
+                      ClimbCase{3, "Platform_Steps", {-19, 0, -6.5f}, {-24, 1.2f, -6.5f}}),
+    [](const auto& test) { return "Map" + std::to_string(test.param.map) + "_" + test.param.way; });
+
+class DepotTest : public MapFixture {};
+
+TEST_F(DepotTest, TheMiddleStripIsOpenEndToEndAndEitherSignalBoxSeesDownIt) {
+    ASSERT_NE(LoadMap(3), nullptr);
+    const glm::vec3 eye(0, kEye, 0);
+    EXPECT_FALSE(Physics::Linecast(glm::vec3(-58, 0, 0) + eye, glm::vec3(58, 0, 0) + eye, kSight));
+    EXPECT_FALSE(Physics::Linecast(glm::vec3(-57, 4, -11.5f) + eye, glm::vec3(55, 0, 0) + eye, kSight));
+    EXPECT_FALSE(Physics::Linecast(glm::vec3(57, 4, 11.5f) + eye, glm::vec3(-55, 0, 0) + eye, kSight));
+}
+
+class HarbourTest : public MapFixture {};
 
 TEST_F(HarbourTest, ShotsOverTheQuayRailingHitTheWater) {
-    RegisterGameTypes();
-    MapNavigation::SetCacheDirectory(SharedCache());
-    ASSERT_TRUE(engine->scenes().LoadSceneNow(SceneName(1)));
+    ASSERT_NE(LoadMap(1), nullptr);
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 2.5f, 36}, glm::normalize(glm::vec3(0, -0.4f, 1)), hit, 20.0f));
     EXPECT_EQ(hit.gameObject->tag(), "Water") << hit.gameObject->name();

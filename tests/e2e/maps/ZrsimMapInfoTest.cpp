@@ -33,7 +33,7 @@ bool Has(const RunResult& run, const std::string& text) {
 
 TEST(ZrsimMapInfo, ReportsEachMapAndLoadsItsMeshFromTheCacheOnTheSecondRun) {
     test::TempDir data;
-    for (const char* map : {"0", "1"}) {
+    for (const char* map : {"0", "1", "2", "3"}) {
         auto first = RunZrsim(std::string("--map-info ") + map + " --data-dir " + data.path().string());
         ASSERT_EQ(first.exitCode, 0) << first.output;
         EXPECT_TRUE(Has(first, "Mesh time: built in")) << first.output;

@@ -140,6 +140,22 @@ TEST_F(FakeWebTransportTest, AbortEndsTheRequestAndDropsTheTransfer) {
     EXPECT_EQ(engine->Service<WebClient>().RunningCount(), 0u);
 }
 
+TEST_F(FakeWebTransportTest, TheEngineWaitsOnTheWallClockWhileARequestIsInFlight) {
+    web->Respond(kUrl, 200, "a", 2);
+    web->Respond("https://backend.test/b", 200, "b", 4);
+    EXPECT_FALSE(engine->IsWaitingOnWallClock());
+    auto first = WebRequest::Get(kUrl);
+    auto second = WebRequest::Get("https://backend.test/b");
+    first->SendWebRequest();
+    second->SendWebRequest();
+    EXPECT_TRUE(engine->IsWaitingOnWallClock());
+    Tick(2);
+    EXPECT_TRUE(first->isDone());
+    EXPECT_TRUE(engine->IsWaitingOnWallClock()) << "the second is still out";
+    second->Abort();
+    EXPECT_FALSE(engine->IsWaitingOnWallClock());
+}
+
 TEST_F(FakeWebTransportTest, SendingTwiceSendsOnce) {
     web->Respond(kUrl, 200, "once");
     auto request = WebRequest::Get(kUrl);

@@ -8,7 +8,7 @@
 
 #include "engine/web/WebClient.h"
 #include "engine/web/WebRequest.h"
-#include "tests/engine/web/LoopbackServer.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/TestEngine.h"
 
 // Debian's libstb implements this one, but its header declares it only with the implementation.

@@ -6,6 +6,7 @@
 #include "game/backend/CryptSHA.h"
 #include "game/backend/TransferController.h"
 #include "game/storage/RoutineContainer.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/TestEngine.h"
 
 namespace zr {
@@ -55,7 +56,14 @@ TEST_F(BackendClientTest, RetriesOnceTwoSecondsLaterAndFailsWithTheLastError) {
         failures.push_back(e.Message);
         failedAt = Time::time();
     });
-    TickUntil([&] { return !failures.empty(); });
+    bool pauseOnWallClock = true;
+    TickUntil([&] {
+        // Between the attempts nothing is in flight, yet the pause stands for real time.
+        if (Time::time() > 0.5f && Time::time() < 1.9f) pauseOnWallClock &= engine->IsWaitingOnWallClock();
+        return !failures.empty();
+    });
+    EXPECT_TRUE(pauseOnWallClock);
+    EXPECT_FALSE(engine->IsWaitingOnWallClock());
     EXPECT_EQ(failures, std::vector<std::string>{"second refusal"});
     EXPECT_NEAR(failedAt, 2.05f, 0.1f);
     EXPECT_EQ(log.Count("[POST] Fail to async connect: " + url + ". Error: "), 2);
@@ -112,6 +120,60 @@ TEST_F(BackendClientTest, ABodyThatDoesNotParseFailsTheHandler) {
     TickUntil([&] { return !failure.empty(); });
     EXPECT_NE(failure.find("member 'error'"), std::string::npos) << failure;
     EXPECT_TRUE(log.Contains("Ошибка при попытке распарсить ответ сервера. Ожидался: Response Получен: "));
+}
+
+std::string HeaderValue(const WebTransferRequest& request, const std::string& name) {
+    for (const auto& [key, value] : request.headers)
+        if (key == name) return value;
+    return "(none)";
+}
+
+TEST_F(BackendClientTest, TheLibrarysOwnTransportAsksForGzipAndDeflate) {
+    Settings::UseCustomTransport = false;
+    web->Respond(std::string(kHost) + "api/x", 200, R"({"error":0})");
+    std::string body;
+    WebController::RequestToServerAsync(
+        WebController::DataTransportTask({{"a", "1"}}, std::string(kHost) + "api/x"),
+        [&](const std::string& text) { body = text; }, nullptr);
+    TickUntil([&] { return !body.empty(); });
+    ASSERT_EQ(web->sent().size(), 1u);
+    EXPECT_EQ(web->sent()[0].body, "a=1");
+    EXPECT_EQ(HeaderValue(web->sent()[0], "Accept-Encoding"), "gzip, deflate");
+}
+
+// The blocking calls, against a real server: no engine, no frames.
+TEST(WebControllerBlocking, PostsTheFormAndGetsAndReportsFailures) {
+    test::LoopbackServer server;
+    std::string seenBody, seenEncoding;
+    server.http().Post("/api/x", [&](const httplib::Request& request, httplib::Response& response) {
+        seenBody = request.body;
+        seenEncoding = request.get_header_value("Accept-Encoding");
+        response.set_content(R"({"error":0})", "application/json");
+    });
+    server.http().Get("/Config_VX7_GooglePlay.json", [](const httplib::Request&, httplib::Response& r) {
+        r.set_content("{}", "application/json");
+    });
+    server.http().Get("/broken", [](const httplib::Request&, httplib::Response& r) { r.status = 500; });
+    server.Start();
+
+    Result posted = WebController::RequestToServer(
+        WebController::DataTransportTask({{"lang", "3"}, {"note", "a b&c"}}, server.Url("/api/x")));
+    EXPECT_TRUE(posted.Success);
+    EXPECT_EQ(posted.Error, ServerError::None);
+    EXPECT_EQ(posted.Out, R"({"error":0})");
+    EXPECT_EQ(seenBody, "lang=3&note=a%20b%26c");
+    EXPECT_EQ(seenEncoding, "gzip, deflate");
+    EXPECT_EQ(WebController::RequestToServerGet(server.Url("/Config_VX7_GooglePlay.json")), "{}");
+
+    LogCapture log;
+    Result refused = WebController::RequestToServer(WebController::DataTransportTask(
+        {}, "http://127.0.0.1:" + std::to_string(test::RefusedPort()) + "/api/x"));
+    EXPECT_FALSE(refused.Success);
+    EXPECT_EQ(refused.Error, ServerError::ServerIsNotAvailable);
+    EXPECT_EQ(refused.Out, "");
+    EXPECT_EQ(WebController::RequestToServerGet(server.Url("/broken")), std::nullopt);
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Error, "[WebController::RequestToServerGet] " + server.Url("/broken") + ": HTTP/1.1 500"));
 }
 
 TEST(BackendSettings, UnsetAndBlankValuesThrowTheClientsMessages) {

@@ -43,7 +43,14 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"TwoLinesKeepTheirOrder", "\u0628\u0627\n\u0644\u0627", "\uFE8E\uFE91\n\uFEFB"},
         ShapeCase{"LatinWordKeepsItsOrder", "\u0628 abc \u062A", "\u062A abc \u0628"},
         ShapeCase{"LatinWordsKeepTheirOrder", "\u0628 Battle Pass", "Battle Pass \u0628"},
-        ShapeCase{"PersianPe", "\u067E\u0627", "\uFE8E\uFB58"}),
+        ShapeCase{"PersianPe", "\u067E\u0627", "\uFE8E\uFB58"},
+        // Alef Maksura takes its final form after a joining letter and joins nothing after it.
+        ShapeCase{"MaksuraEndsAla", "\u0639\u0644\u0649", "\uFEF0\uFEE0\uFECB"},
+        ShapeCase{"MaksuraEndsIla", "\u0625\u0644\u0649", "\uFEF0\uFEDF\u0625"},
+        ShapeCase{"MaksuraAfterWawStandsAlone", "\u0645\u0633\u062A\u0648\u0649",
+                  "\u0649\uFEEE\uFE98\uFEB4\uFEE3"},
+        ShapeCase{"MaksuraThenAnotherWord", "\u062D\u062A\u0649 \u0628\u0639\u062F",
+                  "\uFEAA\uFECC\uFE91 \uFEF0\uFE98\uFEA3"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(ArabicFixerTest, MarksCanBeKeptAndLatinDigitsToo) {

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/core/LogCapture.h"
 #include "engine/prefs/Prefs.h"
+#include "game/localization/ArabicFixer.h"
+#include "game/localization/ArabicTable.h"
 #include "game/localization/LocalizationController.h"
+#include "game/localization/internal/Utf.h"
 #include "tests/support/TestEngine.h"
 
 namespace zr {
@@ -109,6 +114,38 @@ TEST_F(LocalizationControllerTest, TheStoredLanguageBecomesCurrentAndIsWrittenBa
 
 // The shipped table: every key the game's code asks for has a text in every language.
 using LocalizationAssetTest = test::EngineTest;
+
+// In visual order a letter joining the one after it (initial or medial form) must have, to its
+// left, a letter that joins back (final or medial form); otherwise the word falls apart on screen.
+TEST_F(LocalizationAssetTest, EveryJoinedLetterOfTheShippedArabicTextsMeetsItsPartner) {
+    // Isolated forms of the letters that join only the letter before them (Hamza joins neither).
+    const std::set<char16_t> rightJoining{0xFE81, 0xFE83, 0xFE85, 0xFE87, 0xFE8D, 0xFE93, 0xFEA9,
+                                          0xFEAB, 0xFEAD, 0xFEAF, 0xFEED, 0xFB8A, 0xFEEF};
+    std::set<char16_t> joinsNext;
+    std::set<char16_t> joinsBack{0xFEF6, 0xFEF8, 0xFEFA, 0xFEFC};  // final lam-alef ligatures
+    for (const ArabicMapping& row : ArabicTable::ArabicMapper().mapList()) {
+        const auto isolated = static_cast<char16_t>(row.to);
+        if (isolated == 0xFE80) continue;
+        joinsBack.insert(isolated + 1);
+        if (rightJoining.count(isolated)) continue;
+        joinsNext.insert({static_cast<char16_t>(isolated + 2), static_cast<char16_t>(isolated + 3)});
+        joinsBack.insert(isolated + 3);
+    }
+    int texts = 0;
+    for (const auto& [key, byLanguage] : LC::KeysValues()) {
+        auto arabic = byLanguage.find("Arabic");
+        if (arabic == byLanguage.end() || arabic->second.empty()) continue;
+        ++texts;
+        const std::string shaped = ArabicFixer::Fix(arabic->second);
+        const std::u16string letters = utf::ToUtf16(shaped);
+        for (std::size_t i = 0; i < letters.size(); ++i) {
+            if (!joinsNext.count(letters[i])) continue;
+            EXPECT_TRUE(i > 0 && joinsBack.count(letters[i - 1]))
+                << key << ", letter " << i << ": " << shaped;
+        }
+    }
+    EXPECT_GT(texts, 40);
+}
 
 TEST_F(LocalizationAssetTest, TheShippedTableHasEveryCodeKeyInEveryLanguage) {
     LogCapture log;

@@ -1,10 +1,11 @@
-#include <fstream>
-
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/LogCapture.h"
 #include "game/match/zr_GameData.h"
+#include "game/weapons/WeaponData.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestEngine.h"
 
@@ -102,6 +103,13 @@ TEST_F(GameDataTest, TheShippedAssetLoadsWithoutComplaint) {
     EXPECT_EQ(data->dailyRewards.size(), 7u);
     EXPECT_FALSE(data->AllScenes.empty());
     EXPECT_FALSE(data->MissionsData.empty());
+}
+
+TEST_F(GameDataTest, TheCatalogueMarksTheWeaponsThatDailyRewardsGrant) {
+    const WeaponData& catalogue = WeaponData::Instance();
+    EXPECT_TRUE(catalogue.GetWeapon(6).isFromDailyReward) << "day 7 grants weapon 6";
+    EXPECT_FALSE(catalogue.GetWeapon(2).isFromDailyReward) << "day 5 grants only parts of weapon 2";
+    EXPECT_FALSE(catalogue.GetWeapon(0).isFromDailyReward) << "coins and consumables name weapon 0";
 }
 
 }  // namespace

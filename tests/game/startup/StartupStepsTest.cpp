@@ -3,13 +3,18 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FakeJavaRuntime.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Button.h"
 #include "engine/web/FakeWebTransport.h"
 #include "game/GameTypes.h"
 #include "game/backend/Settings.h"
 #include "game/config/ConfigWeb.h"
+#include "game/localization/LocalizationController.h"
 #include "game/startup/AppVersion.h"
 #include "game/startup/UpdatePopup.h"
+#include "game/ui/NewsWindow.h"
+#include "game/ui/WindowManager.h"
 #include "tests/support/TestEngine.h"
 
 namespace zr {
@@ -117,6 +122,70 @@ TEST_F(StartupStepsTest, AStoredLanguageThatIsNotABackendLanguageGivesZero) {
     EXPECT_EQ(static_cast<int>(Settings::MyLanguage()), 0);
 }
 
+TEST_F(StartupStepsTest, ABlankBackendAddressSkipsTheNewsAndTheMenuLoads) {
+    LogCapture log;
+    web->Respond(configUrl, 200, R"({"WebHost": "  ", "MinVersion": "0.1"})");
+    RunStartup();
+    EXPECT_TRUE(ReachedMenu()) << log.Dump();
+    EXPECT_FALSE(Application::isQuitRequested());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "[NewsLoadStep::Act] No news this run: WebHost in DAL is NULL or Empty"));
+    EXPECT_EQ(web->sent().size(), 1u) << "only the configuration was asked for";
+}
+
+TEST_F(StartupStepsTest, TheInterfaceLanguageIsTheStoredChoiceElseTheSystemLanguage) {
+    struct Case {
+        const char* stored;  // nullptr: nothing stored
+        SystemLanguage system;
+        const char* current;
+        const char* storedAfter;  // nullptr: still nothing stored
+        Language backend;
+    } cases[] = {
+        {nullptr, SystemLanguage::Russian, "Russian", "Russian", Language::Russian},
+        {nullptr, SystemLanguage::Ukrainian, "Russian", "Russian", Language::Russian},
+        {nullptr, SystemLanguage::Swedish, "English", nullptr, Language::English},
+        {"German", SystemLanguage::Russian, "German", "German", Language::German},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        web->Fail(configUrl);
+        if (c.stored) Prefs::SetString("language", c.stored);
+        Application::SetSystemLanguage(c.system);
+        RunStartup();
+        SCOPED_TRACE(SystemLanguageName(c.system));
+        EXPECT_TRUE(ReachedMenu());
+        EXPECT_EQ(LocalizationController::Language().Value(), c.current);
+        EXPECT_EQ(Prefs::GetString("language", "(none)"), c.storedAfter ? c.storedAfter : "(none)");
+        EXPECT_EQ(Settings::MyLanguage(), c.backend) << "the news come in the interface language";
+    }
+}
+
+TEST_F(StartupStepsTest, ClickingTheNewsButtonReachesTheAnalyticsAdapter) {
+    auto java = std::make_shared<FakeJavaRuntime>();
+    std::vector<std::string> events;
+    java->On("com.orvane.firebase.FirebaseOrvane", "logEvent",
+             [&](auto&, const std::vector<JavaValue>& args) {
+                 events.push_back(std::get<std::string>(args.at(0)));
+                 return JavaValue();
+             });
+    JavaBridge::Install(java);
+    web->Respond(configUrl, 200, R"({"WebHost": "https://backend.test/", "MinVersion": "0.1"})");
+    web->Respond("https://backend.test/api/News/Get/Alone", 200,
+                 R"({"error": 0, "Items": [{"Note": "Season 3", "ButtonName": "Play",
+                     "ButtonLink": "https://news.test/season3", "ActivePicture": false}]})");
+    RunStartup();
+    ASSERT_TRUE(ReachedMenu());
+    NewsWindow* news = nullptr;
+    for (int i = 0; i < 60 && !(news && news->isShown); ++i) {
+        Tick();
+        if (WindowManager* manager = WindowManager::Instance()) news = manager->GetWindowByType<NewsWindow>();
+    }
+    ASSERT_TRUE(news && news->isShown);
+    ASSERT_TRUE(news->transform().Find("Content/Panel/Button")->gameObject().GetComponent<Button>()->Click());
+    EXPECT_EQ(events, std::vector<std::string>{"NewsClick"});
+    EXPECT_EQ(Application::openedUrls().back(), "https://news.test/season3");
+}
+
 }  // namespace
 }  // namespace zr
-

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 #include "engine/core/LogCapture.h"
 #include "game/startup/StepsLoader.h"
 #include "tests/support/TestEngine.h"
@@ -57,6 +60,22 @@ public:
     }
 };
 
+struct NotAnException {};
+
+// Throws whatever it is given the first time it runs.
+template <int Tag>
+class Throwing : public StepsLoader::Step {
+public:
+    Throwing(int number, std::function<void()> thrower) : Step(number), _throw(std::move(thrower)) {}
+    Routine Act() override {
+        co_await Frame{};
+        _throw();
+    }
+
+private:
+    std::function<void()> _throw;
+};
+
 class Host : public Component {};
 
 class StepsLoaderTest : public test::EngineTest {
@@ -112,6 +131,23 @@ TEST_F(StepsLoaderTest, AStepReadsWhatAnEarlierStepProduced) {
     loader.AddStep(std::move(consumer));
     host->StartRoutine(loader.Start());
     EXPECT_EQ(raw->seen, "payload");
+}
+
+TEST_F(StepsLoaderTest, EveryExceptionAStepThrowsFailsItWithItsTextOrItsType) {
+    loader.AddStep(std::make_unique<Throwing<1>>(10, [] { throw std::runtime_error("no disk"); }));
+    loader.AddStep(std::make_unique<Throwing<2>>(20, [] { throw std::runtime_error(""); }));
+    loader.AddStep(std::make_unique<Throwing<3>>(30, [] { throw NotAnException{}; }));
+    loader.AddStep(std::make_unique<Throwing<4>>(40, [] { throw 7; }));
+    std::vector<std::string> failures;
+    loader.StepFailed.Subscribe([&](StepsLoader::Step& step, const std::string& message) {
+        failures.push_back(std::to_string(step.Number()) + ": " + message);
+        step.EndStep();  // as if the application had ended; go on to the next
+    });
+    auto handle = host->StartRoutine(loader.Start());
+    Tick(10);
+    EXPECT_EQ(failures, (std::vector<std::string>{"10: no disk", "20: runtime_error", "30: NotAnException",
+                                                  "40: int"}));
+    EXPECT_FALSE(handle.IsRunning());
 }
 
 TEST_F(StepsLoaderTest, EndStepOnAnEmptyQueueIsLogged) {

@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "game/storage/DateTimeExtensions.h"
 #include "game/storage/MathExtensions.h"
+#include "game/storage/SerializableDictionary.h"
 #include "game/storage/StateMachine.h"
 #include "game/storage/TemplateLoader.h"
 #include "game/storage/UpdateManager.h"
@@ -55,6 +56,21 @@ TEST(StateMachine, ChangingToTheCurrentStateDoesNothing) {
     machine.ChangeState(&attack);
     EXPECT_EQ(log, (std::vector<std::string>{"enter idle", "exit idle", "enter attack"}));
     EXPECT_EQ(machine.CurrentState(), &attack);
+}
+
+TEST(SerializableDictionary, EnumeratesInListOrderAndRejectsARepeatedKey) {
+    SerializableDictionary<std::string, int> colours;
+    colours.items = {{"Locked", 3}, {"Available", 1}, {"Completed", 2}};
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : colours) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"Locked", "Available", "Completed"}));
+    EXPECT_EQ(colours["Completed"], 2);
+    EXPECT_FALSE(colours.ContainsKey("Hidden"));
+    EXPECT_THROW(colours["Hidden"], std::out_of_range);
+
+    colours.items.push_back({"Locked", 9});
+    colours.OnAfterDeserialize();
+    EXPECT_THROW(colours.ContainsKey("Locked"), std::invalid_argument);
 }
 
 class UpdateManagerTest : public test::EngineTest {};

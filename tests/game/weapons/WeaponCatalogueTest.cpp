@@ -79,13 +79,11 @@ TEST_F(WeaponCatalogueTest, EveryUpgradeMakesTheWeaponBetterAndCostsMore) {
 }
 
 TEST_F(WeaponCatalogueTest, RewardListsMarkDailyAndBattlePassWeapons) {
-    WeaponData::SetRewardListsSource([] {
-        WeaponData::RewardLists lists;
-        lists.dailyRewards = {{2, 6}, {1, 3}, {2, 18}};  // type 1 (parts) marks nothing
-        lists.battlePassRewards = {{2, 18}, {0, 5}};
-        return lists;
-    });
     WeaponData& data = catalogue();
+    WeaponData::RewardLists lists;
+    lists.dailyRewards = {{2, 6}, {1, 3}, {2, 18}};  // type 1 (parts) marks nothing
+    lists.battlePassRewards = {{2, 18}, {0, 5}};
+    data.InitAllWeapons(lists);
     EXPECT_TRUE(data.GetWeapon(6).isFromDailyReward);
     EXPECT_FALSE(data.GetWeapon(6).isFromBattlePass);
     EXPECT_FALSE(data.GetWeapon(3).isFromDailyReward);

@@ -1,4 +1,4 @@
-#include "tests/engine/web/LoopbackServer.h"
+#include "tests/support/LoopbackServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

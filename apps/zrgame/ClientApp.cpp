@@ -1,0 +1,354 @@
+#include "apps/zrgame/ClientApp.h"
+
+#include <cstdio>
+#include <thread>
+
+#include <SDL2/SDL.h>
+
+#include "apps/zrgame/MapView.h"
+#include "apps/zrgame/Window.h"
+#include "apps/zrgame/audio/AudioOutput.h"
+#include "apps/zrgame/input/ClientInput.h"
+#include "apps/zrgame/input/KeyMap.h"
+#include "apps/zrgame/render/FontSet.h"
+#include "apps/zrgame/render/SceneRenderer.h"
+#include "apps/zrgame/render/Screenshot.h"
+#include "apps/zrgame/render/TextureCache.h"
+#include "apps/zrgame/render/UiRenderer.h"
+#include "apps/zrgame/script/InputScript.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/world/MapNavigation.h"
+
+namespace zr {
+namespace {
+
+// More steps than this in one displayed frame and the game slows down instead of catching up.
+constexpr int kMaxStepsPerFrame = 4;
+const glm::vec4 kMenuBackground{0.07f, 0.08f, 0.1f, 1.0f};
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+int EngineButton(Uint8 sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT: return 0;
+        case SDL_BUTTON_RIGHT: return 1;
+        case SDL_BUTTON_MIDDLE: return 2;
+        case SDL_BUTTON_X1: return 3;
+        default: return 4;
+    }
+}
+
+}  // namespace
+
+ClientApp::ClientApp(ClientOptions options) : _options(std::move(options)) {}
+
+ClientApp::~ClientApp() {
+    // GL objects go while the context lives; the engine goes before them.
+    _engine.reset();
+    _audio.reset();
+    _ui.reset();
+    _scene.reset();
+    _textures.reset();
+    _window.reset();
+    SDL_Quit();
+}
+
+bool ClientApp::Start() {
+    if (_options.mobile) SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_Init(0);
+    _window = std::make_unique<Window>(
+        Window::Settings{_options.width, _options.height, _options.fullscreen, !_options.unpaced});
+    if (!_window->ok()) {
+        std::fprintf(stderr, "zrgame: %s\n", _window->error().c_str());
+        return false;
+    }
+    _textures = std::make_unique<TextureCache>();
+    _fonts = FontSet::LoadDefault();
+    _scene = std::make_unique<SceneRenderer>(*_textures);
+    _ui = std::make_unique<UiRenderer>(*_textures, *_fonts);
+    if (!_scene->ready() || !_ui->ready()) {
+        std::fprintf(stderr, "zrgame: the renderer's shaders do not build on %s\n", _window->Describe().c_str());
+        return false;
+    }
+    _size = _window->drawableSize();
+    std::printf("zrgame: window %dx%d on %s\n", _size.x, _size.y, _window->Describe().c_str());
+    std::fflush(stdout);
+
+    _engine = std::make_unique<Engine>(EngineOptions{.fixedDeltaTime = 0.02f, .seed = _options.seed});
+    GameSetup::Install(*_engine, _options.game);
+    _audio = std::make_unique<AudioOutput>();
+    _input = std::make_shared<ClientInput>(_options.mobile);
+    _input->pressFilter = [this](glm::vec2 at) { return ClientPress(at); };
+    Input::AddDriver(_input);
+    HookDrawing();
+    _engine->scenes().sceneLoaded.Subscribe([this](Scene& scene) {
+        Log::Info("[zrgame] Scene \"" + scene.name() + "\" loaded");
+        _inMatch = _engine->FindObjectOfType<MapNavigation>() != nullptr;
+    });
+    if (!_options.script.empty()) {
+        std::string error;
+        auto script = InputScript::Load(_options.script, error);
+        if (!script) {
+            std::fprintf(stderr, "zrgame: %s\n", error.c_str());
+            return false;
+        }
+        _script = std::make_unique<InputScript>(std::move(*script));
+    }
+    if (!_options.map.empty()) return MapView::Open(*_engine, _options.map);
+    if (!_engine->scenes().LoadSceneNow("First")) {
+        std::fprintf(stderr, "zrgame: the start-up scene \"First\" could not be loaded from %s\n",
+                     _options.game.assetsDir.c_str());
+        return false;
+    }
+    return true;
+}
+
+void ClientApp::HookDrawing() {
+    // The clear runs first in the render phase, before the cameras draw, so it subscribes
+    // before the camera system exists.
+    _engine->OnPhase(EnginePhase::Render).Subscribe([this] {
+        if (_drawThisStep) BeginDraw();
+    });
+    _engine->Service<CameraSystem>().onDraw.Subscribe([this](Camera& camera) {
+        if (_drawThisStep) _scene->DrawCamera(*_engine, camera);
+    });
+    _engine->OnPhase(EnginePhase::EndOfFrame).Subscribe([this] {
+        if (_drawThisStep) DrawInterface();
+    });
+}
+
+void ClientApp::BeginDraw() {
+    _drawStart = Clock::now();
+    for (Camera* camera : Camera::allCameras()) camera->SetPixelSize(_size.x, _size.y);
+    _scene->BeginFrame(_size);
+}
+
+void ClientApp::DrawInterface() {
+    _scene->FinishFrame(kMenuBackground);
+    PointerLook pointer{_input->mousePosition(), _input->mouseHeld(0)};
+    if (_captured) pointer.position = glm::vec2(-1.0f);
+    _ui->SetRecording(!_pendingShots.empty());
+    _ui->Draw(*_engine, _size, pointer);
+    if (_options.frameStats) glFinish();  // so the time counts the drawing itself, not only its queueing
+    _drawMs = MillisecondsSince(_drawStart);
+    _textures->Collect();
+}
+
+bool ClientApp::ClientPress(glm::vec2 at) {
+    if (Dropdown* open = _ui->openDropdown()) {
+        for (int i = 0; i < static_cast<int>(open->options().size()); ++i) {
+            if (!UiRenderer::OptionRect(*open, i, _size).Contains(at)) continue;
+            open->SetValue(i);
+            open->Hide();
+            return true;
+        }
+        // A press on the dropdown itself closes it through its own click.
+        const RectTransform* own = open->rectTransform();
+        if (own && own->ContainsScreenPoint(at)) return false;
+        open->Hide();
+        return true;
+    }
+    if (_inMatch && !_captured && _focused && !_input->mobile()) {
+        // The first click into a match takes the pointer; it does not fire.
+        _captured = SDL_SetRelativeMouseMode(SDL_TRUE) == 0;
+        return _captured;
+    }
+    return false;
+}
+
+void ClientApp::UpdateCapture() {
+    const bool wanted = _captured && _inMatch && _focused;
+    if (wanted == _captured) return;
+    _captured = false;
+    SDL_SetRelativeMouseMode(SDL_FALSE);
+}
+
+void ClientApp::HandleKey(const SDL_Event& event) {
+    const SDL_Keycode key = event.key.keysym.sym;
+    const bool down = event.type == SDL_KEYDOWN;
+    const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+    if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
+        if (down && !event.key.repeat) _window->ToggleFullscreen();
+        return;
+    }
+    if (key == SDLK_F3 || key == SDLK_F12) {
+        if (down && !event.key.repeat && key == SDLK_F3) _overlay = !_overlay;
+        if (down && !event.key.repeat && key == SDLK_F12)
+            _pendingShots.push_back(_options.game.dataDir / "screenshots" /
+                                    ("zrgame-" + std::to_string(_frames) + ".png"));
+        return;
+    }
+    if (key == SDLK_ESCAPE && down && _captured) {
+        // Escape is the game's back key and also hands the pointer back.
+        _captured = false;
+        SDL_SetRelativeMouseMode(SDL_FALSE);
+    }
+    _input->Key(KeyCodeFromSdl(key), down);
+}
+
+void ClientApp::PumpEvents() {
+    const glm::vec2 scale = _window->pixelScale();
+    auto toScreen = [&](float x, float y) { return glm::vec2(x * scale.x, static_cast<float>(_size.y) - y * scale.y); };
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT: _quit = true; break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                    _focused = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+                    if (!_focused) _input->ReleaseAll();
+                    Application::NotifyFocus(_focused);
+                } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    Application::NotifyPause(event.window.event == SDL_WINDOWEVENT_MINIMIZED);
+                }
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: HandleKey(event); break;
+            case SDL_MOUSEMOTION:
+                if (_options.mobile && event.motion.which == SDL_TOUCH_MOUSEID) break;
+                if (_captured)
+                    _input->MouseMoveBy({static_cast<float>(event.motion.xrel) * scale.x,
+                                         -static_cast<float>(event.motion.yrel) * scale.y});
+                else
+                    _input->MouseMoveTo(toScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (_options.mobile && event.button.which == SDL_TOUCH_MOUSEID) break;
+                if (!_captured)
+                    _input->MouseMoveTo(toScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+                _input->MouseButton(EngineButton(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
+                break;
+            case SDL_MOUSEWHEEL:
+                _input->Scroll({static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                // On the desktop path SDL turns touches into mouse events already.
+                if (!_options.mobile) break;
+                const glm::vec2 at{event.tfinger.x * static_cast<float>(_size.x),
+                                   (1.0f - event.tfinger.y) * static_cast<float>(_size.y)};
+                if (event.type == SDL_FINGERDOWN) _input->FingerDown(event.tfinger.fingerId, at);
+                else if (event.type == SDL_FINGERMOTION) _input->FingerMove(event.tfinger.fingerId, at);
+                else _input->FingerUp(event.tfinger.fingerId);
+                break;
+            }
+            default: break;
+        }
+    }
+}
+
+int ClientApp::StepsDue() {
+    if (_options.unpaced) return 1;
+    const auto now = Clock::now();
+    _lag += std::chrono::duration<double>(now - _lastFrame).count();
+    _lastFrame = now;
+    const double step = _options.step;
+    if (_lag < step) {
+        // No vsync held the last swap back (Xvfb, or vsync off): wait for the step on a timer.
+        std::this_thread::sleep_for(std::chrono::duration<double>(step - _lag));
+        const auto woke = Clock::now();
+        _lag += std::chrono::duration<double>(woke - _lastFrame).count();
+        _lastFrame = woke;
+    }
+    const int steps = std::clamp(static_cast<int>(_lag / step), 1, kMaxStepsPerFrame);
+    _lag = std::max(0.0, _lag - steps * step);
+    if (_lag > step * kMaxStepsPerFrame) _lag = 0;  // too far behind: let the game slow down
+    return steps;
+}
+
+void ClientApp::PrepareFrame() {
+    _size = _window->drawableSize();
+    Canvas::SetScreenSize(glm::vec2(_size));
+    for (Camera* camera : Camera::allCameras()) camera->SetPixelSize(_size.x, _size.y);
+    for (FreeCamera* free : _engine->FindObjectsOfType<FreeCamera>()) free->look = _captured;
+    if (_script) {
+        InputScript::Requests requests = _script->Advance(*_engine, *_input);
+        _pendingShots.insert(_pendingShots.end(), requests.screenshots.begin(), requests.screenshots.end());
+        if (requests.quit) _quit = true;
+        if (!requests.failure.empty()) {
+            std::fprintf(stderr, "zrgame: script %s: %s\n", _options.script.c_str(), requests.failure.c_str());
+            _exitCode = 4;
+            _quit = true;
+        }
+    }
+    if (!_options.screenshot.empty() && !_optionShotTaken &&
+        _engine->time().realtimeSinceStartup + _options.step >= _options.screenshotAt) {
+        _pendingShots.push_back(_options.screenshot);
+        _optionShotTaken = true;
+    }
+}
+
+void ClientApp::TakeScreenshots() {
+    for (const auto& file : std::exchange(_pendingShots, {})) {
+        std::string error;
+        if (Screenshot::Write(file, _size, _ui->drawn(), error))
+            std::printf("zrgame: screenshot %s at %.2f s\n", file.c_str(), _engine->time().realtimeSinceStartup);
+        else
+            std::fprintf(stderr, "zrgame: %s\n", error.c_str());
+    }
+    std::fflush(stdout);
+}
+
+void ClientApp::FinishFrame(Clock::time_point frameStart) {
+    if (_overlay) {
+        const FrameStats::Summary s = _stats.Summarise(120);
+        char text[160];
+        std::snprintf(text, sizeof text, "frame %.1f ms (p99 %.1f)  drawing %.1f ms  %d objects  F3 hides", s.medianMs,
+                      s.p99Ms, s.drawMedianMs, _scene->drawnLastFrame());
+        _ui->DrawOverlay(text, _size);
+    }
+    TakeScreenshots();
+    _window->Swap();
+    _stats.Add(MillisecondsSince(frameStart), _drawMs);
+    ++_frames;
+}
+
+bool ClientApp::ShouldQuit() const {
+    if (_quit || Application::isQuitRequested()) return true;
+    if (_options.quitAt && _engine->time().realtimeSinceStartup >= *_options.quitAt) return true;
+    return _options.frames && _frames >= *_options.frames;
+}
+
+int ClientApp::Run() {
+    Log::EnableStderr(LogLevel::Info);
+    if (!Start()) return 2;
+    _lastFrame = Clock::now();
+    while (!ShouldQuit()) {
+        const auto frameStart = Clock::now();
+        PumpEvents();
+        UpdateCapture();
+        // A quit asked for now still draws this frame, so a screenshot asked with it is taken.
+        PrepareFrame();
+        const int steps = StepsDue();
+        for (int i = 0; i < steps; ++i) {
+            _drawThisStep = i == steps - 1;
+            _engine->Tick(_options.step);
+        }
+        _drawThisStep = false;
+        _audio->Update(*_engine);
+        FinishFrame(frameStart);
+    }
+    Application::NotifyQuitting();
+    Prefs::Save();
+    if (_options.frameStats) std::printf("zrgame: %s\n", _stats.Describe().c_str());
+    std::fflush(stdout);
+    if (_exitCode != 0) return _exitCode;
+    return Application::isQuitRequested() ? Application::exitCode() : 0;
+}
+
+}  // namespace zr

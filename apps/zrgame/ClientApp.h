@@ -1,0 +1,84 @@
+// The desktop client: a window on the same engine, game and scenes zrsim runs. Each displayed
+// frame reads the window's events into the input, runs as many fixed 1/60 s game steps as the
+// wall clock says are due (the last one draws), mixes the sound, and swaps; vsync paces the
+// frames where it exists, a timer where it does not.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "apps/zrgame/ClientOptions.h"
+#include "apps/zrgame/FrameStats.h"
+
+union SDL_Event;
+
+namespace zr {
+
+class AudioOutput;
+class ClientInput;
+class Engine;
+class InputScript;
+class SceneRenderer;
+class TextureCache;
+class UiRenderer;
+class Window;
+class FontSet;
+
+class ClientApp {
+public:
+    explicit ClientApp(ClientOptions options);
+    ~ClientApp();
+    // The process exit code: 0 on a normal quit.
+    int Run();
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    bool Start();
+    void HookDrawing();
+    void PumpEvents();
+    void HandleKey(const SDL_Event& event);
+    bool ClientPress(glm::vec2 at);
+    void UpdateCapture();
+    int StepsDue();
+    void PrepareFrame();
+    void BeginDraw();
+    void DrawInterface();
+    void FinishFrame(Clock::time_point frameStart);
+    void TakeScreenshots();
+    bool ShouldQuit() const;
+
+    ClientOptions _options;
+    std::unique_ptr<Window> _window;
+    std::unique_ptr<TextureCache> _textures;
+    std::unique_ptr<FontSet> _fonts;
+    std::unique_ptr<SceneRenderer> _scene;
+    std::unique_ptr<UiRenderer> _ui;
+    std::unique_ptr<Engine> _engine;
+    std::unique_ptr<AudioOutput> _audio;
+    std::shared_ptr<ClientInput> _input;
+    std::unique_ptr<InputScript> _script;
+
+    glm::ivec2 _size{1};
+    bool _quit = false;
+    bool _drawThisStep = false;
+    bool _inMatch = false;
+    bool _captured = false;
+    bool _focused = true;
+    bool _overlay = false;
+    int _exitCode = 0;
+    long long _frames = 0;
+    double _lag = 0;  // wall seconds not yet turned into game steps
+    Clock::time_point _lastFrame;
+    Clock::time_point _drawStart;
+    double _drawMs = 0;
+    std::vector<std::filesystem::path> _pendingShots;
+    bool _optionShotTaken = false;
+    FrameStats _stats;
+};
+
+}  // namespace zr

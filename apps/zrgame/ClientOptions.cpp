@@ -1,0 +1,113 @@
+#include "apps/zrgame/ClientOptions.h"
+
+#include <charconv>
+#include <cstdlib>
+
+#include "apps/common/GameOptions.h"
+
+namespace zr {
+namespace {
+
+bool ParseSeconds(const std::string& text, float& out) {
+    char* end = nullptr;
+    out = std::strtof(text.c_str(), &end);
+    return !text.empty() && end && *end == '\0' && out >= 0;
+}
+
+template <class Int>
+bool ParseWhole(const std::string& text, Int& out, Int least) {
+    auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+    return r.ec == std::errc() && r.ptr == text.data() + text.size() && out >= least;
+}
+
+}  // namespace
+
+const std::string& ClientOptions::Usage() {
+    static const std::string text =
+        std::string("usage: zrgame [options]\n") + GameOptions::Usage() +
+        "  --seed N            seed of the game's random numbers (default 1)\n"
+        "  --width N, --height N   window size (default 1280 x 720)\n"
+        "  --fullscreen        start full screen (F11 or Alt+Enter switches)\n"
+        "  --mobile            the phone's path: mouse and touches become touches\n"
+        "  --map NAME|N        skip start-up: load a map scene with a free camera at a spawn point\n"
+        "  --screenshot FILE   write a PNG of the frame at --at SECONDS of game time (F12 any time)\n"
+        "  --at SECONDS        when --screenshot is taken (default 0: the first frame)\n"
+        "  --script FILE       play a scripted input sequence (JSON, see apps/zrgame/script)\n"
+        "  --quit-at SECONDS   quit after this much game time\n"
+        "  --frames N          quit after N displayed frames\n"
+        "  --unpaced           no vsync and no timer: draw frames as fast as the machine allows\n"
+        "  --frame-stats       print frame and drawing times at exit (and wait for drawing each frame)\n"
+        "  --help              this text\n";
+    return text;
+}
+
+std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>& args, std::string& error,
+                                                  bool& help) {
+    ClientOptions options;
+    options.game.dataDir = GameSetup::DefaultDataDir();
+    help = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        switch (GameOptions::Parse(args, i, options.game, error)) {
+            case GameOptions::Result::Taken: continue;
+            case GameOptions::Result::Bad: return std::nullopt;
+            case GameOptions::Result::NotOurs: break;
+        }
+        std::string v;
+        auto value = [&]() {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value";
+                return false;
+            }
+            v = args[++i];
+            return true;
+        };
+        auto bad = [&](const char* what) {
+            error = arg + " takes " + what;
+            return std::nullopt;
+        };
+        if (arg == "--help" || arg == "-h") {
+            help = true;
+            return options;
+        } else if (arg == "--seed") {
+            if (!value() || !ParseWhole(v, options.seed, 0u)) return bad("a whole number");
+        } else if (arg == "--width") {
+            if (!value() || !ParseWhole(v, options.width, 64)) return bad("a width of 64 or more");
+        } else if (arg == "--height") {
+            if (!value() || !ParseWhole(v, options.height, 64)) return bad("a height of 64 or more");
+        } else if (arg == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (arg == "--mobile") {
+            options.mobile = true;
+        } else if (arg == "--map") {
+            if (!value() || v.empty()) return bad("a map scene name or index");
+            options.map = v;
+        } else if (arg == "--screenshot") {
+            if (!value() || v.empty()) return bad("a file name");
+            options.screenshot = v;
+        } else if (arg == "--at") {
+            if (!value() || !ParseSeconds(v, options.screenshotAt)) return bad("a number of seconds (0 or more)");
+        } else if (arg == "--script") {
+            if (!value() || v.empty()) return bad("a file name");
+            options.script = v;
+        } else if (arg == "--quit-at") {
+            float seconds = 0;
+            if (!value() || !ParseSeconds(v, seconds)) return bad("a number of seconds (0 or more)");
+            options.quitAt = seconds;
+        } else if (arg == "--frames") {
+            int frames = 0;
+            if (!value() || !ParseWhole(v, frames, 1)) return bad("a number of frames (1 or more)");
+            options.frames = frames;
+        } else if (arg == "--unpaced") {
+            options.unpaced = true;
+        } else if (arg == "--frame-stats") {
+            options.frameStats = true;
+        } else {
+            error = "unknown option '" + arg + "'";
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+}  // namespace zr

@@ -1,0 +1,257 @@
+#include "apps/zrgame/render/SceneRenderer.h"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "apps/zrgame/render/TextureCache.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace zr {
+namespace {
+
+constexpr int kMaxLights = 8;
+
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec3 vLocal;
+out vec2 vUv;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = normalize(uNormalMatrix * aNormal);
+    vLocal = aPosition;
+    vUv = aUv;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* kFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec3 vLocal;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform int uTextured;
+uniform int uBox;           // local coordinates span a unit box: edges can be drawn
+uniform vec3 uScale;        // the box's size in metres
+uniform float uEdgeWidth;
+uniform float uEdgeDarken;
+uniform float uGrid;
+uniform int uWall;
+uniform vec3 uEye;
+uniform vec3 uSky;
+uniform vec3 uGround;
+uniform vec3 uFog;
+uniform float uFogDensity;
+uniform int uLightCount;
+uniform vec4 uLightPosition[8];  // w = 0: xyz is the direction light travels; w = 1: a point
+uniform vec4 uLightColor[8];     // rgb × intensity, a = range
+out vec4 fragColor;
+
+float EdgeFactor(vec3 n) {
+    vec3 a = abs(n);
+    vec2 onFace; vec2 size;
+    if (a.x > a.y && a.x > a.z) { onFace = vLocal.yz; size = uScale.yz; }
+    else if (a.y > a.z) { onFace = vLocal.xz; size = uScale.xz; }
+    else { onFace = vLocal.xy; size = uScale.xy; }
+    vec2 toEdge = (0.5 - abs(onFace)) * size;
+    float d = min(toEdge.x, toEdge.y);
+    return 1.0 - uEdgeDarken * (1.0 - smoothstep(uEdgeWidth * 0.6, uEdgeWidth, d));
+}
+
+void main() {
+    vec3 n = normalize(vNormal);
+    vec4 base = uColor;
+    if (uTextured == 1) base *= texture(uTexture, vUv);
+    float up = n.y * 0.5 + 0.5;
+    vec3 light = mix(uGround, uSky, up);
+    for (int i = 0; i < uLightCount; ++i) {
+        vec3 toLight;
+        float fade = 1.0;
+        if (uLightPosition[i].w == 0.0) {
+            toLight = -uLightPosition[i].xyz;
+        } else {
+            vec3 d = uLightPosition[i].xyz - vWorld;
+            float dist = length(d);
+            toLight = d / max(dist, 1e-4);
+            float t = clamp(1.0 - dist / uLightColor[i].a, 0.0, 1.0);
+            fade = t * t;
+        }
+        light += uLightColor[i].rgb * max(dot(n, toLight), 0.0) * fade;
+    }
+    vec3 colour = base.rgb * light;
+    if (uBox == 1 && uEdgeWidth > 0.0) colour *= EdgeFactor(n);
+    if (uGrid > 0.0 && n.y > 0.7) {
+        vec2 cell = abs(fract(vWorld.xz + 0.5) - 0.5);
+        float line = 1.0 - smoothstep(0.0, 0.025, min(cell.x, cell.y));
+        vec2 checker = floor(vWorld.xz * 0.5);
+        float tile = mod(checker.x + checker.y, 2.0) * 0.05;
+        colour *= (1.0 - uGrid * line) * (1.0 - tile);
+    }
+    if (uWall == 1 && abs(n.y) < 0.3) colour *= mix(0.72, 1.0, clamp(vWorld.y / 1.2, 0.0, 1.0));
+    float fog = 1.0 - exp(-uFogDensity * length(vWorld - uEye));
+    fragColor = vec4(mix(colour, uFog, fog), base.a);
+}
+)";
+
+// Whether a box is (partly) inside the view: no corner-free plane test, but every box wholly
+// outside one side of the clip volume is dropped.
+bool InView(const Bounds& bounds, const glm::mat4& viewProjection) {
+    int outside[6] = {};
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec4 p = viewProjection * glm::vec4(bounds.Corner(i), 1.0f);
+        outside[0] += p.x < -p.w;
+        outside[1] += p.x > p.w;
+        outside[2] += p.y < -p.w;
+        outside[3] += p.y > p.w;
+        outside[4] += p.z < -p.w;
+        outside[5] += p.z > p.w;
+    }
+    for (int count : outside)
+        if (count == 8) return false;
+    return true;
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(TextureCache& textures) : _textures(textures) {
+    _ready = _program.Build("mesh", kVertex, kFragment);
+}
+
+void SceneRenderer::BeginFrame(glm::ivec2 size) {
+    _size = glm::max(size, glm::ivec2(1));
+    _camerasThisFrame = 0;
+    _drawn = 0;
+}
+
+void SceneRenderer::FinishFrame(const glm::vec4& colour) {
+    if (_camerasThisFrame > 0) return;
+    glViewport(0, 0, _size.x, _size.y);
+    glClearColor(colour.r, colour.g, colour.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void SceneRenderer::CollectItems(const Engine& engine, const Camera& camera, const glm::mat4& viewProjection) {
+    _opaque.clear();
+    _transparent.clear();
+    const glm::vec3 eye = camera.transform().position();
+    for (const MeshRenderer* renderer : engine.FindObjectsOfType<MeshRenderer>()) {
+        if (!renderer->isVisible()) continue;
+        const int layer = renderer->gameObject().layer();
+        if (layer >= 0 && layer < 32 && !(camera.cullingMask() & (1 << layer))) continue;
+        const Bounds bounds = renderer->bounds();
+        if (!InView(bounds, viewProjection)) continue;
+        glm::mat4 model = renderer->transform().localToWorldMatrix();
+        if (renderer->primitive() == PrimitiveType::Mesh) {
+            // A named mesh stands as a box of its bounds until meshes are loaded.
+            const Bounds local = renderer->localBounds();
+            model = model * glm::translate(glm::mat4(1.0f), local.center) * glm::scale(glm::mat4(1.0f), local.size());
+        }
+        Item item{renderer, model, StyleOf(*renderer), glm::length(bounds.center - eye)};
+        (renderer->color().a < 0.999f ? _transparent : _opaque).push_back(item);
+    }
+    std::sort(_transparent.begin(), _transparent.end(),
+              [](const Item& a, const Item& b) { return a.distance > b.distance; });
+}
+
+void SceneRenderer::SetLights(const Engine& engine) {
+    glm::vec4 positions[kMaxLights], colours[kMaxLights];
+    int count = 0;
+    auto lights = engine.FindObjectsOfType<Light>();
+    // Directional lights light everything: they go first when there are too many.
+    std::stable_partition(lights.begin(), lights.end(),
+                          [](const Light* l) { return l->type() == LightType::Directional; });
+    for (const Light* light : lights) {
+        if (!light->isActiveAndEnabled() || count == kMaxLights) continue;
+        const glm::vec3 colour = glm::vec3(light->color()) * light->intensity();
+        if (light->type() == LightType::Directional)
+            positions[count] = glm::vec4(light->transform().forward(), 0.0f);
+        else
+            positions[count] = glm::vec4(light->transform().position(), 1.0f);
+        colours[count] = glm::vec4(colour, std::max(light->range(), 0.01f));
+        ++count;
+    }
+    _program.Set("uLightCount", count);
+    if (count == 0) return;
+    glUniform4fv(_program.Uniform("uLightPosition"), count, &positions[0][0]);
+    glUniform4fv(_program.Uniform("uLightColor"), count, &colours[0][0]);
+}
+
+void SceneRenderer::DrawCamera(const Engine& engine, const Camera& camera) {
+    if (!_ready) return;
+    glViewport(0, 0, _size.x, _size.y);
+    if (_camerasThisFrame++ == 0) {
+        const glm::vec4& bg = camera.backgroundColor();
+        glClearColor(bg.r, bg.g, bg.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    const glm::mat4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    CollectItems(engine, camera, viewProjection);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    _program.Use();
+    _program.Set("uViewProjection", viewProjection);
+    _program.Set("uEye", camera.transform().position());
+    _program.Set("uSky", glm::vec3(0.42f, 0.44f, 0.48f));
+    _program.Set("uGround", glm::vec3(0.22f, 0.21f, 0.2f));
+    _program.Set("uFog", glm::vec3(camera.backgroundColor()));
+    _program.Set("uFogDensity", 0.012f);
+    _program.Set("uTexture", 0);
+    SetLights(engine);
+
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    for (const Item& item : _opaque) DrawItem(item);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const Item& item : _transparent) DrawItem(item);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
+    _drawn += static_cast<int>(_opaque.size() + _transparent.size());
+}
+
+void SceneRenderer::DrawItem(const Item& item) {
+    const MeshRenderer& renderer = *item.renderer;
+    _program.Set("uModel", item.model);
+    _program.Set("uNormalMatrix", glm::inverseTranspose(glm::mat3(item.model)));
+    _program.Set("uColor", renderer.color());
+    const GlTexture* texture =
+        renderer.material().mainTexture.empty() ? nullptr : _textures.Resource(renderer.material().mainTexture);
+    _program.Set("uTextured", texture ? 1 : 0);
+    if (texture) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, texture->id);
+    }
+    const bool box = renderer.primitive() == PrimitiveType::Cube || renderer.primitive() == PrimitiveType::Mesh;
+    _program.Set("uBox", box ? 1 : 0);
+    _program.Set("uScale", glm::vec3(glm::length(glm::vec3(item.model[0])), glm::length(glm::vec3(item.model[1])),
+                                     glm::length(glm::vec3(item.model[2]))));
+    _program.Set("uEdgeWidth", item.style.edgeWidth);
+    _program.Set("uEdgeDarken", item.style.edgeDarken);
+    _program.Set("uGrid", item.style.gridStrength);
+    _program.Set("uWall", item.style.kind == SurfaceKind::Wall ? 1 : 0);
+    _meshes.Draw(renderer.primitive());
+}
+
+}  // namespace zr

@@ -1,0 +1,58 @@
+// Draws what one camera sees: every visible MeshRenderer on the camera's layers, lit by the
+// scene's lights (flat colours, a sky/ground ambient, directional and point lights, distance
+// fog), opaque things first and see-through ones after, far to near. The first camera of a
+// frame clears to its background colour; later ones (a weapon camera) only clear depth.
+#pragma once
+
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+
+#include "apps/zrgame/render/Gl.h"
+#include "apps/zrgame/render/PrimitiveMesh.h"
+#include "apps/zrgame/render/SurfaceStyle.h"
+
+namespace zr {
+
+class Camera;
+class Engine;
+class MeshRenderer;
+class TextureCache;
+
+class SceneRenderer {
+public:
+    explicit SceneRenderer(TextureCache& textures);
+
+    bool ready() const { return _ready; }
+    // Starts a frame of `size` pixels: nothing drawn yet.
+    void BeginFrame(glm::ivec2 size);
+    // Clears to `colour` when no camera has drawn this frame (menus without a camera).
+    void FinishFrame(const glm::vec4& colour);
+    void DrawCamera(const Engine& engine, const Camera& camera);
+
+    // Renderers drawn in the last frame, for the frame overlay.
+    int drawnLastFrame() const { return _drawn; }
+
+private:
+    struct Item {
+        const MeshRenderer* renderer;
+        glm::mat4 model;
+        SurfaceStyle style;
+        float distance;
+    };
+
+    void CollectItems(const Engine& engine, const Camera& camera, const glm::mat4& viewProjection);
+    void SetLights(const Engine& engine);
+    void DrawItem(const Item& item);
+
+    TextureCache& _textures;
+    GlProgram _program;
+    PrimitiveMeshes _meshes;
+    bool _ready = false;
+    glm::ivec2 _size{1};
+    int _camerasThisFrame = 0;
+    int _drawn = 0;
+    std::vector<Item> _opaque, _transparent;
+};
+
+}  // namespace zr

@@ -1,0 +1,44 @@
+#include "apps/zrgame/render/Screenshot.h"
+
+#include <cstring>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "apps/zrgame/render/Gl.h"
+#include "apps/zrgame/render/UiRenderer.h"
+#include "engine/web/Texture2D.h"
+
+namespace zr {
+
+bool Screenshot::Write(const std::filesystem::path& file, glm::ivec2 size, const std::vector<DrawnElement>& drawn,
+                       std::string& error) {
+    std::vector<std::uint8_t> bottomUp(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    Texture2D picture(size.x, size.y);
+    const std::size_t row = static_cast<std::size_t>(size.x) * 4;
+    for (int y = 0; y < size.y; ++y)
+        std::memcpy(picture.pixels.data() + row * static_cast<std::size_t>(y),
+                    bottomUp.data() + row * static_cast<std::size_t>(size.y - 1 - y), row);
+    // Every pixel is opaque on screen, whatever alpha the blending left behind.
+    for (std::size_t i = 3; i < picture.pixels.size(); i += 4) picture.pixels[i] = 255;
+    const std::vector<std::uint8_t> png = picture.EncodeToPNG();
+    std::error_code ignored;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    if (!out) {
+        error = "cannot write " + file.string();
+        return false;
+    }
+    nlohmann::json elements = nlohmann::json::array();
+    for (const DrawnElement& e : drawn)
+        elements.push_back({{"path", e.path}, {"kind", e.kind}, {"rect", {e.rect.x(), e.rect.y(), e.rect.width(), e.rect.height()}},
+                            {"text", e.text}});
+    std::ofstream(file.string() + ".json") << nlohmann::json{{"width", size.x}, {"height", size.y}, {"elements", elements}}.dump(1);
+    return true;
+}
+
+}  // namespace zr

@@ -1,0 +1,112 @@
+#include "apps/zrgame/render/TextRenderer.h"
+
+#include <cmath>
+#include <vector>
+
+#include "apps/zrgame/render/UiBatch.h"
+
+namespace zr {
+namespace {
+
+constexpr int kPadding = 1;
+// Slant of italic glyphs: x moves this much per pixel of height above the baseline.
+constexpr float kItalicSlant = 0.2f;
+
+std::uint64_t Key(FontGlyph glyph, int pixelSize) {
+    return (static_cast<std::uint64_t>(glyph.face) << 48) | (static_cast<std::uint64_t>(pixelSize) << 32) |
+           static_cast<std::uint32_t>(glyph.glyph);
+}
+
+}  // namespace
+
+TextRenderer::TextRenderer(const FontSet& fonts, int atlasSize) : _fonts(fonts), _size(atlasSize) {
+    glGenTextures(1, &_texture);
+    glBindTexture(GL_TEXTURE_2D, _texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    Reset();
+}
+
+TextRenderer::~TextRenderer() { glDeleteTextures(1, &_texture); }
+
+void TextRenderer::Reset() {
+    std::vector<std::uint8_t> clear(static_cast<std::size_t>(_size) * static_cast<std::size_t>(_size), 0);
+    glBindTexture(GL_TEXTURE_2D, _texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, _size, _size, 0, GL_RED, GL_UNSIGNED_BYTE, clear.data());
+    _slots.clear();
+    _shelfX = _shelfY = _shelfHeight = 0;
+}
+
+const TextRenderer::Slot* TextRenderer::Find(FontGlyph glyph, float pixelSize, UiBatch& batch) {
+    const int px = std::max(1, static_cast<int>(std::lround(pixelSize)));
+    const std::uint64_t key = Key(glyph, px);
+    if (auto it = _slots.find(key); it != _slots.end()) return &it->second;
+    const FontSet::Bitmap bitmap = _fonts.Rasterize(glyph, static_cast<float>(px));
+    if (bitmap.width + kPadding > _size || bitmap.height + kPadding > _size) return nullptr;
+    if (_shelfX + bitmap.width + kPadding > _size) {
+        _shelfX = 0;
+        _shelfY += _shelfHeight;
+        _shelfHeight = 0;
+    }
+    if (_shelfY + bitmap.height + kPadding > _size) {
+        // Full: draw what was queued with the old glyphs, then start an empty atlas.
+        batch.Flush();
+        Reset();
+    }
+    Slot slot{};
+    slot.width = bitmap.width;
+    slot.height = bitmap.height;
+    slot.offsetX = bitmap.offsetX;
+    slot.offsetY = bitmap.offsetY;
+    if (bitmap.width > 0 && bitmap.height > 0) {
+        glBindTexture(GL_TEXTURE_2D, _texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, _shelfX, _shelfY, bitmap.width, bitmap.height, GL_RED, GL_UNSIGNED_BYTE,
+                        bitmap.pixels.data());
+        const float size = static_cast<float>(_size);
+        // Bitmap rows run top down; the atlas keeps them as stored, so v grows downwards.
+        slot.u0 = static_cast<float>(_shelfX) / size;
+        slot.v0 = static_cast<float>(_shelfY) / size;
+        slot.u1 = static_cast<float>(_shelfX + bitmap.width) / size;
+        slot.v1 = static_cast<float>(_shelfY + bitmap.height) / size;
+    }
+    _shelfX += bitmap.width + kPadding;
+    _shelfHeight = std::max(_shelfHeight, bitmap.height + kPadding);
+    return &_slots.emplace(key, slot).first->second;
+}
+
+void TextRenderer::Draw(UiBatch& batch, const TextBlock& block, glm::vec2 topLeft, float alpha) {
+    batch.SetTexture(_texture, true);
+    for (const PlacedGlyph& g : block.glyphs) {
+        const Slot* slot = Find(g.glyph, g.pixelSize, batch);
+        batch.SetTexture(_texture, true);
+        if (!slot || slot->width == 0) continue;
+        // The pen is in y-down block space; the screen is y up.
+        const float left = std::round(topLeft.x + g.pen.x) + static_cast<float>(slot->offsetX);
+        const float top = std::round(topLeft.y - g.pen.y) - static_cast<float>(slot->offsetY);
+        const float bottom = top - static_cast<float>(slot->height);
+        const float right = left + static_cast<float>(slot->width);
+        const float lean = g.italic ? kItalicSlant : 0.0f;
+        const float baseline = std::round(topLeft.y - g.pen.y);
+        const glm::vec2 corners[4] = {{left + lean * (bottom - baseline), bottom},
+                                      {right + lean * (bottom - baseline), bottom},
+                                      {right + lean * (top - baseline), top},
+                                      {left + lean * (top - baseline), top}};
+        const glm::vec2 uvs[4] = {{slot->u0, slot->v1}, {slot->u1, slot->v1}, {slot->u1, slot->v0}, {slot->u0, slot->v0}};
+        glm::vec4 colour = g.color;
+        colour.a *= alpha;
+        batch.Quad(corners, uvs, colour);
+    }
+}
+
+void TextRenderer::DrawCentred(UiBatch& batch, const std::vector<TextRun>& runs, const UiRect& rect, float alpha) {
+    const TextBlock block = LayoutText(_fonts, runs, rect.width());
+    if (block.glyphs.empty()) return;
+    const glm::vec2 topLeft{rect.x(), rect.y() + (rect.height() + block.size.y) * 0.5f};
+    Draw(batch, block, topLeft, alpha);
+}
+
+}  // namespace zr

@@ -1,0 +1,93 @@
+#include "apps/zrgame/render/TextureCache.h"
+
+#include <cstring>
+#include <span>
+#include <vector>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/ui/UiTexture.h"
+#include "engine/web/Texture2D.h"
+
+namespace zr {
+namespace {
+
+GlTexture Upload(int width, int height, const std::uint8_t* rgba) {
+    GlTexture texture;
+    texture.size = {width, height};
+    glGenTextures(1, &texture.id);
+    glBindTexture(GL_TEXTURE_2D, texture.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+}  // namespace
+
+TextureCache::TextureCache() {
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    _white = Upload(1, 1, white);
+}
+
+TextureCache::~TextureCache() {
+    glDeleteTextures(1, &_white.id);
+    for (auto& [path, texture] : _resources)
+        if (texture.id) glDeleteTextures(1, &texture.id);
+    for (auto& [key, uploaded] : _pixels) glDeleteTextures(1, &uploaded.texture.id);
+}
+
+const GlTexture* TextureCache::Resource(const std::string& path) {
+    auto it = _resources.find(path);
+    if (it != _resources.end()) return it->second.id ? &it->second : nullptr;
+    GlTexture& slot = _resources[path];
+    auto bytes = Resources::LoadBytes(path, ".png");
+    Texture2D picture;
+    std::string error;
+    if (!bytes) {
+        Log::Warning("[TextureCache] No picture \"" + path + "\"; drawn in flat colour");
+        return nullptr;
+    }
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
+    if (!picture.LoadImage(std::span(data, bytes->size()), &error)) {
+        Log::Warning("[TextureCache] Picture \"" + path + "\" does not decode: " + error);
+        return nullptr;
+    }
+    // Pictures come top row first; GL wants the bottom row first.
+    std::vector<std::uint8_t> flipped(picture.pixels.size());
+    const std::size_t row = static_cast<std::size_t>(picture.width) * 4;
+    for (int y = 0; y < picture.height; ++y)
+        std::memcpy(flipped.data() + row * static_cast<std::size_t>(y),
+                    picture.pixels.data() + row * static_cast<std::size_t>(picture.height - 1 - y), row);
+    slot = Upload(picture.width, picture.height, flipped.data());
+    return &slot;
+}
+
+const GlTexture* TextureCache::Pixels(const std::shared_ptr<const UiTexture>& pixels) {
+    if (!pixels || !pixels->valid()) return nullptr;
+    auto it = _pixels.find(pixels.get());
+    // The same address may come back for new pixels once the old ones are gone.
+    if (it != _pixels.end() && it->second.owner.lock() == pixels) return &it->second.texture;
+    if (it != _pixels.end()) {
+        glDeleteTextures(1, &it->second.texture.id);
+        _pixels.erase(it);
+    }
+    Uploaded uploaded{pixels, Upload(pixels->width, pixels->height, pixels->rgba.data())};
+    return &_pixels.emplace(pixels.get(), uploaded).first->second.texture;
+}
+
+void TextureCache::Collect() {
+    for (auto it = _pixels.begin(); it != _pixels.end();) {
+        if (it->second.owner.expired()) {
+            glDeleteTextures(1, &it->second.texture.id);
+            it = _pixels.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace zr

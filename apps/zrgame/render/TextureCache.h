@@ -1,0 +1,50 @@
+// GL textures for what the engine names as pictures: PNG resources by path (sprites, material
+// textures) and pixels made at run time (UiTexture: a downloaded news picture). Textures keep
+// OpenGL's row order, bottom first, so v = 0 is the bottom of the picture.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include <glm/vec2.hpp>
+
+#include "apps/zrgame/render/Gl.h"
+
+namespace zr {
+
+struct UiTexture;
+
+struct GlTexture {
+    GLuint id = 0;
+    glm::ivec2 size{0};
+};
+
+class TextureCache {
+public:
+    TextureCache();
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // A 1 × 1 white texture, for flat colours.
+    const GlTexture& white() const { return _white; }
+    // The PNG resource at `path`, or null when there is none (logged once).
+    const GlTexture* Resource(const std::string& path);
+    // The texture of these pixels, uploaded the first time they are seen; null when invalid.
+    const GlTexture* Pixels(const std::shared_ptr<const UiTexture>& pixels);
+    // Drops uploads whose pixels nobody holds any more.
+    void Collect();
+
+private:
+    struct Uploaded {
+        std::weak_ptr<const UiTexture> owner;
+        GlTexture texture;
+    };
+
+    GlTexture _white;
+    std::unordered_map<std::string, GlTexture> _resources;  // id 0: looked for, not found
+    std::unordered_map<const UiTexture*, Uploaded> _pixels;
+};
+
+}  // namespace zr

@@ -1,0 +1,84 @@
+// Draws every canvas of the scene in the engine's user-interface order (UiDrawOrder): images
+// (sprites, filled bars), raw images (downloaded pictures), labels (rich text, wrapped and
+// centred in their rectangle), scaled by canvas groups' alpha and clipped to scroll views. An
+// object without a RectTransform has no place on the canvas and is not drawn (its children are).
+// Controls that carry no pictures of their own in the engine get a plain look here: a button
+// tints its image when hovered, pressed or disabled; a slider is a track with a fill; a toggle
+// is a box with a check; a dropdown shows an arrow and, while open, its option list on top.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "apps/zrgame/render/TextRenderer.h"
+#include "apps/zrgame/render/UiBatch.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/UiRect.h"
+
+namespace zr {
+
+class Dropdown;
+class Engine;
+class GameObject;
+class Image;
+class Label;
+class RawImage;
+class TextureCache;
+
+// What the pointer is doing, for the look of buttons.
+struct PointerLook {
+    glm::vec2 position{-1.0f};  // pixels, y up
+    bool pressed = false;
+};
+
+// An element as it was drawn, for checking screenshots: pixels from the top-left, y down.
+struct DrawnElement {
+    std::string path;  // object names from the root, '/' between
+    std::string kind;  // "Image", "RawImage", "Label", "Slider", "Toggle", "Dropdown"
+    UiRect rect;
+    std::string text;  // a label's visible text
+};
+
+class UiRenderer {
+public:
+    UiRenderer(TextureCache& textures, const FontSet& fonts);
+
+    bool ready() const { return _batch.ready(); }
+    void Draw(const Engine& engine, glm::ivec2 screen, const PointerLook& pointer);
+    // A line of text at the top-left corner, over everything (the frame-time overlay).
+    void DrawOverlay(const std::string& text, glm::ivec2 screen);
+
+    // Records the elements drawn by the next frames until turned off.
+    void SetRecording(bool on) { _recording = on; }
+    const std::vector<DrawnElement>& drawn() const { return _drawn; }
+
+    // The open dropdown of the last frame, and where its option `index` was drawn (pixels, y up).
+    Dropdown* openDropdown() const { return _open.Get(); }
+    static UiRect OptionRect(const Dropdown& dropdown, int index, glm::ivec2 screen);
+
+private:
+    void Enter(GameObject& object);
+    void Leave(GameObject& object);
+    void DrawImage(const Image& image, const UiRect& rect, glm::vec4 colour);
+    void DrawRawImage(const RawImage& image, const UiRect& rect, glm::vec4 colour);
+    void DrawLabel(const Label& label, const UiRect& rect, float alpha);
+    void DrawControls(GameObject& object, const UiRect& rect, float alpha);
+    void DrawOpenDropdown();
+    glm::vec4 ButtonTint(GameObject& object, const UiRect& rect) const;
+    void Record(GameObject& object, const char* kind, const UiRect& rect, std::string text = {});
+
+    TextureCache& _textures;
+    UiBatch _batch;
+    TextRenderer _text;
+    glm::ivec2 _screen{1};
+    PointerLook _pointer;
+    std::vector<std::optional<UiRect>> _clips;
+    bool _recording = false;
+    std::vector<DrawnElement> _drawn;
+    Handle<Dropdown> _open;
+};
+
+}  // namespace zr

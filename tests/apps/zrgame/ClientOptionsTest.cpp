@@ -1,0 +1,47 @@
+// The client's command line.
+#include <gtest/gtest.h>
+
+#include "apps/zrgame/ClientOptions.h"
+
+namespace zr {
+namespace {
+
+TEST(ClientOptions, ReadsTheWindowTheShotAndTheGamesOwnOptions) {
+    std::string error;
+    bool help = false;
+    auto options = ClientOptions::Parse({"--width", "800", "--height", "600", "--fullscreen", "--screenshot", "a.png",
+                                         "--at", "2.5", "--data-dir", "/tmp/p", "--config-root", "http://127.0.0.1:1/",
+                                         "--map", "1", "--mobile"},
+                                        error, help);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->width, 800);
+    EXPECT_EQ(options->height, 600);
+    EXPECT_TRUE(options->fullscreen);
+    EXPECT_TRUE(options->mobile);
+    EXPECT_EQ(options->screenshot, "a.png");
+    EXPECT_FLOAT_EQ(options->screenshotAt, 2.5f);
+    EXPECT_EQ(options->game.dataDir, "/tmp/p");
+    EXPECT_EQ(options->game.configRoot, "http://127.0.0.1:1/");
+    EXPECT_EQ(options->map, "1");
+}
+
+TEST(ClientOptions, RejectsBadValuesWithWhatTheyTake) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    for (const Case& c : {Case{{"--width", "10"}, "--width takes a width of 64 or more"},
+                          Case{{"--at", "-1"}, "--at takes a number of seconds"},
+                          Case{{"--frames", "0"}, "--frames takes a number of frames"},
+                          Case{{"--config-root", "ftp://x"}, "--config-root takes an http"},
+                          Case{{"--screenshot"}, "--screenshot takes a file name"},
+                          Case{{"--warp"}, "unknown option '--warp'"}}) {
+        std::string error;
+        bool help = false;
+        EXPECT_FALSE(ClientOptions::Parse(c.args, error, help));
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+}
+
+}  // namespace
+}  // namespace zr
