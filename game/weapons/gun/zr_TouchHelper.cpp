@@ -26,6 +26,12 @@ void zr_TouchHelper::Deserialize(const FieldReader& in) {
     in.Ref("aimButton", _aimButton);
 }
 
+void zr_TouchHelper::SetButtons(TouchButton* fire, TouchButton* reload, TouchButton* aim) {
+    _fire = fire;
+    _reload = reload;
+    _aimButton = aim;
+}
+
 void zr_TouchHelper::Awake() {
     // The on-screen controls are for phones; elsewhere the mouse and keys play.
     if (!DefineHelper::IsMobilePlatform()) gameObject().SetActive(false);

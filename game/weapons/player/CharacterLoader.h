@@ -36,6 +36,12 @@ public:
     // The player's own copy takes the arms; others the body.
     bool isLocal = true;
 
+    // The roots the models go under, for players built in code.
+    void SetRoots(GameObject* firstPerson, GameObject* thirdPerson) {
+        _characterFirstPersonRoot = firstPerson;
+        _characterThirdPersonRoot = thirdPerson;
+    }
+
     // Fields: "_characterFirstPersonRoot", "_characterThirdPersonRoot" (paths), "isLocal".
     void Deserialize(const FieldReader& in);
 

@@ -13,6 +13,11 @@ void PlayerLoader::Deserialize(const FieldReader& in) {
     in.RefArray("_serialLoaders", _serialLoaders);
 }
 
+void PlayerLoader::SetLoaders(std::vector<PlayerLoaderComponent*> loaders) {
+    _serialLoaders.clear();
+    for (PlayerLoaderComponent* loader : loaders) _serialLoaders.emplace_back(loader);
+}
+
 void PlayerLoader::Start() {
     if (_serialLoaders.empty())
         for (PlayerLoaderComponent* loader : gameObject().GetComponents<PlayerLoaderComponent>())

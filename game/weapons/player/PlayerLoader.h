@@ -15,6 +15,8 @@ class PlayerLoaderComponent;
 class PlayerLoader : public Component {
 public:
     void StartLoad();
+    // The loaders in order, for players built in code (before the loader starts).
+    void SetLoaders(std::vector<PlayerLoaderComponent*> loaders);
     bool isLoaded() const { return _loaded; }
 
     // Fields: "_serialLoaders" (paths of the loaders, in order); without it every loader on the

@@ -13,6 +13,12 @@ void WindowMobileButtonSettings::Deserialize(const FieldReader& in) {
     in.Ref("_completeSettingsButton", _completeSettingsButton);
 }
 
+void WindowMobileButtonSettings::SetElements(Canvas* canvas, std::vector<GameObject*> elements) {
+    _canvas = canvas;
+    _mobileUIElements.clear();
+    for (GameObject* element : elements) _mobileUIElements.emplace_back(element);
+}
+
 void WindowMobileButtonSettings::ShowWindow() {
     if (Button* done = _completeSettingsButton.Get()) {
         done->gameObject().SetActive(true);

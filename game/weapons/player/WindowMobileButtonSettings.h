@@ -22,6 +22,9 @@ public:
     void HideWindow();
     bool isShown() const { return !_mobileButtonPositionSettings.empty(); }
 
+    // The canvas and the controls, for windows built in code.
+    void SetElements(Canvas* canvas, std::vector<GameObject*> elements);
+
     // Fields: "_canvas", "_mobileUIElements" (paths), "_completeSettingsButton" (path of a Button).
     void Deserialize(const FieldReader& in);
 
