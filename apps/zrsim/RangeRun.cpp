@@ -42,7 +42,8 @@ void PrintReports(const RangeAutopilot& pilot) {
                                       : std::accumulate(r.magazineSeconds.begin(), r.magazineSeconds.end(), 0.0f) /
                                             static_cast<float>(r.magazineSeconds.size());
         char time[16];
-        if (r.magazineSeconds.empty())
+        // A magazine of one round has no time between its first and last shot.
+        if (r.magazineSeconds.empty() || perMagazine == 0.0f)
             std::snprintf(time, sizeof time, "%s", "-");
         else
             std::snprintf(time, sizeof time, "%.2f", static_cast<double>(perMagazine));
