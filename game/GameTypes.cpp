@@ -2,10 +2,13 @@
 
 #include "game/localization/LocalizationTypes.h"
 #include "game/match/MatchTypes.h"
+#include "game/menus/MenusTypes.h"
+#include "game/profile/ProfileTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/startup/StartupTypes.h"
 #include "game/ui/UiTypes.h"
 #include "game/weapons/WeaponsTypes.h"
+#include "game/weapons/damage/DamageTypes.h"
 #include "game/weapons/gun/GunTypes.h"
 #include "game/weapons/player/PlayerTypes.h"
 #include "kit/KitTypes.h"
@@ -20,8 +23,11 @@ void RegisterGameTypes() {
     RegisterWeaponsTypes();
     RegisterGunTypes();
     RegisterPlayerTypes();
+    RegisterDamageTypes();
     RegisterUiTypes();
     RegisterServicesTypes();
+    RegisterProfileTypes();
+    RegisterMenusTypes();
 }
 
 }  // namespace zr

@@ -1,6 +1,7 @@
 #include "kit/KitTypes.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "kit/controller/BodyPoints.h"
 #include "kit/controller/FirstPersonController.h"
 #include "kit/controller/FirstPersonLook.h"
 #include "kit/controller/PlayerSettings.h"
@@ -10,6 +11,7 @@
 #include "kit/pool/ObjectPool.h"
 #include "kit/pool/PoolReturn.h"
 #include "kit/projectile/Projectile.h"
+#include "kit/ragdoll/Ragdoll.h"
 #include "kit/timer/MatchTimer.h"
 #include "kit/weapons/Crosshair.h"
 #include "kit/weapons/WeaponAnimation.h"
@@ -19,6 +21,7 @@
 namespace zr {
 
 void RegisterKitTypes() {
+    ComponentRegistry::Register<BodyPoints>("BodyPoints");
     ComponentRegistry::Register<FirstPersonController>("FirstPersonController");
     ComponentRegistry::Register<FirstPersonLook>("FirstPersonLook");
     ComponentRegistry::Register<PlayerSettings>("PlayerSettings");
@@ -28,6 +31,7 @@ void RegisterKitTypes() {
     ComponentRegistry::Register<ObjectPool>("ObjectPool");
     ComponentRegistry::Register<PoolReturn>("PoolReturn");
     ComponentRegistry::Register<Projectile>("Projectile");
+    ComponentRegistry::Register<Ragdoll>("Ragdoll");
     ComponentRegistry::Register<MatchTimer>("MatchTimer");
     ComponentRegistry::Register<Crosshair>("Crosshair");
     ComponentRegistry::Register<WeaponAnimation>("WeaponAnimation");

@@ -21,6 +21,8 @@ struct SimOptions {
     float lingerSeconds = 0.0f;       // seconds to keep running after the stop point, paced to the wall clock
     float step = 1.0f / 60.0f;
     std::optional<int> mapInfo;       // --map-info N: report on map N instead of running the game
+    std::filesystem::path menuScript; // --menu SCRIPT: play these menu steps once the menu is up
+    std::string ads;                  // --ads watched|skipped: how advertisements end (menu runs: watched)
     bool range = false;               // --range: the firing range instead of the game
     int map = 0;                      // --map N: the range's map
     std::vector<int> rangeWeapons;    // --weapons LIST: the range's weapons (default: the catalogue)

@@ -3,7 +3,7 @@
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Format.h"
 #include "game/weapons/SceneObjectPool.h"
-#include "game/weapons/player/BodyPoints.h"
+#include "kit/controller/BodyPoints.h"
 
 namespace zr {
 

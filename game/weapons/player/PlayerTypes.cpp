@@ -1,7 +1,6 @@
 #include "game/weapons/player/PlayerTypes.h"
 
 #include "engine/assets/ComponentRegistry.h"
-#include "game/weapons/player/BodyPoints.h"
 #include "game/weapons/player/CharacterLoader.h"
 #include "game/weapons/player/IKController.h"
 #include "game/weapons/player/MenuIKController.h"
@@ -14,7 +13,6 @@
 namespace zr {
 
 void RegisterPlayerTypes() {
-    ComponentRegistry::Register<BodyPoints>("BodyPoints");
     ComponentRegistry::Register<CharacterLoader>("CharacterLoader");
     ComponentRegistry::Register<IKController>("IKController");
     ComponentRegistry::Register<MenuIKController>("MenuIKController");

@@ -1,5 +1,5 @@
 // The character templates a match instantiates: the player's first-person arms and third-person
-// body with its hit boxes, and the bots' skeleton with the points the bot code aims and looks from.
+// body with its hit boxes (and its ragdoll's shapes on their own layer), and the bots' skeleton with the points the bot code aims and looks from.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -62,7 +62,14 @@ TEST_F(CharacterTemplatesTest, TheBodyHasEveryHumanoidBoneAndAHitBoxOnEachHitBox
     const float headHeight = animator->GetBoneTransform(B::Head)->position().y;
     EXPECT_GT(headHeight, 1.5f);
     EXPECT_LT(headHeight, 1.8f);
-    EXPECT_EQ(body->GetComponentsInChildren<Collider>().size(), kHitBoxBones.size()) << "no stray colliders";
+    int hitBoxes = 0;
+    for (Collider* collider : body->GetComponentsInChildren<Collider>()) {
+        if (collider->gameObject().layer() == Layers::Player)
+            ++hitBoxes;
+        else
+            EXPECT_EQ(collider->gameObject().layer(), Layers::Ragdoll) << collider->gameObject().name();
+    }
+    EXPECT_EQ(hitBoxes, static_cast<int>(kHitBoxBones.size())) << "no stray hit boxes";
 }
 
 TEST_F(CharacterTemplatesTest, TheArmsHaveHandsAndNothingToHit) {

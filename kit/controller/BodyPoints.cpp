@@ -1,4 +1,4 @@
-#include "game/weapons/player/BodyPoints.h"
+#include "kit/controller/BodyPoints.h"
 
 #include "engine/assets/FieldReader.h"
 
