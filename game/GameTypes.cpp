@@ -7,8 +7,10 @@
 #include "game/services/ServicesTypes.h"
 #include "game/startup/StartupTypes.h"
 #include "game/ui/UiTypes.h"
+#include "game/weapons/WeaponsTypes.h"
 #include "game/weapons/damage/DamageTypes.h"
 #include "game/weapons/gun/GunTypes.h"
+#include "game/weapons/player/PlayerTypes.h"
 #include "game/weapons/sight/SightTypes.h"
 #include "kit/KitTypes.h"
 
@@ -19,7 +21,9 @@ void RegisterGameTypes() {
     RegisterStartupTypes();
     RegisterLocalizationTypes();
     RegisterMatchTypes();
+    RegisterWeaponsTypes();
     RegisterGunTypes();
+    RegisterPlayerTypes();
     RegisterDamageTypes();
     RegisterSightTypes();
     RegisterUiTypes();
