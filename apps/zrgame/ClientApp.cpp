@@ -29,6 +29,11 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/MapNavigation.h"
+#include "game/config/GameSettings.h"
+#include "game/menus/zr_ResultsScreen.h"
+#include "game/ui/BaseWindow.h"
+#include "kit/controller/FirstPersonLook.h"
+#include "kit/room/RoomMenu.h"
 
 namespace zr {
 namespace {
@@ -49,6 +54,14 @@ int EngineButton(Uint8 sdlButton) {
         case SDL_BUTTON_X1: return 3;
         default: return 4;
     }
+}
+
+// A window over the match (the results, a question) wants the pointer, not the gun.
+bool MenuOverMatch(const Engine& engine) {
+    if (const zr_ResultsScreen* results = zr_ResultsScreen::Instance(); results && results->isShown()) return true;
+    for (const BaseWindow* window : engine.FindObjectsOfType<BaseWindow>())
+        if (window->isShown && window->isVisible()) return true;
+    return false;
 }
 
 }  // namespace
@@ -89,6 +102,8 @@ bool ClientApp::Start() {
 
     _engine = std::make_unique<Engine>(EngineOptions{.fixedDeltaTime = 0.02f, .seed = _options.seed});
     GameSetup::Install(*_engine, _options.game);
+    // The phone's path: the game shows its touch controls and reads them instead of mouse and keys.
+    if (_options.mobile) GameSettings::Instance()->ForceMobilePlatform = true;
     _audio = std::make_unique<AudioOutput>();
     _input = std::make_shared<ClientInput>(_options.mobile);
     _input->pressFilter = [this](glm::vec2 at) { return ClientPress(at); };
@@ -97,6 +112,7 @@ bool ClientApp::Start() {
     _engine->scenes().sceneLoaded.Subscribe([this](Scene& scene) {
         Log::Info("[zrgame] Scene \"" + scene.name() + "\" loaded");
         _inMatch = _engine->FindObjectOfType<MapNavigation>() != nullptr;
+        if (!_inMatch) RoomMenu::SetCursorLocked(true);
     });
     if (!_options.script.empty()) {
         std::string error;
@@ -139,7 +155,7 @@ void ClientApp::BeginDraw() {
 void ClientApp::DrawInterface() {
     _scene->FinishFrame(kMenuBackground);
     PointerLook pointer{_input->mousePosition(), _input->mouseHeld(0)};
-    if (_captured) pointer.position = glm::vec2(-1.0f);
+    if (_pointer.held()) pointer.position = glm::vec2(-1.0f);
     _ui->SetRecording(!_pendingShots.empty());
     _ui->Draw(*_engine, _size, pointer);
     if (_options.frameStats) glFinish();  // so the time counts the drawing itself, not only its queueing
@@ -161,19 +177,33 @@ bool ClientApp::ClientPress(glm::vec2 at) {
         open->Hide();
         return true;
     }
-    if (_inMatch && !_captured && _focused && !_input->mobile()) {
-        // The first click into a match takes the pointer; it does not fire.
-        _captured = SDL_SetRelativeMouseMode(SDL_TRUE) == 0;
-        return _captured;
+    if (_pointer.TakeOnPress(PointerSituation())) {
+        SetRelativeMouse(true);
+        return true;
     }
     return false;
 }
 
+PointerCapture::Situation ClientApp::PointerSituation() const {
+    return {.inMatch = _inMatch, .menuOver = _inMatch && MenuOverMatch(*_engine), .focused = _focused,
+            .mobile = _options.mobile};
+}
+
+void ClientApp::SetRelativeMouse(bool on) {
+    // Where relative mode is refused the mouse still looks around, by its absolute motion.
+    _relativeMouse = on && SDL_SetRelativeMouseMode(SDL_TRUE) == 0;
+    if (!on) SDL_SetRelativeMouseMode(SDL_FALSE);
+    SDL_GetRelativeMouseState(nullptr, nullptr);
+}
+
 void ClientApp::UpdateCapture() {
-    const bool wanted = _captured && _inMatch && _focused;
-    if (wanted == _captured) return;
-    _captured = false;
-    SDL_SetRelativeMouseMode(SDL_FALSE);
+    const PointerCapture::Situation now = PointerSituation();
+    if (_pointer.Update(now)) SetRelativeMouse(false);
+    if (!_inMatch) return;
+    // The kit's cursor lock gates the gun; the look turns only while the mouse is the game's.
+    RoomMenu::SetCursorLocked(_pointer.Playing(now));
+    if (!_options.mobile)
+        for (FirstPersonLook* look : _engine->FindObjectsOfType<FirstPersonLook>()) look->lookEnabled = _pointer.held();
 }
 
 void ClientApp::HandleKey(const SDL_Event& event) {
@@ -191,10 +221,10 @@ void ClientApp::HandleKey(const SDL_Event& event) {
                                     ("zrgame-" + std::to_string(_frames) + ".png"));
         return;
     }
-    if (key == SDLK_ESCAPE && down && _captured) {
+    if (key == SDLK_ESCAPE && down && _pointer.held()) {
         // Escape is the game's back key and also hands the pointer back.
-        _captured = false;
-        SDL_SetRelativeMouseMode(SDL_FALSE);
+        _pointer.Release();
+        SetRelativeMouse(false);
     }
     _input->Key(KeyCodeFromSdl(key), down);
 }
@@ -219,7 +249,7 @@ void ClientApp::PumpEvents() {
             case SDL_KEYUP: HandleKey(event); break;
             case SDL_MOUSEMOTION:
                 if (_options.mobile && event.motion.which == SDL_TOUCH_MOUSEID) break;
-                if (_captured)
+                if (_relativeMouse)
                     _input->MouseMoveBy({static_cast<float>(event.motion.xrel) * scale.x,
                                          -static_cast<float>(event.motion.yrel) * scale.y});
                 else
@@ -228,7 +258,7 @@ void ClientApp::PumpEvents() {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (_options.mobile && event.button.which == SDL_TOUCH_MOUSEID) break;
-                if (!_captured)
+                if (!_relativeMouse)
                     _input->MouseMoveTo(toScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
                 _input->MouseButton(EngineButton(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
                 break;
@@ -275,7 +305,7 @@ void ClientApp::PrepareFrame() {
     _size = _window->drawableSize();
     Canvas::SetScreenSize(glm::vec2(_size));
     for (Camera* camera : Camera::allCameras()) camera->SetPixelSize(_size.x, _size.y);
-    for (FreeCamera* free : _engine->FindObjectsOfType<FreeCamera>()) free->look = _captured;
+    for (FreeCamera* free : _engine->FindObjectsOfType<FreeCamera>()) free->look = _pointer.held();
     if (_script) {
         InputScript::Requests requests = _script->Advance(*_engine, *_input);
         _pendingShots.insert(_pendingShots.end(), requests.screenshots.begin(), requests.screenshots.end());

@@ -13,6 +13,7 @@
 
 #include "apps/zrgame/ClientOptions.h"
 #include "apps/zrgame/FrameStats.h"
+#include "apps/zrgame/input/PointerCapture.h"
 
 union SDL_Event;
 
@@ -43,6 +44,8 @@ private:
     void PumpEvents();
     void HandleKey(const SDL_Event& event);
     bool ClientPress(glm::vec2 at);
+    PointerCapture::Situation PointerSituation() const;
+    void SetRelativeMouse(bool on);
     void UpdateCapture();
     int StepsDue();
     void PrepareFrame();
@@ -67,7 +70,8 @@ private:
     bool _quit = false;
     bool _drawThisStep = false;
     bool _inMatch = false;
-    bool _captured = false;
+    PointerCapture _pointer;
+    bool _relativeMouse = false;
     bool _focused = true;
     bool _overlay = false;
     int _exitCode = 0;

@@ -11,6 +11,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
 
 namespace zr {
 namespace {
@@ -126,10 +128,15 @@ bool InView(const Bounds& bounds, const glm::mat4& viewProjection) {
     return true;
 }
 
+bool OnLayers(const GameObject& object, int mask) {
+    const int layer = object.layer();
+    return layer < 0 || layer >= 32 || (mask & (1 << layer)) != 0;
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(TextureCache& textures) : _textures(textures) {
-    _ready = _program.Build("mesh", kVertex, kFragment);
+    _ready = _program.Build("mesh", kVertex, kFragment) && _effects.ready();
 }
 
 void SceneRenderer::BeginFrame(glm::ivec2 size) {
@@ -150,9 +157,8 @@ void SceneRenderer::CollectItems(const Engine& engine, const Camera& camera, con
     _transparent.clear();
     const glm::vec3 eye = camera.transform().position();
     for (const MeshRenderer* renderer : engine.FindObjectsOfType<MeshRenderer>()) {
-        if (!renderer->isVisible()) continue;
-        const int layer = renderer->gameObject().layer();
-        if (layer >= 0 && layer < 32 && !(camera.cullingMask() & (1 << layer))) continue;
+        if (!renderer->isVisible() || !OnLayers(renderer->gameObject(), camera.cullingMask())) continue;
+        if (!_rig.Admits(renderer->transform())) continue;
         const Bounds bounds = renderer->bounds();
         if (!InView(bounds, viewProjection)) continue;
         glm::mat4 model = renderer->transform().localToWorldMatrix();
@@ -191,7 +197,7 @@ void SceneRenderer::SetLights(const Engine& engine) {
     glUniform4fv(_program.Uniform("uLightColor"), count, &colours[0][0]);
 }
 
-void SceneRenderer::DrawCamera(const Engine& engine, const Camera& camera) {
+void SceneRenderer::DrawCamera(Engine& engine, const Camera& camera) {
     if (!_ready) return;
     glViewport(0, 0, _size.x, _size.y);
     if (_camerasThisFrame++ == 0) {
@@ -202,6 +208,7 @@ void SceneRenderer::DrawCamera(const Engine& engine, const Camera& camera) {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
     const glm::mat4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    _rig = RigFilter::Of(camera);
     CollectItems(engine, camera, viewProjection);
 
     glEnable(GL_DEPTH_TEST);
@@ -226,9 +233,24 @@ void SceneRenderer::DrawCamera(const Engine& engine, const Camera& camera) {
     for (const Item& item : _transparent) DrawItem(item);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
-    _drawn += static_cast<int>(_opaque.size() + _transparent.size());
+    DrawEffects(engine, camera, viewProjection);
+    glDisable(GL_DEPTH_TEST);
+    _drawn += static_cast<int>(_opaque.size() + _transparent.size()) + _effects.quadsLastDraw();
+}
+
+void SceneRenderer::DrawEffects(Engine& engine, const Camera& camera, const glm::mat4& viewProjection) {
+    const int mask = camera.cullingMask();
+    auto wanted = [&](const Component& c) {
+        return c.isActiveAndEnabled() && OnLayers(c.gameObject(), mask) && _rig.Admits(c.transform());
+    };
+    _systems.clear();
+    for (const ParticleSystem* system : engine.FindObjectsOfType<ParticleSystem>())
+        if (system->particleCount() > 0 && wanted(*system)) _systems.push_back(system);
+    _trails.clear();
+    for (const TrailRenderer* trail : engine.FindObjectsOfType<TrailRenderer>())
+        if (!trail->points().empty() && wanted(*trail)) _trails.push_back(trail);
+    _effects.Draw(_systems, _trails, EffectView::Of(camera), viewProjection, engine.time().time);
 }
 
 void SceneRenderer::DrawItem(const Item& item) {
@@ -251,7 +273,14 @@ void SceneRenderer::DrawItem(const Item& item) {
     _program.Set("uEdgeDarken", item.style.edgeDarken);
     _program.Set("uGrid", item.style.gridStrength);
     _program.Set("uWall", item.style.kind == SurfaceKind::Wall ? 1 : 0);
+    // A decal lies on the wall it marks: pulled towards the eye so the two never flicker.
+    const bool decal = item.style.kind == SurfaceKind::Decal;
+    if (decal) {
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1.0f, -4.0f);
+    }
     _meshes.Draw(renderer.primitive());
+    if (decal) glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 }  // namespace zr

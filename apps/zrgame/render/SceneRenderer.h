@@ -1,15 +1,18 @@
 // Draws what one camera sees: every visible MeshRenderer on the camera's layers, lit by the
 // scene's lights (flat colours, a sky/ground ambient, directional and point lights, distance
-// fog), opaque things first and see-through ones after, far to near. The first camera of a
-// frame clears to its background colour; later ones (a weapon camera) only clear depth.
+// fog), opaque things first and see-through ones after, far to near, then particles and trails.
+// The first camera of a frame clears to its background colour; later ones only clear depth.
+// Cameras stacked on a parent camera split the scene with it by RigFilter (the first-person rig).
 #pragma once
 
 #include <vector>
 
 #include <glm/mat4x4.hpp>
 
+#include "apps/zrgame/render/EffectRenderer.h"
 #include "apps/zrgame/render/Gl.h"
 #include "apps/zrgame/render/PrimitiveMesh.h"
+#include "apps/zrgame/render/RigFilter.h"
 #include "apps/zrgame/render/SurfaceStyle.h"
 
 namespace zr {
@@ -28,9 +31,9 @@ public:
     void BeginFrame(glm::ivec2 size);
     // Clears to `colour` when no camera has drawn this frame (menus without a camera).
     void FinishFrame(const glm::vec4& colour);
-    void DrawCamera(const Engine& engine, const Camera& camera);
+    void DrawCamera(Engine& engine, const Camera& camera);
 
-    // Renderers drawn in the last frame, for the frame overlay.
+    // Renderers and effect quads drawn in the last frame, for the frame overlay.
     int drawnLastFrame() const { return _drawn; }
 
 private:
@@ -42,17 +45,22 @@ private:
     };
 
     void CollectItems(const Engine& engine, const Camera& camera, const glm::mat4& viewProjection);
+    void DrawEffects(Engine& engine, const Camera& camera, const glm::mat4& viewProjection);
     void SetLights(const Engine& engine);
     void DrawItem(const Item& item);
 
     TextureCache& _textures;
     GlProgram _program;
     PrimitiveMeshes _meshes;
+    EffectRenderer _effects;
+    RigFilter _rig;
     bool _ready = false;
     glm::ivec2 _size{1};
     int _camerasThisFrame = 0;
     int _drawn = 0;
     std::vector<Item> _opaque, _transparent;
+    std::vector<const ParticleSystem*> _systems;
+    std::vector<const TrailRenderer*> _trails;
 };
 
 }  // namespace zr

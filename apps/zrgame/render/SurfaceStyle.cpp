@@ -20,6 +20,8 @@ SurfaceKind KindOf(const MeshRenderer& renderer) {
     const GameObject& object = renderer.gameObject();
     const std::string& material = renderer.material().name;
     if (object.CompareTag("Water") || material == "Water") return SurfaceKind::Water;
+    if (material == "Decal") return SurfaceKind::Decal;
+    if (material == "Weapon" || material == "Character") return SurfaceKind::Model;
     if (Mentions(object.name(), "Floor") || Mentions(object.name(), "Ground")) return SurfaceKind::Floor;
     if (renderer.primitive() == PrimitiveType::Plane) return SurfaceKind::Floor;
     if (renderer.primitive() != PrimitiveType::Cube && renderer.primitive() != PrimitiveType::Mesh)
@@ -37,6 +39,8 @@ SurfaceStyle StyleOf(const MeshRenderer& renderer) {
         case SurfaceKind::Wall: return {SurfaceKind::Wall, 0.05f, 0.3f, 0};
         case SurfaceKind::Cover: return {SurfaceKind::Cover, 0.06f, 0.55f, 0};
         case SurfaceKind::Water: return {SurfaceKind::Water, 0, 0, 0};
+        case SurfaceKind::Decal: return {SurfaceKind::Decal, 0, 0, 0};
+        case SurfaceKind::Model: return {SurfaceKind::Model, 0.006f, 0.3f, 0};
         case SurfaceKind::Plain: break;
     }
     return {};

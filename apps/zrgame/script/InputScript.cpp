@@ -134,6 +134,8 @@ InputScript::Requests InputScript::Advance(Engine& engine, ClientInput& input) {
         if (!Run(_steps[_next], engine, input, requests)) break;
         ++_next;
         _stepStarted = -1;
+        // The picture shows the frame as the steps before it left it, not the ones after.
+        if (!requests.screenshots.empty()) break;
     }
     return requests;
 }

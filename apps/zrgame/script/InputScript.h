@@ -10,7 +10,7 @@
 //   {"scroll": [dx, dy]}
 //   {"touch": 1, "action": "begin"|"move"|"end", "at": [x, y]}
 //   {"click": "Panel/Button"}            press and release over the middle of that element
-//   {"screenshot": "file.png"}           the next frame as drawn
+//   {"screenshot": "file.png"}           the frame drawn next; later steps wait for the one after
 //   {"quit": true}
 // Waits give up after "timeout" game seconds (default 30), which fails the run. Positions are
 // screen pixels from the bottom-left corner, as the engine measures them.

@@ -78,6 +78,22 @@ TEST_F(ClientInputTest, ReleasingEverythingLiftsHeldKeysButtonsAndFingers) {
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
 }
 
+TEST_F(ClientInputTest, AScreenshotShowsTheFrameTheStepsBeforeItLeftAndLaterStepsWaitForTheNext) {
+    auto input = Driver(false);
+    std::string error;
+    auto steps = InputScript::Parse(
+        R"({"steps": [{"key": "W", "action": "press"}, {"screenshot": "a.png"}, {"key": "W", "action": "release"}]})",
+        error);
+    ASSERT_TRUE(steps) << error;
+    EXPECT_EQ(steps->Advance(*engine, *input).screenshots.size(), 1u);
+    Tick();
+    EXPECT_TRUE(Input::GetKey(KeyCode::W)) << "the picture is of W held";
+    EXPECT_TRUE(steps->Advance(*engine, *input).screenshots.empty());
+    Tick();
+    EXPECT_FALSE(Input::GetKey(KeyCode::W));
+    EXPECT_TRUE(steps->finished());
+}
+
 TEST(InputScript, RejectsStepsItCannotPlayWithTheStepNumber) {
     struct Case {
         const char* text;
