@@ -157,7 +157,7 @@ void ClientApp::DrawInterface() {
     PointerLook pointer{_input->mousePosition(), _input->mouseHeld(0)};
     if (_pointer.held()) pointer.position = glm::vec2(-1.0f);
     _ui->SetRecording(!_pendingShots.empty());
-    _ui->Draw(*_engine, _size, pointer);
+    _ui->Draw(*_engine, _size, pointer, _scene->drewScene());
     if (_options.frameStats) glFinish();  // so the time counts the drawing itself, not only its queueing
     _drawMs = MillisecondsSince(_drawStart);
     _textures->Collect();

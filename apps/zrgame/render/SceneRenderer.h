@@ -33,6 +33,8 @@ public:
     void FinishFrame(const glm::vec4& colour);
     void DrawCamera(Engine& engine, const Camera& camera);
 
+    // Whether a camera drew this frame (the interface then lies over a 3D scene).
+    bool drewScene() const { return _camerasThisFrame > 0; }
     // Renderers and effect quads drawn in the last frame, for the frame overlay.
     int drawnLastFrame() const { return _drawn; }
 

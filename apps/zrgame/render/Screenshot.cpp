@@ -36,7 +36,7 @@ bool Screenshot::Write(const std::filesystem::path& file, glm::ivec2 size, const
     nlohmann::json elements = nlohmann::json::array();
     for (const DrawnElement& e : drawn)
         elements.push_back({{"path", e.path}, {"kind", e.kind}, {"rect", {e.rect.x(), e.rect.y(), e.rect.width(), e.rect.height()}},
-                            {"text", e.text}});
+                            {"text", e.text}, {"alpha", e.alpha}});
     std::ofstream(file.string() + ".json") << nlohmann::json{{"width", size.x}, {"height", size.y}, {"elements", elements}}.dump(1);
     return true;
 }

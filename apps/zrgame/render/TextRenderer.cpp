@@ -78,35 +78,47 @@ const TextRenderer::Slot* TextRenderer::Find(FontGlyph glyph, float pixelSize, U
     return &_slots.emplace(key, slot).first->second;
 }
 
-void TextRenderer::Draw(UiBatch& batch, const TextBlock& block, glm::vec2 topLeft, float alpha) {
+void TextRenderer::Draw(UiBatch& batch, const TextBlock& block, glm::vec2 topLeft, float alpha, bool outline) {
+    if (outline) {
+        // Every edge first, so no glyph's edge falls over its neighbour.
+        const glm::vec4 dark{0.0f, 0.0f, 0.0f, 0.7f};
+        for (glm::vec2 offset : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(-1, 1), glm::vec2(1, 1)})
+            DrawGlyphs(batch, block, topLeft, offset, &dark, alpha);
+    }
+    DrawGlyphs(batch, block, topLeft, glm::vec2(0.0f), nullptr, alpha);
+}
+
+void TextRenderer::DrawGlyphs(UiBatch& batch, const TextBlock& block, glm::vec2 topLeft, glm::vec2 offset,
+                              const glm::vec4* tint, float alpha) {
     batch.SetTexture(_texture, true);
     for (const PlacedGlyph& g : block.glyphs) {
         const Slot* slot = Find(g.glyph, g.pixelSize, batch);
         batch.SetTexture(_texture, true);
         if (!slot || slot->width == 0) continue;
         // The pen is in y-down block space; the screen is y up.
-        const float left = std::round(topLeft.x + g.pen.x) + static_cast<float>(slot->offsetX);
-        const float top = std::round(topLeft.y - g.pen.y) - static_cast<float>(slot->offsetY);
+        const float left = std::round(topLeft.x + g.pen.x) + static_cast<float>(slot->offsetX) + offset.x;
+        const float top = std::round(topLeft.y - g.pen.y) - static_cast<float>(slot->offsetY) + offset.y;
         const float bottom = top - static_cast<float>(slot->height);
         const float right = left + static_cast<float>(slot->width);
         const float lean = g.italic ? kItalicSlant : 0.0f;
-        const float baseline = std::round(topLeft.y - g.pen.y);
+        const float baseline = std::round(topLeft.y - g.pen.y) + offset.y;
         const glm::vec2 corners[4] = {{left + lean * (bottom - baseline), bottom},
                                       {right + lean * (bottom - baseline), bottom},
                                       {right + lean * (top - baseline), top},
                                       {left + lean * (top - baseline), top}};
         const glm::vec2 uvs[4] = {{slot->u0, slot->v1}, {slot->u1, slot->v1}, {slot->u1, slot->v0}, {slot->u0, slot->v0}};
-        glm::vec4 colour = g.color;
+        glm::vec4 colour = tint ? glm::vec4(glm::vec3(*tint), tint->a * g.color.a) : g.color;
         colour.a *= alpha;
         batch.Quad(corners, uvs, colour);
     }
 }
 
-void TextRenderer::DrawCentred(UiBatch& batch, const std::vector<TextRun>& runs, const UiRect& rect, float alpha) {
+void TextRenderer::DrawCentred(UiBatch& batch, const std::vector<TextRun>& runs, const UiRect& rect, float alpha,
+                               bool outline) {
     const TextBlock block = LayoutText(_fonts, runs, rect.width());
     if (block.glyphs.empty()) return;
     const glm::vec2 topLeft{rect.x(), rect.y() + (rect.height() + block.size.y) * 0.5f};
-    Draw(batch, block, topLeft, alpha);
+    Draw(batch, block, topLeft, alpha, outline);
 }
 
 }  // namespace zr

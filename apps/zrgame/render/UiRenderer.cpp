@@ -62,9 +62,10 @@ void CutFill(const Image& image, UiRect& rect, UiRect& uv) {
 
 UiRenderer::UiRenderer(TextureCache& textures, const FontSet& fonts) : _textures(textures), _text(fonts) {}
 
-void UiRenderer::Draw(const Engine& engine, glm::ivec2 screen, const PointerLook& pointer) {
+void UiRenderer::Draw(const Engine& engine, glm::ivec2 screen, const PointerLook& pointer, bool overScene) {
     _screen = screen;
     _pointer = pointer;
+    _overScene = overScene;
     _drawn.clear();
     _open.Reset();
     _batch.Begin(screen);
@@ -90,13 +91,13 @@ void UiRenderer::Enter(GameObject& object) {
         const glm::vec4 colour = WithAlpha(g->color() * tint, alpha);
         if (const auto* image = dynamic_cast<const Image*>(g)) {
             DrawImage(*image, rect, colour);
-            Record(object, "Image", rect);
+            Record(object, "Image", rect, colour.a);
         } else if (const auto* raw = dynamic_cast<const RawImage*>(g)) {
             DrawRawImage(*raw, rect, colour);
-            Record(object, "RawImage", rect);
+            Record(object, "RawImage", rect, colour.a);
         } else if (const auto* label = dynamic_cast<const Label*>(g)) {
             DrawLabel(*label, rect, alpha);
-            Record(object, "Label", rect, label->visibleText());
+            Record(object, "Label", rect, colour.a, label->visibleText());
         }
     }
     DrawControls(object, rect, alpha);
@@ -179,7 +180,7 @@ void UiRenderer::DrawLabel(const Label& label, const UiRect& rect, float alpha) 
     } else {
         runs.push_back({label.text(), label.color(), label.fontSize() * scale});
     }
-    _text.DrawCentred(_batch, runs, rect, alpha);
+    _text.DrawCentred(_batch, runs, rect, alpha, _overScene);
 }
 
 void UiRenderer::DrawControls(GameObject& object, const UiRect& rect, float alpha) {
@@ -189,7 +190,7 @@ void UiRenderer::DrawControls(GameObject& object, const UiRect& rect, float alph
         _batch.Rect(rect, WithAlpha(kTrack, alpha));
         const UiRect fill{rect.position, {rect.width() * slider->normalizedValue(), rect.height()}};
         _batch.Rect(fill, WithAlpha(kAccent, alpha * (slider->IsInteractable() ? 1.0f : 0.5f)));
-        Record(object, "Slider", rect);
+        Record(object, "Slider", rect, alpha);
     }
     if (const Toggle* toggle = object.GetComponent<Toggle>(); toggle && toggle->isActiveAndEnabled()) {
         const float side = std::min(rect.height(), rect.width()) * 0.7f;
@@ -198,7 +199,7 @@ void UiRenderer::DrawControls(GameObject& object, const UiRect& rect, float alph
         _batch.Rect(box, WithAlpha({0.9f, 0.9f, 0.92f, 1}, alpha));
         const UiRect inner{box.position + side * 0.12f, glm::vec2(side * 0.76f)};
         _batch.Rect(inner, WithAlpha(toggle->isOn() ? kAccent : kTrack, alpha));
-        Record(object, "Toggle", box);
+        Record(object, "Toggle", box, alpha);
     }
     if (Dropdown* dropdown = object.GetComponent<Dropdown>(); dropdown && dropdown->isActiveAndEnabled()) {
         const float side = rect.height() * 0.3f;
@@ -208,7 +209,7 @@ void UiRenderer::DrawControls(GameObject& object, const UiRect& rect, float alph
         _batch.SetTexture(white);
         _batch.Triangle(corners, uvs, WithAlpha({0.9f, 0.9f, 0.92f, 1}, alpha));
         if (dropdown->isExpanded()) _open = dropdown;
-        Record(object, "Dropdown", rect);
+        Record(object, "Dropdown", rect, alpha);
     }
 }
 
@@ -250,10 +251,10 @@ void UiRenderer::DrawOverlay(const std::string& text, glm::ivec2 screen) {
     _batch.Flush();
 }
 
-void UiRenderer::Record(GameObject& object, const char* kind, const UiRect& rect, std::string text) {
+void UiRenderer::Record(GameObject& object, const char* kind, const UiRect& rect, float alpha, std::string text) {
     if (!_recording) return;
     const float top = static_cast<float>(_screen.y) - rect.max().y;
-    _drawn.push_back({PathOf(object), kind, {{rect.x(), top}, rect.size}, std::move(text)});
+    _drawn.push_back({PathOf(object), kind, {{rect.x(), top}, rect.size}, std::move(text), alpha});
 }
 
 }  // namespace zr

@@ -40,6 +40,7 @@ struct DrawnElement {
     std::string kind;  // "Image", "RawImage", "Label", "Slider", "Toggle", "Dropdown"
     UiRect rect;
     std::string text;  // a label's visible text
+    float alpha = 1;   // how opaque it was drawn (0: there but invisible, as a faded marker)
 };
 
 class UiRenderer {
@@ -47,7 +48,9 @@ public:
     UiRenderer(TextureCache& textures, const FontSet& fonts);
 
     bool ready() const { return _batch.ready(); }
-    void Draw(const Engine& engine, glm::ivec2 screen, const PointerLook& pointer);
+    // With `overScene` (a camera drew this frame) labels get a dark outline: over a match they
+    // must read against whatever the world shows behind them.
+    void Draw(const Engine& engine, glm::ivec2 screen, const PointerLook& pointer, bool overScene = false);
     // A line of text at the top-left corner, over everything (the frame-time overlay).
     void DrawOverlay(const std::string& text, glm::ivec2 screen);
 
@@ -68,13 +71,14 @@ private:
     void DrawControls(GameObject& object, const UiRect& rect, float alpha);
     void DrawOpenDropdown();
     glm::vec4 ButtonTint(GameObject& object, const UiRect& rect) const;
-    void Record(GameObject& object, const char* kind, const UiRect& rect, std::string text = {});
+    void Record(GameObject& object, const char* kind, const UiRect& rect, float alpha, std::string text = {});
 
     TextureCache& _textures;
     UiBatch _batch;
     TextRenderer _text;
     glm::ivec2 _screen{1};
     PointerLook _pointer;
+    bool _overScene = false;
     std::vector<std::optional<UiRect>> _clips;
     bool _recording = false;
     std::vector<DrawnElement> _drawn;

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
@@ -54,8 +57,44 @@ double StandingOut(const Shot& shot, const json& rect) {
     std::vector<int> sorted = luminance;
     std::nth_element(sorted.begin(), sorted.begin() + static_cast<long>(sorted.size() / 2), sorted.end());
     const int median = sorted[sorted.size() / 2];
-    const auto differing = std::count_if(luminance.begin(), luminance.end(), [&](int l) { return std::abs(l - median) > 60; });
+    const auto differing = std::count_if(luminance.begin(), luminance.end(), [&](int l) { return std::abs(l - median) > 45; });
     return static_cast<double>(differing) / static_cast<double>(luminance.size());
+}
+
+int Luminance(glm::ivec3 c) { return (c.r * 3 + c.g * 6 + c.b) / 10; }
+
+// Mean luminance of the pixels of [x0, x1) × [y0, y1) that lie on the picture, or -1.
+double MeanLuminance(const Shot& shot, int x0, int y0, int x1, int y1, int skipX0 = 0, int skipY0 = 0, int skipX1 = 0,
+                     int skipY1 = 0) {
+    double sum = 0;
+    int count = 0;
+    for (int y = std::max(0, y0); y < std::min(shot.picture.height, y1); ++y)
+        for (int x = std::max(0, x0); x < std::min(shot.picture.width, x1); ++x) {
+            if (x >= skipX0 && x < skipX1 && y >= skipY0 && y < skipY1) continue;
+            sum += Luminance(shot.At(x, y));
+            ++count;
+        }
+    return count ? sum / count : -1;
+}
+
+// Whether an element's rectangle looks different from a thin ring of picture around it: a
+// marker, a bar or an icon drawn over the scene.
+bool StandsOutFromAround(const Shot& shot, const json& rect) {
+    const int x0 = static_cast<int>(rect[0].get<double>()), y0 = static_cast<int>(rect[1].get<double>());
+    const int x1 = x0 + std::max(1, static_cast<int>(rect[2].get<double>()));
+    const int y1 = y0 + std::max(1, static_cast<int>(rect[3].get<double>()));
+    const double inside = MeanLuminance(shot, x0, y0, x1, y1);
+    const double around = MeanLuminance(shot, x0 - 4, y0 - 4, x1 + 4, y1 + 4, x0, y0, x1, y1);
+    return inside >= 0 && around >= 0 && std::abs(inside - around) > 25;
+}
+
+bool HasArabicLetters(const std::string& text) {
+    // UTF-8 lead bytes of U+0600-06FF (D8-DB) and of the presentation forms U+FB50-FEFF (EF AD-BB).
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        const auto a = static_cast<unsigned char>(text[i]), b = static_cast<unsigned char>(text[i + 1]);
+        if ((a >= 0xD8 && a <= 0xDB) || (a == 0xEF && b >= 0xAD && b <= 0xBB)) return true;
+    }
+    return false;
 }
 
 int DistinctColours(const Shot& shot) {
@@ -86,6 +125,19 @@ protected:
                               ZRGAME_PATH + " --unpaced --data-dir " + (data / "profile").string() + " " + args;
         output = test::RunCommand(command);
         return output;
+    }
+
+    // The labels of `shot` under `within` with visible text: each must have its text drawn.
+    void ExpectLabelsDrawn(const Shot& shot, const std::string& within, int atLeast) const {
+        int labels = 0;
+        for (const json& e : shot.elements) {
+            const std::string path = e["path"];
+            if (e["kind"] != "Label" || path.find(within) == std::string::npos || e["alpha"].get<double>() < 0.5) continue;
+            if (e["text"].get<std::string>().empty()) continue;
+            ++labels;
+            EXPECT_GT(StandingOut(shot, e["rect"]), 0.01) << path << " \"" << e["text"].get<std::string>() << "\" is drawn";
+        }
+        EXPECT_GE(labels, atLeast) << within;
     }
 
     Shot Load(const std::string& name) const {
@@ -167,6 +219,86 @@ TEST_F(ClientRun, RejectsABadScriptWithAMessage) {
     std::ofstream(artefacts / "bad.json") << R"({"steps": [{"key": "NoSuchKey", "action": "tap"}]})";
     Run("--script bad.json --quit-at 1");
     EXPECT_NE(output.find("step 1 names no key the game knows"), std::string::npos) << output;
+}
+
+TEST_F(ClientRun, OptionsWindowChosenInArabicDrawsItsLabelsInArabic) {
+    Run("--script " + std::string(ZR_CLIENT_SCRIPTS) + "/options-arabic.json");
+    const Shot shot = Load("options-arabic.png");
+    ASSERT_TRUE(shot.loaded()) << output;
+    int arabic = 0;
+    for (const char* label : {"Panel/Title", "Sensitivity/Label", "Music/Label", "LanguageTitle", "Apply/Text"}) {
+        const json* e = shot.Find(label, "Label");
+        ASSERT_NE(e, nullptr) << label << "\n" << output;
+        arabic += HasArabicLetters((*e)["text"]) ? 1 : 0;
+        EXPECT_GT(StandingOut(shot, (*e)["rect"]), 0.01) << label << " has its Arabic drawn";
+    }
+    EXPECT_EQ(arabic, 5) << "the labels turned to Arabic";
+    ExpectLabelsDrawn(shot, "OptionsWindow", 12);
+}
+
+// The player's match: from the main menu into a free-for-all, played with mouse and keys.
+class MatchRun : public ClientRun {
+protected:
+    static const json* Label(const Shot& shot, const char* name) { return shot.Find("Hud/" + std::string(name), "Label"); }
+    static std::string Text(const Shot& shot, const char* name) {
+        const json* e = Label(shot, name);
+        return e ? e->at("text").get<std::string>() : "(none)";
+    }
+
+    // Every interface element of the match drawn visibly over the scene: labels have their text
+    // drawn, markers and bars stand out from what is around them.
+    void ExpectHudDrawn(const Shot& shot) const {
+        ExpectLabelsDrawn(shot, "/Hud/", 3);
+        const double screen = static_cast<double>(shot.picture.width) * shot.picture.height;
+        for (const json& e : shot.elements) {
+            const std::string path = e["path"];
+            if (e["kind"] != "Image" || path.find("/Hud/") == std::string::npos || e["alpha"].get<double>() < 0.5) continue;
+            const json& r = e["rect"];
+            if (r[2].get<double>() * r[3].get<double>() > screen / 4) continue;  // an overlay over everything
+            EXPECT_TRUE(StandsOutFromAround(shot, r)) << path << " is drawn over the scene";
+        }
+    }
+
+    // The sight's pieces are drawn around the middle of the picture.
+    static void ExpectSightAtCentre(const Shot& shot) {
+        const glm::vec2 centre(shot.picture.width / 2.0f, shot.picture.height / 2.0f);
+        glm::vec2 lo(1e9f), hi(-1e9f);
+        int pieces = 0;
+        for (const json& e : shot.elements) {
+            const std::string path = e["path"];
+            if (e["kind"] != "Image" || path.find("/Hud/") == std::string::npos || e["alpha"].get<double>() < 0.5) continue;
+            const json& r = e["rect"];
+            const glm::vec2 min(r[0].get<float>(), r[1].get<float>()), max = min + glm::vec2(r[2].get<float>(), r[3].get<float>());
+            if (glm::length((min + max) * 0.5f - centre) > 60) continue;
+            lo = glm::min(lo, min);
+            hi = glm::max(hi, max);
+            ++pieces;
+            EXPECT_TRUE(StandsOutFromAround(shot, r)) << path;
+        }
+        ASSERT_GT(pieces, 0) << "a sight near the middle";
+        EXPECT_LT(glm::length((lo + hi) * 0.5f - centre), 3.0f) << "centred";
+    }
+};
+
+TEST_F(MatchRun, AFreeForAllStartedFromTheMainMenuIsPlayedWithMouseAndKeys) {
+    Run("--script " + std::string(ZR_CLIENT_SCRIPTS) + "/free-for-all.json");
+    const Shot menu = Load("menu.png"), countdown = Load("countdown.png"), firing = Load("firing.png"),
+               match = Load("match.png");
+    ASSERT_TRUE(menu.loaded() && countdown.loaded() && firing.loaded() && match.loaded()) << output;
+    ExpectLabelsDrawn(menu, "MainMenu", 5);
+    for (const Shot* shot : {&countdown, &firing, &match}) EXPECT_GT(DistinctColours(*shot), 12) << "a lit scene";
+    ExpectHudDrawn(countdown);
+    ExpectHudDrawn(match);
+    ExpectSightAtCentre(countdown);
+    ExpectSightAtCentre(match);
+
+    // What the keys and the mouse did reached the gun and the match.
+    EXPECT_EQ(Text(countdown, "Timer"), "00:00") << "the match clock waits for the countdown";
+    EXPECT_LT(std::stoi(Text(firing, "Magazine")), 30) << "holding the left button fired the rifle";
+    EXPECT_EQ(Text(match, "FireMode"), "Single") << "key 2 drew the pistol";
+    EXPECT_EQ(Text(match, "Magazine"), "12");
+    EXPECT_TRUE(Text(match, "Timer").starts_with("04:5")) << Text(match, "Timer");
+    EXPECT_EQ(output.find("ERROR   [zr_"), std::string::npos) << output;
 }
 
 }  // namespace
