@@ -5,6 +5,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "apps/zrgame/LeakReports.h"
 #include "apps/zrgame/MapView.h"
 #include "apps/zrgame/Window.h"
 #include "apps/zrgame/audio/AudioOutput.h"
@@ -88,6 +89,7 @@ bool ClientApp::Start() {
         std::fprintf(stderr, "zrgame: %s\n", _window->error().c_str());
         return false;
     }
+    KeepDriversForLeakReports();
     _textures = std::make_unique<TextureCache>();
     _fonts = FontSet::LoadDefault();
     _scene = std::make_unique<SceneRenderer>(*_textures);

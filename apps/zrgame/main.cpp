@@ -5,6 +5,12 @@
 
 #include "apps/zrgame/ClientApp.h"
 #include "apps/zrgame/ClientOptions.h"
+#include "apps/zrgame/LeakReports.h"
+
+// Read by the leak checker of sanitised builds when the process starts: the system libraries'
+// own allocations are left out, quietly.
+extern "C" const char* __lsan_default_suppressions() { return zr::LeakSuppressions(); }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

@@ -116,15 +116,18 @@ protected:
         fs::create_directories(artefacts);
     }
 
-    // Runs zrgame in the artefacts folder; its output, for messages.
-    std::string Run(const std::string& args) {
+    // Runs zrgame in the artefacts folder; its output, for messages, and its exit status (in a
+    // sanitised build a leak of ours at exit makes it fail).
+    int Run(const std::string& args) {
         const bool xvfb = std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
         std::string command = "cd " + artefacts.string() +
-                              " && ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy " +
+                              " && SDL_AUDIODRIVER=dummy " +
                               (xvfb ? "xvfb-run -a -s '-screen 0 1280x720x24' " : "SDL_VIDEODRIVER=offscreen ") +
-                              ZRGAME_PATH + " --unpaced --data-dir " + (data / "profile").string() + " " + args;
+                              ZRGAME_PATH + " --unpaced --data-dir " + (data / "profile").string() + " " + args +
+                              " 2>&1; echo \"zrgame exit $?\"";
         output = test::RunCommand(command);
-        return output;
+        const auto at = output.rfind("zrgame exit ");
+        return at == std::string::npos ? -1 : std::atoi(output.c_str() + at + 12);
     }
 
     // The labels of `shot` under `within` with visible text: each must have its text drawn.
@@ -155,7 +158,7 @@ protected:
 };
 
 TEST_F(ClientRun, StartUpDrawsTheTitleTheBarAndItsLabels) {
-    Run("--screenshot startup.png --at 0.1 --quit-at 0.2");
+    EXPECT_EQ(Run("--screenshot startup.png --at 0.1 --quit-at 0.2"), 0) << output;
     const Shot shot = Load("startup.png");
     ASSERT_TRUE(shot.loaded()) << output;
     EXPECT_EQ(shot.picture.width, 1280);
@@ -179,7 +182,7 @@ TEST_F(ClientRun, StartUpDrawsTheTitleTheBarAndItsLabels) {
 TEST_F(ClientRun, MainMenuShowsTheNewsWithItsPictureAndItsButtonClosesIt) {
     test::ServerProcess server(ZRSERVER_PATH, data / "server");
     ASSERT_GT(server.port(), 0) << server.log();
-    Run("--config-root " + server.url() + " --script " + ZR_CLIENT_SCRIPTS + "/news.json");
+    EXPECT_EQ(Run("--config-root " + server.url() + " --script " + ZR_CLIENT_SCRIPTS + "/news.json"), 0) << output;
     const Shot news = Load("news.png");
     ASSERT_TRUE(news.loaded()) << output;
 
@@ -206,7 +209,7 @@ TEST_F(ClientRun, MainMenuShowsTheNewsWithItsPictureAndItsButtonClosesIt) {
 }
 
 TEST_F(ClientRun, MapIsDrawnFromASpawnPointWithFloorsWallsAndSky) {
-    Run("--map Map_Warehouse --screenshot map.png --at 0.2 --quit-at 0.3");
+    EXPECT_EQ(Run("--map Map_Warehouse --screenshot map.png --at 0.2 --quit-at 0.3"), 0) << output;
     const Shot shot = Load("map.png");
     ASSERT_TRUE(shot.loaded()) << output;
     EXPECT_GT(DistinctColours(shot), 12) << "lit, shaded geometry rather than one flat colour";
@@ -217,12 +220,12 @@ TEST_F(ClientRun, MapIsDrawnFromASpawnPointWithFloorsWallsAndSky) {
 
 TEST_F(ClientRun, RejectsABadScriptWithAMessage) {
     std::ofstream(artefacts / "bad.json") << R"({"steps": [{"key": "NoSuchKey", "action": "tap"}]})";
-    Run("--script bad.json --quit-at 1");
+    EXPECT_EQ(Run("--script bad.json --quit-at 1"), 2);
     EXPECT_NE(output.find("step 1 names no key the game knows"), std::string::npos) << output;
 }
 
 TEST_F(ClientRun, OptionsWindowChosenInArabicDrawsItsLabelsInArabic) {
-    Run("--script " + std::string(ZR_CLIENT_SCRIPTS) + "/options-arabic.json");
+    EXPECT_EQ(Run("--script " + std::string(ZR_CLIENT_SCRIPTS) + "/options-arabic.json"), 0) << output;
     const Shot shot = Load("options-arabic.png");
     ASSERT_TRUE(shot.loaded()) << output;
     int arabic = 0;
@@ -281,7 +284,7 @@ protected:
 };
 
 TEST_F(MatchRun, AFreeForAllStartedFromTheMainMenuIsPlayedWithMouseAndKeys) {
-    Run("--script " + std::string(ZR_CLIENT_SCRIPTS) + "/free-for-all.json");
+    EXPECT_EQ(Run("--script " + std::string(ZR_CLIENT_SCRIPTS) + "/free-for-all.json"), 0) << output;
     const Shot menu = Load("menu.png"), countdown = Load("countdown.png"), firing = Load("firing.png"),
                match = Load("match.png");
     ASSERT_TRUE(menu.loaded() && countdown.loaded() && firing.loaded() && match.loaded()) << output;
