@@ -7,6 +7,7 @@
 #include "game/ui/UiTypes.h"
 #include "game/weapons/damage/DamageTypes.h"
 #include "game/weapons/gun/GunTypes.h"
+#include "game/weapons/recoil/RecoilTypes.h"
 #include "game/weapons/sight/SightTypes.h"
 #include "kit/KitTypes.h"
 
@@ -20,6 +21,7 @@ void RegisterGameTypes() {
     RegisterGunTypes();
     RegisterDamageTypes();
     RegisterSightTypes();
+    RegisterRecoilTypes();
     RegisterUiTypes();
     RegisterServicesTypes();
 }

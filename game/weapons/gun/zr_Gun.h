@@ -6,13 +6,12 @@
 // player's network view. Its numbers come from the weapon record and the inventory's tier.
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Event.h"
@@ -28,6 +27,7 @@
 
 namespace zr {
 
+class AimMovement;
 class AudioSource;
 class Camera;
 class Crosshair;
@@ -54,7 +54,8 @@ public:
     float CrossHairScale = 8;
     float ShotSoundVolume = 1;
     bool SoundReloadByAnim = false;
-    std::shared_ptr<const AudioClip> TakeSound, FireSound, DryFireSound, ReloadSound, ReloadSound2, ReloadSound3;
+    std::shared_ptr<const AudioClip> TakeSound, FireSound, DryFireSound, ReloadSound, ReloadSound2,
+        ReloadSound3;
     Handle<AudioSource> DelaySource;
     BulletInstanceMethod bulletInstanceMethod = BulletInstanceMethod::Pooled;
     std::string BulletName = "bullet";
@@ -142,9 +143,13 @@ public:
     bool m_CanReload() const;
     bool FireWhileRun() const;
     bool AllowQuickFire() const { return m_AllowQuickFire && Ammo.bulletsLeft > 0 && FireRatePassed(); }
-    bool CanBeTaken() const { return canBeTakenWhenIsEmpty || Ammo.bulletsLeft > 0 || Ammo.numberOfClips > 0; }
+    bool CanBeTaken() const {
+        return canBeTakenWhenIsEmpty || Ammo.bulletsLeft > 0 || Ammo.numberOfClips > 0;
+    }
     int GetCompactClips() const { return Ammo.GetCompactClips(); }
     bool isMobileInput() const { return _mobile; }
+    // The model's move between the hip and the aim pose (none for a gun without a model).
+    AimMovement* aimMovement() const { return _aimMovement.get(); }
     // The name of the fire mode (a localisation key, or "--").
     std::string FireModeName() const;
 
@@ -217,6 +222,7 @@ private:
     IRecoilController* _recoil = nullptr;
     IAutoWeaponFire* _autoShoot = nullptr;
     std::shared_ptr<const Prefab> _grenadePrefab;
+    std::shared_ptr<AimMovement> _aimMovement;
     RoutineHandle _reloading, _burst, _throw, _cancelFiring;
     Subscription _fireClick, _reloadClick, _pickUp, _roundEnd;
     float _drawTime = 0;
