@@ -2,6 +2,8 @@
 
 #include "game/localization/LocalizationTypes.h"
 #include "game/match/MatchTypes.h"
+#include "game/menus/MenusTypes.h"
+#include "game/profile/ProfileTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/startup/StartupTypes.h"
 #include "game/ui/UiTypes.h"
@@ -24,6 +26,8 @@ void RegisterGameTypes() {
     RegisterRecoilTypes();
     RegisterUiTypes();
     RegisterServicesTypes();
+    RegisterProfileTypes();
+    RegisterMenusTypes();
 }
 
 }  // namespace zr
