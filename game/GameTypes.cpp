@@ -7,7 +7,9 @@
 #include "game/services/ServicesTypes.h"
 #include "game/startup/StartupTypes.h"
 #include "game/ui/UiTypes.h"
+#include "game/weapons/audio/AudioTypes.h"
 #include "game/weapons/damage/DamageTypes.h"
+#include "game/weapons/effects/EffectsTypes.h"
 #include "game/weapons/gun/GunTypes.h"
 #include "game/weapons/recoil/RecoilTypes.h"
 #include "game/weapons/sight/SightTypes.h"
@@ -24,6 +26,8 @@ void RegisterGameTypes() {
     RegisterDamageTypes();
     RegisterSightTypes();
     RegisterRecoilTypes();
+    RegisterEffectsTypes();
+    RegisterAudioTypes();
     RegisterUiTypes();
     RegisterServicesTypes();
     RegisterProfileTypes();

@@ -6,12 +6,13 @@
 // player's network view. Its numbers come from the weapon record and the inventory's tier.
 #pragma once
 
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Event.h"
@@ -54,8 +55,7 @@ public:
     float CrossHairScale = 8;
     float ShotSoundVolume = 1;
     bool SoundReloadByAnim = false;
-    std::shared_ptr<const AudioClip> TakeSound, FireSound, DryFireSound, ReloadSound, ReloadSound2,
-        ReloadSound3;
+    std::shared_ptr<const AudioClip> TakeSound, FireSound, DryFireSound, ReloadSound, ReloadSound2, ReloadSound3;
     Handle<AudioSource> DelaySource;
     BulletInstanceMethod bulletInstanceMethod = BulletInstanceMethod::Pooled;
     std::string BulletName = "bullet";
@@ -143,9 +143,7 @@ public:
     bool m_CanReload() const;
     bool FireWhileRun() const;
     bool AllowQuickFire() const { return m_AllowQuickFire && Ammo.bulletsLeft > 0 && FireRatePassed(); }
-    bool CanBeTaken() const {
-        return canBeTakenWhenIsEmpty || Ammo.bulletsLeft > 0 || Ammo.numberOfClips > 0;
-    }
+    bool CanBeTaken() const { return canBeTakenWhenIsEmpty || Ammo.bulletsLeft > 0 || Ammo.numberOfClips > 0; }
     int GetCompactClips() const { return Ammo.GetCompactClips(); }
     bool isMobileInput() const { return _mobile; }
     // The model's move between the hip and the aim pose (none for a gun without a model).
