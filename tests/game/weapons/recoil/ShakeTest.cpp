@@ -8,6 +8,7 @@
 #include "game/match/zr_EventHandler.h"
 #include "game/weapons/gun/zr_Gun.h"
 #include "game/weapons/recoil/CameraShaker.h"
+#include "game/weapons/recoil/HandsShakeTrigger.h"
 #include "game/weapons/recoil/HandsShaker.h"
 #include "tests/support/TestEngine.h"
 
@@ -51,6 +52,19 @@ TEST_F(ShakeTest, TheHandsGoForwardByTheOffsetAndBackExactly) {
         EXPECT_NEAR(Z(), 0, 1e-6f);
         EXPECT_FALSE(hands->_inProgress);
     }
+}
+
+TEST_F(ShakeTest, TheTriggerShakesTheHandsOfAGunThatUsesTheShakerOnly) {
+    GameObject::Create("Player")->AddComponent<HandsShakeTrigger>();
+    gun->hands = &hands->gameObject();
+    Tick();
+    zr_EventHandler::CallFiredEvent(gun);
+    Tick(2);
+    EXPECT_EQ(Z(), 0) << "this gun plays its fire animation instead";
+    gun->useHandsShaker = true;
+    zr_EventHandler::CallFiredEvent(gun);
+    Tick(2);
+    EXPECT_GT(Z(), 0);
 }
 
 TEST_F(ShakeTest, AShotDuringAShakeSnapsTheHandsBackFirst) {

@@ -6,8 +6,10 @@
 
 #include "engine/core/GameObject.h"
 #include "game/GameTypes.h"
+#include "game/match/zr_EventHandler.h"
 #include "game/weapons/gun/zr_Gun.h"
 #include "game/weapons/recoil/CameraEffectsController.h"
+#include "game/weapons/recoil/CameraEffectsTrigger.h"
 #include "game/weapons/recoil/RecoilEffect.h"
 #include "kit/controller/FirstPersonLook.h"
 #include "tests/support/TestEngine.h"
@@ -62,6 +64,16 @@ TEST_F(ViewKickTest, EachShotClimbsHalfADegreeUntilTheKickHeldPassesTheCapThenOn
         EXPECT_NEAR(effect().rotation().y, 0.1f * (shot + 1), 1e-3f) << "the yaw keeps adding";
     }
     EXPECT_NEAR(look->Pitch(), -1.0f, 1e-3f) << "the look took the kick";
+}
+
+TEST_F(ViewKickTest, EveryShotOfTheGunStartsTheKickThroughItsTrigger) {
+    controller->gameObject().AddComponent<CameraEffectsTrigger>();
+    Tick();
+    EXPECT_FALSE(effect().IsActive);
+    zr_EventHandler::CallFiredEvent(gun);
+    EXPECT_TRUE(effect().IsActive);
+    Tick(4);
+    EXPECT_NEAR(look->Pitch(), -0.5f, 1e-3f);
 }
 
 TEST_F(ViewKickTest, AnAimedShotKicksByTheScopeFactor) {
