@@ -117,15 +117,16 @@ def health():
                   "fillMethod": "Horizontal", "fillOrigin": 0, "fillAmount": fill}]}
         return back, front
     health_back, health_bar = bar("HealthBar", 40, (0.35, 0.85, 0.35, 0.95), 1)
-    armour_back, armour_bar = bar("ArmorBar", 40, (0.35, 0.65, 1, 0.95), 0)
+    armour_back, armour_bar = bar("ArmorBar", 74, (0.35, 0.65, 1, 0.95), 0)
     cross = image("HealthIcon", [0, 0], [30, 40], [26, 26], (0.85, 0.2, 0.2, 0.95),
                   children=[image("Bar", [0.5, 0.5], [0, 0], [16, 5], (1, 1, 1, 1)),
                             image("Post", [0.5, 0.5], [0, 0], [5, 16], (1, 1, 1, 1))])
-    vest = {"name": "Armor", "active": False, "components": [rect([0, 0], [0, 34], [320, 40], [0, 0])], "children": [
-        {"name": "Icon", "components": [rect([0, 0], [30, 20], [26, 26]),
+    # The vest's row sits above the health's, in a group of the same frame so it can hide whole.
+    vest = {"name": "Armor", "active": False, "components": [rect([0, 0], [0, 0], [340, 100], [0, 0])], "children": [
+        {"name": "Icon", "components": [rect([0, 0], [30, 74], [26, 26]),
                                         {"type": "Image", "sprite": "Icons/Armor", "raycastTarget": False}]},
         armour_back, armour_bar,
-        label("ArmorText", [0, 0], [290, 20], [60, 30], "0", 24, (0.75, 0.85, 1, 1))]}
+        label("ArmorText", [0, 0], [290, 74], [60, 30], "0", 24, (0.75, 0.85, 1, 1))]}
     return [health_back, health_bar, cross, label("HealthText", [0, 0], [290, 40], [60, 30], "100", 26), vest]
 
 def damage_marks():
