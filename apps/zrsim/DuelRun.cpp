@@ -1,31 +1,18 @@
 #include "apps/zrsim/DuelRun.h"
 
-#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
-#include <numeric>
 #include <string>
 
 #include "apps/zrsim/DuelPilot.h"
-#include "engine/EngineTypes.h"
+#include "apps/zrsim/SoloMatch.h"
 #include "engine/anim/HumanBodyBones.h"
-#include "engine/assets/Resources.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Format.h"
-#include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
-#include "engine/prefs/MemorySettingsStore.h"
-#include "engine/prefs/Prefs.h"
-#include "engine/world/MapNavigation.h"
-#include "game/GameTypes.h"
-#include "game/match/BattleData.h"
 #include "game/match/IGameModeLogic.h"
-#include "game/match/zr_GameData.h"
 #include "game/match/zr_GameManager.h"
 #include "game/weapons/WeaponData.h"
-#include "game/weapons/gun/zr_GunManager.h"
 
 namespace zr {
 namespace {
@@ -35,13 +22,6 @@ namespace {
 struct NoScore : IGameModeLogic {
     void SetPoint(int, Team) override {}
 };
-
-std::vector<int> Loadout(const SimOptions& options) {
-    if (!options.rangeWeapons.empty()) return options.rangeWeapons;
-    std::vector<int> all(static_cast<std::size_t>(WeaponData::Instance().WeaponCount()));
-    std::iota(all.begin(), all.end(), 0);
-    return all;
-}
 
 std::string BoxName(int bone) {
     if (bone < 0) return "blast";
@@ -107,55 +87,21 @@ void PrintResult(const DuelPilot::Result& r) {
 }  // namespace
 
 int DuelRun::Run() {
-    Log::EnableStderr(LogLevel::Info);
-    int warnings = 0, errors = 0;
-    const auto counter = Log::AddSink([&](LogLevel level, std::string_view) {
-        warnings += level == LogLevel::Warning;
-        errors += level == LogLevel::Error;
-    });
-    Engine engine({.fixedDeltaTime = 0.02f, .seed = _options.seed});
-    RegisterEngineTypes();
-    RegisterGameTypes();
-    Resources::SetRoot(_options.game.assetsDir);
-    Resources::InstallSceneSource(engine.scenes());
-    // A fresh profile of its own: the armour the dummy wears comes from its inventory.
-    Prefs::Install(std::make_unique<MemorySettingsStore>());
-    MapNavigation::SetCacheDirectory(_options.game.dataDir / "NavMeshCache");
-
-    const auto& maps = zr_GameData::Instance()->AllScenes;
-    const int map = _options.map;
-    if (map < 0 || map >= static_cast<int>(maps.size())) {
-        std::fprintf(stderr, "zrsim: unknown map index %d: the game data lists %zu maps\n", map, maps.size());
-        Log::RemoveSink(counter);
-        return 2;
-    }
-    const std::string& scene = maps[static_cast<std::size_t>(map)].RealSceneName;
-    zr_GameData::Instance()->MatchDurationSecond = 24 * 3600;
-    BattleData::currentGameMode = GameMode::TDM;
-    BattleData::currentMapIndex = map;
-    BattleData::currentMissionNumber = -1;
-    const std::vector<int> loadout = Loadout(_options);
-    zr_GunManager::SetNextLoadout(loadout);
-
+    // A profile of its own, in memory: the armour the dummy wears comes from its inventory.
+    SoloMatch match(_options);
+    const std::vector<int> loadout = SoloMatch::Loadout(_options);
     auto pilot = std::make_shared<DuelPilot>(loadout, _options.duelDistances);
     Input::AddDriver(pilot);
     NoScore logic;
-    const auto started = std::chrono::steady_clock::now();
-    if (!engine.scenes().LoadSceneNow(scene)) {
-        std::fprintf(stderr, "zrsim: map %d's scene \"%s\" could not be loaded\n", map, scene.c_str());
-        Log::RemoveSink(counter);
-        return 3;
-    }
-    if (zr_GameManager* match = zr_GameManager::Instance()) match->IsGameMode(GameMode::TDM, &logic);
-    const float timeout = 7200.0f;  // game seconds
-    while (!pilot->done() && engine.time().time < timeout) engine.Tick(_options.step);
-    const double wallMs =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    if (const int failed = match.Load(loadout)) return failed;
+    if (zr_GameManager* manager = zr_GameManager::Instance()) manager->IsGameMode(GameMode::TDM, &logic);
+    match.RunUntil([&] { return pilot->done(); }, 7200.0f);
 
     const glm::vec3 start = pilot->laneStart();
-    std::printf("Duel on map %d (%s): the lane from (%.1f, %.1f, %.1f) heading %.0f deg; %zu weapons\n", map,
-                scene.c_str(), static_cast<double>(start.x), static_cast<double>(start.y),
-                static_cast<double>(start.z), static_cast<double>(pilot->laneHeading()), loadout.size());
+    std::printf("Duel on map %d (%s): the lane from (%.1f, %.1f, %.1f) heading %.0f deg; %zu weapons\n",
+                match.map(), match.scene().c_str(), static_cast<double>(start.x),
+                static_cast<double>(start.y), static_cast<double>(start.z),
+                static_cast<double>(pilot->laneHeading()), loadout.size());
     std::printf(
         "Per hit: record>on the box armour/health (the record is base x fall-off, the head box x10; the\n"
         "armour takes armoured hits first); killed: hits until the dummy fell, by the game and the "
@@ -168,23 +114,10 @@ int DuelRun::Run() {
         mismatches += result.agrees ? 0 : 1;
         hits += static_cast<int>(result.hits.size());
     }
-    std::printf(
-        "Duel done: %zu cases, %d hits, %d disagreeing with the formula; %lld frames (%.1f s of game time, "
-        "%.0f ms of real time); %d warnings, %d errors\n",
-        pilot->results().size(), hits, mismatches, static_cast<long long>(engine.time().frameCount),
-        engine.time().time, wallMs, warnings, errors);
+    std::printf("Duel done: %zu cases, %d hits, %d disagreeing with the formula; %s\n",
+                pilot->results().size(), hits, mismatches, match.Summary().c_str());
     std::fflush(stdout);
-    Log::RemoveSink(counter);
-    if (!pilot->failure().empty()) {
-        std::fprintf(stderr, "zrsim: the duel stopped: %s\n", pilot->failure().c_str());
-        return 1;
-    }
-    if (!pilot->done()) {
-        std::fprintf(stderr, "zrsim: the duel did not finish within %.0f s of game time\n",
-                     static_cast<double>(timeout));
-        return 1;
-    }
-    return mismatches + warnings + errors > 0 ? 1 : 0;
+    return match.Finish("duel", pilot->failure(), pilot->done(), mismatches);
 }
 
 }  // namespace zr

@@ -1,32 +1,18 @@
 // `zrsim --duel` as a designer runs it on the harbour: a rifle, the knife and a rocket launcher
 // against the dummy, every hit as the formula says, and nothing logged at warning or error level.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <sstream>
 #include <string>
 
+#include "tests/support/CommandRun.h"
 #include "tests/support/TempDir.h"
 
 namespace zr {
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-RunResult RunZrsim(const std::string& args) {
-    const std::string command = std::string(ZRSIM_PATH) + " " + args + " 2>&1";
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe)) result.output += buffer;
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+test::CommandRun RunZrsim(const std::string& args) {
+    return test::RunCommandToExit(std::string(ZRSIM_PATH) + " " + args);
 }
 
 // The table's line that holds every one of `parts`, or "".
@@ -42,7 +28,7 @@ std::string Line(const std::string& output, std::initializer_list<const char*> p
 
 TEST(ZrsimDuel, EveryHitOfTheDummyAgreesWithTheDamageFormula) {
     test::TempDir data;
-    const RunResult run =
+    const test::CommandRun run =
         RunZrsim("--duel --map 1 --weapons 8,1,17 --distances 15 --data-dir " + data.path().string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("0 disagreeing with the formula"), std::string::npos) << run.output;
@@ -62,7 +48,7 @@ TEST(ZrsimDuel, EveryHitOfTheDummyAgreesWithTheDamageFormula) {
 
 TEST(ZrsimDuel, RefusesAMapTooSmallForTheDistances) {
     test::TempDir data;
-    const RunResult run =
+    const test::CommandRun run =
         RunZrsim("--duel --map 0 --weapons 8 --distances 90 --data-dir " + data.path().string());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.output.find("no straight clear lane"), std::string::npos) << run.output;
