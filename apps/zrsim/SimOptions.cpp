@@ -20,27 +20,23 @@ bool ParseNumber(const std::string& text, unsigned& out) {
     return r.ec == std::errc() && r.ptr == text.data() + text.size();
 }
 
-bool ParseDistances(const std::string& text, std::vector<float>& out) {
-    out.clear();
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t comma = std::min(text.find(',', start), text.size());
-        float metres = 0;
-        if (!ParseNumber(text.substr(start, comma - start), metres) || metres > 500) return false;
-        out.push_back(metres);
-        start = comma + 1;
-    }
-    return !out.empty();
+bool ParseNumber(const std::string& text, int& out) {
+    unsigned value = 0;
+    if (!ParseNumber(text, value) || value > 1000000u) return false;
+    out = static_cast<int>(value);
+    return true;
 }
 
-bool ParseList(const std::string& text, std::vector<int>& out) {
+// Values separated by commas, each parsed by ParseNumber and at most `limit`.
+template <class T>
+bool ParseList(const std::string& text, std::vector<T>& out, T limit) {
     out.clear();
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t comma = std::min(text.find(',', start), text.size());
-        unsigned id = 0;
-        if (!ParseNumber(text.substr(start, comma - start), id) || id > 100000u) return false;
-        out.push_back(static_cast<int>(id));
+        T value{};
+        if (!ParseNumber(text.substr(start, comma - start), value) || value > limit) return false;
+        out.push_back(static_cast<T>(value));
         start = comma + 1;
     }
     return !out.empty();
@@ -144,7 +140,7 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
         } else if (arg == "--duel") {
             options.duel = true;
         } else if (arg == "--distances") {
-            if (!value(v) || !ParseDistances(v, options.duelDistances)) {
+            if (!value(v) || !ParseList(v, options.duelDistances, 500.0f)) {
                 error = "--distances takes metres above 0 separated by commas";
                 return std::nullopt;
             }
@@ -163,7 +159,7 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
             }
             options.rangeMagazines = static_cast<int>(count);
         } else if (arg == "--weapons") {
-            if (!value(v) || !ParseList(v, options.rangeWeapons)) {
+            if (!value(v) || !ParseList(v, options.rangeWeapons, 100000)) {
                 error = "--weapons takes weapon ids separated by commas";
                 return std::nullopt;
             }
