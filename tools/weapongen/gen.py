@@ -235,8 +235,10 @@ WEAPONS = {
                       weaponCameraAimFOV=18, AimSmooth=5, CanAuto=False, CanSemi=False, CrossHairScale=10)),
     19: dict(kind="Shotgun", style="long", spread="Shotgun", recoil="Shotgun", shake="Heavy", hip=RIFLE_HIP, aim=(0, -0.1, 0.2),
              colours={"main": BLACK, "second": GUNMETAL, "length": 0.6, "bore": 0.02, "magazine": (0.04, 0.1, 0.06)}, muzzle=0.3,
+             # A semi-automatic shotgun: no pump to work, so the hands jump with each shot instead.
              gun=dict(sounds("Shotgun_Fire", r1=None, r2=None, r3=None), pelletsPerShot=8, reloadPer="Bullet", RecoilAmount=3.5,
-                      RecoilSpeed=4, bulletSpeed=180, impactForce=25, aimZoom=55, weaponCameraAimFOV=50, AimSmooth=6),
+                      RecoilSpeed=4, bulletSpeed=180, impactForce=25, aimZoom=55, weaponCameraAimFOV=50, AimSmooth=6,
+                      useHandsShaker=True),
              anim=dict(Reload_1=None, Reload_2="Reload_ShellIn", Reload_3="Reload_Bolt")),
 }
 

@@ -37,6 +37,9 @@ void zr_PlayerHealthManager::Die(const std::string& killer, DamageCause cause, c
     DeathReport report;
     report.Killer = killer;
     report.Victim = transform().root()->gameObject().name();
+    if (isMine)
+        if (zr_GameManager* manager = zr_GameManager::Instance(); manager && manager->LocalZOLTPlayer())
+            report.Victim = manager->LocalZOLTPlayer()->Name;
     report.WeaponId = weaponId;
     report.HeadShot = isHeadShot;
     report.Cause = cause;

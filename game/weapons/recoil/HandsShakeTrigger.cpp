@@ -16,18 +16,21 @@ void HandsShakeTrigger::OnEnable() {
     _fired = zr_EventHandler::Fired().Scoped([this](zr_GunBase* fired) {
         auto* gun = dynamic_cast<zr_Gun*>(fired);
         if (!gun || !gun->useHandsShaker) return;
-        HandsShaker* shaker = _shaker.Get();
-        if (!shaker)
-            if (GameObject* hands = gun->hands.Get()) {
-                shaker = hands->GetComponent<HandsShaker>();
-                if (!shaker) shaker = hands->AddComponent<HandsShaker>();
-            }
-        if (shaker) shaker->Shake(*gun);
+        if (HandsShaker* shaker = _shaker ? _shaker.Get() : ShakerOf(*gun)) shaker->Shake(*gun);
     });
 }
 
 void HandsShakeTrigger::OnDisable() {
     _fired.Reset();
+}
+
+HandsShaker* HandsShakeTrigger::ShakerOf(zr_Gun& gun) {
+    // The hands hold the gun in the model: moving the model moves both.
+    Transform& root = gun.transform();
+    GameObject* moved = root.childCount() > 0 ? &root.GetChild(0)->gameObject() : gun.hands.Get();
+    if (!moved) return nullptr;
+    auto* shaker = moved->GetComponent<HandsShaker>();
+    return shaker ? shaker : moved->AddComponent<HandsShaker>();
 }
 
 }  // namespace zr

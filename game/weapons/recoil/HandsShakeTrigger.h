@@ -1,5 +1,5 @@
 // Shakes the hands on every shot of a gun that uses the hand shaker (its fire animation does not
-// play): the shaker given, else one on the gun's hands.
+// play): the shaker given, else one on the gun's model (the hands with the gun they hold).
 #pragma once
 
 #include "engine/core/Component.h"
@@ -10,6 +10,7 @@ namespace zr {
 
 class FieldReader;
 class HandsShaker;
+class zr_Gun;
 
 class HandsShakeTrigger : public Component {
 public:
@@ -23,6 +24,7 @@ protected:
     void OnDisable() override;
 
 private:
+    static HandsShaker* ShakerOf(zr_Gun& gun);
     Subscription _fired;
 };
 

@@ -41,6 +41,7 @@ void zr_Recoil::MakePivot() {
 void zr_Recoil::Start() {
     GunManager = gameObject().GetComponentInChildren<zr_GunManager>(true);
     fpController = transform().root()->gameObject().GetComponent<FirstPersonController>();
+    _look = transform().root()->gameObject().GetComponentInChildren<FirstPersonLook>();
 }
 
 void zr_Recoil::OnDisable() {
@@ -50,10 +51,6 @@ void zr_Recoil::OnDisable() {
 void zr_Recoil::SetRecoil(float amount, float speed) {
     RecoilSpeed = speed;
     Recoil = std::clamp(Recoil + amount, 0.0f, MaxRecoil);
-}
-
-FirstPersonLook* zr_Recoil::Look() const {
-    return transform().root()->gameObject().GetComponentInChildren<FirstPersonLook>();
 }
 
 void zr_Recoil::Update() {
@@ -93,7 +90,7 @@ void zr_Recoil::WhileFiring() {
             glm::slerp(pivot.localRotation(), climb, std::min(Time::deltaTime() * _recoilSpeed, 1.0f)));
     } else {
         lerpRecoil += (Recoil - lerpRecoil) * std::clamp(Time::deltaTime() * RecoilSpeed, 0.0f, 1.0f);
-        if (FirstPersonLook* look = Look()) look->SetVerticalOffset(-lerpRecoil);
+        if (FirstPersonLook* look = _look.Get()) look->SetVerticalOffset(-lerpRecoil);
     }
     wasFiring = true;
 }
@@ -105,7 +102,7 @@ void zr_Recoil::AfterFiring() {
         // The view stays where the climb left it.
         if (wasFiring) {
             Recoil = lerpRecoil = 0;
-            if (FirstPersonLook* look = Look()) look->CombineVerticalOffset();
+            if (FirstPersonLook* look = _look.Get()) look->CombineVerticalOffset();
         }
     } else {
         ReturnToRest();

@@ -56,9 +56,8 @@ private:
     void AfterFiring();
     void ReturnToRest();
     Routine CurvePattern();
-    FirstPersonLook* Look() const;
-
     RoutineHandle _curveRoutine;
+    Handle<FirstPersonLook> _look;
 };
 
 }  // namespace zr

@@ -56,7 +56,7 @@ TEST_F(ShakeTest, TheHandsGoForwardByTheOffsetAndBackExactly) {
 
 TEST_F(ShakeTest, TheTriggerShakesTheHandsOfAGunThatUsesTheShakerOnly) {
     GameObject::Create("Player")->AddComponent<HandsShakeTrigger>();
-    gun->hands = &hands->gameObject();
+    hands->transform().SetParent(&gun->transform(), false);  // the model, the gun's first child
     Tick();
     zr_EventHandler::CallFiredEvent(gun);
     Tick(2);
