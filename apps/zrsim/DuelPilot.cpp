@@ -131,7 +131,7 @@ void DuelPilot::MakeCases(const std::vector<int>& weapons, const std::vector<flo
     }
 }
 
-void DuelPilot::Start(zr_GunManager& guns) {
+void DuelPilot::Start() {
     if (_cases.empty()) return Fail("no weapon to duel with");
     if (!ChooseLane()) return Fail("no straight clear lane on this map for the distances asked");
     GameObject* player = LocalPlayer();
@@ -142,7 +142,6 @@ void DuelPilot::Start(zr_GunManager& guns) {
             _member = std::make_shared<RoomMember>("Dummy", Team::Team2, kDummyMemberId, false, false);
             members->TryAdd(_member);
         }
-    (void)guns;
     BeginCase();
 }
 
@@ -227,7 +226,7 @@ void DuelPilot::Feed(InputSink& sink) {
     zr_GunManager* guns = GunsOf(LocalPlayer());
     if (_phase == Phase::WaitForPlayer) {
         if (guns && guns->isReady() && match->IsGameStarted())
-            Start(*guns);
+            Start();
         else if (_phaseTime > kStallSeconds)
             Fail("the player never got ready to fire");
         return;

@@ -3,8 +3,9 @@
 // with or without armour) it puts a fresh dummy at that distance down a clear lane, draws the
 // weapon, aims (down the sights where the gun has them), fires until the dummy falls, and keeps
 // for every hit what the game took off the armour and the health beside what the formula says.
-// Knives strike from within reach; grenades and launchers are lobbed at the dummy's feet and
-// their blasts are measured. Then the dummy walks across the lane and each gun fires at it again.
+// Knives strike from within reach; grenades are lobbed to land short of the dummy, launchers fired
+// at its legs, and their blasts are measured. Then the dummy walks across the lane and each gun
+// fires at it again.
 #pragma once
 
 #include <glm/vec3.hpp>
@@ -75,7 +76,7 @@ public:
 private:
     enum class Phase { WaitForPlayer, Select, Draw, Place, Aim, Fire, Settle, Done };
 
-    void Start(zr_GunManager& guns);
+    void Start();
     bool ChooseLane();
     void MakeCases(const std::vector<int>& weapons, const std::vector<float>& distances);
     void BeginCase();
