@@ -34,9 +34,16 @@ bool Screenshot::Write(const std::filesystem::path& file, glm::ivec2 size, const
         return false;
     }
     nlohmann::json elements = nlohmann::json::array();
-    for (const DrawnElement& e : drawn)
-        elements.push_back({{"path", e.path}, {"kind", e.kind}, {"rect", {e.rect.x(), e.rect.y(), e.rect.width(), e.rect.height()}},
-                            {"text", e.text}, {"alpha", e.alpha}});
+    for (const DrawnElement& e : drawn) {
+        nlohmann::json element{{"path", e.path}, {"kind", e.kind},
+                               {"rect", {e.rect.x(), e.rect.y(), e.rect.width(), e.rect.height()}}, {"text", e.text},
+                               {"alpha", e.alpha}};
+        if (e.kind == "Image") {
+            element["colour"] = {e.colour.r, e.colour.g, e.colour.b, e.colour.a};
+            element["textured"] = e.textured;
+        }
+        elements.push_back(std::move(element));
+    }
     std::ofstream(file.string() + ".json") << nlohmann::json{{"width", size.x}, {"height", size.y}, {"elements", elements}}.dump(1);
     return true;
 }

@@ -92,6 +92,10 @@ void UiRenderer::Enter(GameObject& object) {
         if (const auto* image = dynamic_cast<const Image*>(g)) {
             DrawImage(*image, rect, colour);
             Record(object, "Image", rect, colour.a);
+            if (_recording) {
+                _drawn.back().colour = colour;
+                _drawn.back().textured = !image->sprite().empty();
+            }
         } else if (const auto* raw = dynamic_cast<const RawImage*>(g)) {
             DrawRawImage(*raw, rect, colour);
             Record(object, "RawImage", rect, colour.a);

@@ -41,6 +41,8 @@ struct DrawnElement {
     UiRect rect;
     std::string text;  // a label's visible text
     float alpha = 1;   // how opaque it was drawn (0: there but invisible, as a faded marker)
+    glm::vec4 colour{1.0f};  // an image's colour as drawn (tint and alpha)
+    bool textured = false;   // an image drawn from a picture rather than flat
 };
 
 class UiRenderer {

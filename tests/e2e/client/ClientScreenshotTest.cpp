@@ -42,50 +42,48 @@ struct Shot {
     }
 };
 
-// Pixels of a rectangle [x, y, w, h] (top-left origin) that stand out from its most common colour.
+// Pixels of a rectangle [x, y, w, h] (top-left origin) that stand out from its most common colour
+// (the median of each channel) in any channel.
 double StandingOut(const Shot& shot, const json& rect) {
     const int x0 = std::max(0, rect[0].get<int>()), y0 = std::max(0, rect[1].get<int>());
     const int x1 = std::min(shot.picture.width, x0 + rect[2].get<int>());
     const int y1 = std::min(shot.picture.height, y0 + rect[3].get<int>());
-    std::vector<int> luminance;
+    std::vector<glm::ivec3> pixels;
     for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            const glm::ivec3 c = shot.At(x, y);
-            luminance.push_back((c.r * 3 + c.g * 6 + c.b) / 10);
-        }
-    if (luminance.empty()) return 0;
-    std::vector<int> sorted = luminance;
-    std::nth_element(sorted.begin(), sorted.begin() + static_cast<long>(sorted.size() / 2), sorted.end());
-    const int median = sorted[sorted.size() / 2];
-    const auto differing = std::count_if(luminance.begin(), luminance.end(), [&](int l) { return std::abs(l - median) > 45; });
-    return static_cast<double>(differing) / static_cast<double>(luminance.size());
+        for (int x = x0; x < x1; ++x) pixels.push_back(shot.At(x, y));
+    if (pixels.empty()) return 0;
+    glm::ivec3 median;
+    for (int channel = 0; channel < 3; ++channel) {
+        std::vector<int> values;
+        for (const glm::ivec3& p : pixels) values.push_back(p[channel]);
+        std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
+        median[channel] = values[values.size() / 2];
+    }
+    const auto differing = std::count_if(pixels.begin(), pixels.end(), [&](const glm::ivec3& p) {
+        const glm::ivec3 d = glm::abs(p - median);
+        return std::max({d.r, d.g, d.b}) > 45;
+    });
+    return static_cast<double>(differing) / static_cast<double>(pixels.size());
 }
 
-int Luminance(glm::ivec3 c) { return (c.r * 3 + c.g * 6 + c.b) / 10; }
 
-// Mean luminance of the pixels of [x0, x1) × [y0, y1) that lie on the picture, or -1.
-double MeanLuminance(const Shot& shot, int x0, int y0, int x1, int y1, int skipX0 = 0, int skipY0 = 0, int skipX1 = 0,
-                     int skipY1 = 0) {
-    double sum = 0;
-    int count = 0;
-    for (int y = std::max(0, y0); y < std::min(shot.picture.height, y1); ++y)
-        for (int x = std::max(0, x0); x < std::min(shot.picture.width, x1); ++x) {
-            if (x >= skipX0 && x < skipX1 && y >= skipY0 && y < skipY1) continue;
-            sum += Luminance(shot.At(x, y));
-            ++count;
+// Whether an image was drawn where it says: a flat one shows its colour at one of the points
+// along its middle (a bar may be partly filled, or partly covered by a later element), a
+// picture has its shape (pixels standing out from its most common colour).
+bool ImageDrawn(const Shot& shot, const json& element) {
+    const json& r = element["rect"];
+    if (element["textured"].get<bool>()) return StandingOut(shot, r) > 0.01;
+    const json& c = element["colour"];
+    const glm::ivec3 want(glm::vec3(c[0].get<float>(), c[1].get<float>(), c[2].get<float>()) * 255.0f);
+    const float x0 = r[0].get<float>(), y0 = r[1].get<float>(), w = r[2].get<float>(), h = r[3].get<float>();
+    for (float f : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f})
+        for (const glm::vec2 p : {glm::vec2(x0 + w * f, y0 + h * 0.5f), glm::vec2(x0 + w * 0.5f, y0 + h * f)}) {
+            const int x = std::clamp(static_cast<int>(p.x), 0, shot.picture.width - 1);
+            const int y = std::clamp(static_cast<int>(p.y), 0, shot.picture.height - 1);
+            const glm::ivec3 d = glm::abs(shot.At(x, y) - glm::min(want, glm::ivec3(255)));
+            if (std::max({d.r, d.g, d.b}) <= 30) return true;
         }
-    return count ? sum / count : -1;
-}
-
-// Whether an element's rectangle looks different from a thin ring of picture around it: a
-// marker, a bar or an icon drawn over the scene.
-bool StandsOutFromAround(const Shot& shot, const json& rect) {
-    const int x0 = static_cast<int>(rect[0].get<double>()), y0 = static_cast<int>(rect[1].get<double>());
-    const int x1 = x0 + std::max(1, static_cast<int>(rect[2].get<double>()));
-    const int y1 = y0 + std::max(1, static_cast<int>(rect[3].get<double>()));
-    const double inside = MeanLuminance(shot, x0, y0, x1, y1);
-    const double around = MeanLuminance(shot, x0 - 4, y0 - 4, x1 + 4, y1 + 4, x0, y0, x1, y1);
-    return inside >= 0 && around >= 0 && std::abs(inside - around) > 25;
+    return false;
 }
 
 bool HasArabicLetters(const std::string& text) {
@@ -248,18 +246,18 @@ protected:
         return e ? e->at("text").get<std::string>() : "(none)";
     }
 
-    // Every interface element of the match drawn visibly over the scene: labels have their text
-    // drawn, markers and bars stand out from what is around them.
+    // Every element of the match's interface that is not see-through is drawn: labels have
+    // their text, bars their colour, icons their shape.
     void ExpectHudDrawn(const Shot& shot) const {
         ExpectLabelsDrawn(shot, "/Hud/", 3);
-        const double screen = static_cast<double>(shot.picture.width) * shot.picture.height;
+        int images = 0;
         for (const json& e : shot.elements) {
             const std::string path = e["path"];
-            if (e["kind"] != "Image" || path.find("/Hud/") == std::string::npos || e["alpha"].get<double>() < 0.5) continue;
-            const json& r = e["rect"];
-            if (r[2].get<double>() * r[3].get<double>() > screen / 4) continue;  // an overlay over everything
-            EXPECT_TRUE(StandsOutFromAround(shot, r)) << path << " is drawn over the scene";
+            if (e["kind"] != "Image" || path.find("/Hud/") == std::string::npos || e["alpha"].get<double>() < 0.9) continue;
+            ++images;
+            EXPECT_TRUE(ImageDrawn(shot, e)) << path << " is drawn";
         }
+        EXPECT_GT(images, 0);
     }
 
     // The sight's pieces are drawn around the middle of the picture.
@@ -269,14 +267,14 @@ protected:
         int pieces = 0;
         for (const json& e : shot.elements) {
             const std::string path = e["path"];
-            if (e["kind"] != "Image" || path.find("/Hud/") == std::string::npos || e["alpha"].get<double>() < 0.5) continue;
+            if (e["kind"] != "Image" || path.find("/Hud/") == std::string::npos || e["alpha"].get<double>() < 0.9) continue;
             const json& r = e["rect"];
             const glm::vec2 min(r[0].get<float>(), r[1].get<float>()), max = min + glm::vec2(r[2].get<float>(), r[3].get<float>());
             if (glm::length((min + max) * 0.5f - centre) > 60) continue;
             lo = glm::min(lo, min);
             hi = glm::max(hi, max);
             ++pieces;
-            EXPECT_TRUE(StandsOutFromAround(shot, r)) << path;
+            EXPECT_TRUE(ImageDrawn(shot, e)) << path;
         }
         ASSERT_GT(pieces, 0) << "a sight near the middle";
         EXPECT_LT(glm::length((lo + hi) * 0.5f - centre), 3.0f) << "centred";
