@@ -312,6 +312,7 @@ void ClientApp::PrepareFrame() {
         InputScript::Requests requests = _script->Advance(*_engine, *_input);
         _pendingShots.insert(_pendingShots.end(), requests.screenshots.begin(), requests.screenshots.end());
         if (requests.quit) _quit = true;
+        if (requests.measure) _stats = {};
         if (!requests.failure.empty()) {
             std::fprintf(stderr, "zrgame: script %s: %s\n", _options.script.c_str(), requests.failure.c_str());
             _exitCode = 4;

@@ -79,6 +79,10 @@ std::string ReadStep(const json& in, InputScript::Step& step) {
         step.kind = Kind::Quit;
         return "";
     }
+    if (in.contains("measure")) {
+        step.kind = Kind::Measure;
+        return "";
+    }
     return "does nothing the script knows";
 }
 
@@ -193,6 +197,7 @@ bool InputScript::Run(const Step& step, Engine& engine, ClientInput& input, Requ
         }
         case Kind::Screenshot: requests.screenshots.push_back(step.name); return true;
         case Kind::Quit: requests.quit = true; return true;
+        case Kind::Measure: requests.measure = true; return true;
     }
     return true;
 }

@@ -11,6 +11,7 @@
 //   {"touch": 1, "action": "begin"|"move"|"end", "at": [x, y]}
 //   {"click": "Panel/Button"}            press and release over the middle of that element
 //   {"screenshot": "file.png"}           the frame drawn next; later steps wait for the one after
+//   {"measure": true}                    frame times count from here (--frame-stats)
 //   {"quit": true}
 // Waits give up after "timeout" game seconds (default 30), which fails the run. Positions are
 // screen pixels from the bottom-left corner, as the engine measures them.
@@ -34,7 +35,7 @@ class GameObject;
 class InputScript {
 public:
     struct Step {
-        enum class Kind { WaitScene, WaitObject, Wait, Key, Mouse, MouseBy, Button, Scroll, Touch, Click, Screenshot, Quit };
+        enum class Kind { WaitScene, WaitObject, Wait, Key, Mouse, MouseBy, Button, Scroll, Touch, Click, Screenshot, Quit, Measure };
         Kind kind = Kind::Wait;
         std::string name;  // scene, object path, file
         std::string action;
@@ -53,6 +54,7 @@ public:
     struct Requests {
         std::vector<std::filesystem::path> screenshots;
         bool quit = false;
+        bool measure = false;  // start the frame statistics afresh
         std::string failure;  // set when a wait timed out: the run fails
     };
     // Runs the steps that are due at the engine's current time; the input goes to `input`.
