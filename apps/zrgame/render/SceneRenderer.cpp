@@ -62,7 +62,14 @@ uniform float uFogDensity;
 uniform int uLightCount;
 uniform vec4 uLightPosition[8];  // w = 0: xyz is the direction light travels; w = 1: a point
 uniform vec4 uLightColor[8];     // rgb × intensity, a = range
+uniform vec4 uLightSpot[8];      // xyz: the way a spot shines, w: cos of its half cone (-2: all round)
 out vec4 fragColor;
+
+// Light past 0.8 is eased into the last fifth instead of clipped: floodlit floors keep their grid.
+vec3 Shoulder(vec3 c) {
+    vec3 over = max(c - 0.8, 0.0);
+    return min(c, 0.8) + 0.2 * (1.0 - exp(-over / 0.2));
+}
 
 float EdgeFactor(vec3 n) {
     vec3 a = abs(n);
@@ -92,6 +99,8 @@ void main() {
             toLight = d / max(dist, 1e-4);
             float t = clamp(1.0 - dist / uLightColor[i].a, 0.0, 1.0);
             fade = t * t;
+            float edge = uLightSpot[i].w;
+            if (edge > -1.5) fade *= smoothstep(edge, mix(edge, 1.0, 0.2), dot(-toLight, uLightSpot[i].xyz));
         }
         light += uLightColor[i].rgb * max(dot(n, toLight), 0.0) * fade;
     }
@@ -106,7 +115,7 @@ void main() {
     }
     if (uWall == 1 && abs(n.y) < 0.3) colour *= mix(0.72, 1.0, clamp(vWorld.y / 1.2, 0.0, 1.0));
     float fog = 1.0 - exp(-uFogDensity * length(vWorld - uEye));
-    fragColor = vec4(mix(colour, uFog, fog), base.a);
+    fragColor = vec4(Shoulder(mix(colour, uFog, fog)), base.a);
 }
 )";
 
@@ -175,7 +184,7 @@ void SceneRenderer::CollectItems(const Engine& engine, const Camera& camera, con
 }
 
 void SceneRenderer::SetLights(const Engine& engine) {
-    glm::vec4 positions[kMaxLights], colours[kMaxLights];
+    glm::vec4 positions[kMaxLights], colours[kMaxLights], spots[kMaxLights];
     int count = 0;
     auto lights = engine.FindObjectsOfType<Light>();
     // Directional lights light everything: they go first when there are too many.
@@ -189,12 +198,16 @@ void SceneRenderer::SetLights(const Engine& engine) {
         else
             positions[count] = glm::vec4(light->transform().position(), 1.0f);
         colours[count] = glm::vec4(colour, std::max(light->range(), 0.01f));
+        spots[count] = light->type() == LightType::Spot
+                           ? glm::vec4(light->transform().forward(), std::cos(glm::radians(light->spotAngle() * 0.5f)))
+                           : glm::vec4(0, 0, 0, -2);
         ++count;
     }
     _program.Set("uLightCount", count);
     if (count == 0) return;
     glUniform4fv(_program.Uniform("uLightPosition"), count, &positions[0][0]);
     glUniform4fv(_program.Uniform("uLightColor"), count, &colours[0][0]);
+    glUniform4fv(_program.Uniform("uLightSpot"), count, &spots[0][0]);
 }
 
 void SceneRenderer::DrawCamera(Engine& engine, const Camera& camera) {
