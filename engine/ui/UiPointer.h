@@ -2,7 +2,7 @@
 // events on the user interface, in the input phase right after the input is read. A press
 // hit-tests the raycast targets of the active canvases front to back (higher sortingOrder
 // first, then later in the hierarchy first), skipping subtrees whose canvas group does not
-// block raycasts; then down, up, click and drag events go to the nearest handlers at or above
+// block raycasts and what a scroll view has scrolled out of its view; then down, up, click and drag events go to the nearest handlers at or above
 // the element hit. A click needs the release over the object that took the press, and no drag
 // in between; a drag that begins on another object (a list under a button) also releases the
 // press at once. Controls check their own interactable state.

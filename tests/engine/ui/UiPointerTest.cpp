@@ -139,5 +139,18 @@ TEST_F(UiPointerTest, DraggingAScrollListMovesItsContentAndNotItsButtons) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(UiPointerTest, WhatAListScrolledOutOfItsViewTakesNoTap) {
+    RectTransform* view = Element("View", root, {0, 0}, {200, 200});  // 300..500 × 200..400
+    auto* scroll = view->gameObject().AddComponent<ScrollRect>();
+    RectTransform* content = Element("Content", &view->gameObject(), {0, 0}, {200, 600});
+    scroll->content = content;
+    int clicks = 0;
+    MakeButton("Row", &content->gameObject(), {0, -100}, {200, 100}, &clicks);  // 150..250 on screen
+    Tap({400, 180});
+    EXPECT_EQ(clicks, 0) << "below the view, hidden";
+    Tap({400, 230});
+    EXPECT_EQ(clicks, 1) << "the part in the view";
+}
+
 }  // namespace
 }  // namespace zr
