@@ -1,8 +1,7 @@
 #include "apps/zrgame/LeakReports.h"
 
-#include <link.h>
-
 #include <dlfcn.h>
+#include <link.h>
 
 #include <string_view>
 

@@ -29,7 +29,9 @@ public:
     bool Playing(const Situation& now) const;
 
 private:
-    static bool MayHold(const Situation& now) { return now.inMatch && !now.menuOver && now.focused && !now.mobile; }
+    static bool MayHold(const Situation& now) {
+        return now.inMatch && !now.menuOver && now.focused && !now.mobile;
+    }
 
     bool _held = false;
 };

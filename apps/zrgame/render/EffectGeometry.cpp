@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
@@ -17,8 +16,8 @@ namespace {
 // Thinner than this many pixels and a spark or a tracer flickers in and out between frames.
 constexpr float kMinPixels = 1.5f;
 
-void PushQuad(const glm::vec3 (&corners)[4], const glm::vec2 (&uv)[4], float round, const glm::vec4 (&colour)[4],
-              std::vector<EffectVertex>& out) {
+void PushQuad(const glm::vec3 (&corners)[4], const glm::vec2 (&uv)[4], float round,
+              const glm::vec4 (&colour)[4], std::vector<EffectVertex>& out) {
     for (int i : {0, 1, 2, 0, 2, 3}) out.push_back({corners[i], uv[i], round, colour[i]});
 }
 
@@ -36,7 +35,9 @@ EffectView EffectView::Of(const Camera& camera) {
     return view;
 }
 
-bool IsAdditive(const std::string& material) { return material == "Additive" || material == "Tracer"; }
+bool IsAdditive(const std::string& material) {
+    return material == "Additive" || material == "Tracer";
+}
 
 void AppendParticles(const ParticleSystem& system, const EffectView& view, std::vector<EffectVertex>& out) {
     const bool local = system.simulationSpace == ParticleSystem::SimulationSpace::Local;
@@ -49,11 +50,13 @@ void AppendParticles(const ParticleSystem& system, const EffectView& view, std::
         const float half = AtLeastPixels(p.size, glm::distance(centre, view.eye), view) * 0.5f;
         const glm::vec3 r = view.right * half, u = view.up * half;
         const glm::vec4 c = p.color * system.material.color;
-        PushQuad({centre - r - u, centre + r - u, centre + r + u, centre - r + u}, kUv, round, {c, c, c, c}, out);
+        PushQuad({centre - r - u, centre + r - u, centre + r + u, centre - r + u}, kUv, round, {c, c, c, c},
+                 out);
     }
 }
 
-void AppendTrail(const TrailRenderer& trail, double now, const EffectView& view, std::vector<EffectVertex>& out) {
+void AppendTrail(const TrailRenderer& trail, double now, const EffectView& view,
+                 std::vector<EffectVertex>& out) {
     struct Node {
         glm::vec3 position;
         float age;  // 0 at the object, 1 at the end of its time
@@ -68,7 +71,8 @@ void AppendTrail(const TrailRenderer& trail, double now, const EffectView& view,
     if (nodes.size() < 2) return;
 
     auto side = [&](std::size_t i) {
-        const glm::vec3 along = nodes[std::min(i + 1, nodes.size() - 1)].position - nodes[i > 0 ? i - 1 : 0].position;
+        const glm::vec3 along =
+            nodes[std::min(i + 1, nodes.size() - 1)].position - nodes[i > 0 ? i - 1 : 0].position;
         const glm::vec3 toEye = view.eye - nodes[i].position;
         glm::vec3 across = glm::cross(along, toEye);
         const float length = glm::length(across);
@@ -85,7 +89,8 @@ void AppendTrail(const TrailRenderer& trail, double now, const EffectView& view,
     for (std::size_t i = 0; i + 1 < nodes.size(); ++i) {
         const glm::vec3 a = nodes[i].position, b = nodes[i + 1].position;
         const glm::vec3 sa = side(i), sb = side(i + 1);
-        PushQuad({a - sa, a + sa, b + sb, b - sb}, kUv, 1.0f, {colour(i), colour(i), colour(i + 1), colour(i + 1)}, out);
+        PushQuad({a - sa, a + sa, b + sb, b - sb}, kUv, 1.0f,
+                 {colour(i), colour(i), colour(i + 1), colour(i + 1)}, out);
     }
 }
 

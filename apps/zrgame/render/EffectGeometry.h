@@ -4,12 +4,11 @@
 // drawn thinner than about a pixel and a half, so a far tracer or a spark stays visible.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <string>
+#include <vector>
 
 namespace zr {
 
@@ -41,6 +40,7 @@ bool IsAdditive(const std::string& material);
 void AppendParticles(const ParticleSystem& system, const EffectView& view, std::vector<EffectVertex>& out);
 // Two triangles per stretch between the trail's points, from its oldest point to the object
 // itself; `now` is game time in seconds.
-void AppendTrail(const TrailRenderer& trail, double now, const EffectView& view, std::vector<EffectVertex>& out);
+void AppendTrail(const TrailRenderer& trail, double now, const EffectView& view,
+                 std::vector<EffectVertex>& out);
 
 }  // namespace zr

@@ -2,9 +2,8 @@
 // not written, see-through puffs far to near, then flashes, fire and tracers added on top.
 #pragma once
 
-#include <vector>
-
 #include <glm/mat4x4.hpp>
+#include <vector>
 
 #include "apps/zrgame/render/EffectGeometry.h"
 #include "apps/zrgame/render/Gl.h"
@@ -20,8 +19,9 @@ public:
 
     bool ready() const { return _ready; }
     // `now` is game time in seconds (trails fade by it).
-    void Draw(const std::vector<const ParticleSystem*>& systems, const std::vector<const TrailRenderer*>& trails,
-              const EffectView& view, const glm::mat4& viewProjection, double now);
+    void Draw(const std::vector<const ParticleSystem*>& systems,
+              const std::vector<const TrailRenderer*>& trails, const EffectView& view,
+              const glm::mat4& viewProjection, double now);
 
     // Particles and trail stretches drawn in the last call.
     int quadsLastDraw() const { return _quads; }

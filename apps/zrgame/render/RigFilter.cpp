@@ -11,11 +11,14 @@ RigFilter RigFilter::Of(const Camera& camera) {
         if (carrier && carrier->isActiveAndEnabled() && carrier->depth() < camera.depth()) return {t, true};
     }
     for (const Camera* other : Camera::allCameras())
-        if (other != &camera && other->depth() > camera.depth() && other->transform().IsChildOf(camera.transform()))
+        if (other != &camera && other->depth() > camera.depth() &&
+            other->transform().IsChildOf(camera.transform()))
             return {&camera.transform(), false};
     return {};
 }
 
-bool RigFilter::Admits(const Transform& object) const { return !root || object.IsChildOf(*root) == inside; }
+bool RigFilter::Admits(const Transform& object) const {
+    return !root || object.IsChildOf(*root) == inside;
+}
 
 }  // namespace zr

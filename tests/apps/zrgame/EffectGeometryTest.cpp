@@ -1,9 +1,9 @@
 // What the client builds for particles and trails: squares turned to the camera where the
 // particles are (in the world, or carried by their emitter), ribbons that run from a trail's
 // tail to the object and thin and fade towards the tail, nothing thinner than a pixel or so.
-#include <algorithm>
-
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 #include "apps/zrgame/render/EffectGeometry.h"
@@ -45,7 +45,8 @@ TEST_F(EffectGeometryTest, AParticleIsASquareFacingTheCameraAtItsSizeButNeverBel
     AppendParticles(*Still({0, 0, 2}, 0.1f, ParticleSystem::SimulationSpace::World), view, out);
     AppendParticles(*Still({0, 0, 100}, 0.001f, ParticleSystem::SimulationSpace::World), view, out);
     ASSERT_EQ(out.size(), 12u);
-    for (const EffectVertex& v : out) EXPECT_FLOAT_EQ(v.position.z, v.position.z > 50 ? 100.0f : 2.0f) << "flat to the view";
+    for (const EffectVertex& v : out)
+        EXPECT_FLOAT_EQ(v.position.z, v.position.z > 50 ? 100.0f : 2.0f) << "flat to the view";
     EXPECT_NEAR(glm::distance(Centre(out, 0), glm::vec3(0, 0, 2)), 0.0f, 1e-5f);
     EXPECT_NEAR(Width(out, 0), 0.1f, 1e-5f);
     EXPECT_NEAR(Width(out, 1), 1.5f * 0.002f * 100.0f, 1e-4f) << "a far spark keeps a pixel and a half";
@@ -78,7 +79,8 @@ TEST_F(EffectGeometryTest, ATrailRunsFromItsTailToTheObjectThinningAndFadingTowa
     ASSERT_EQ(out.size() % 6, 0u);
     ASSERT_EQ(out.size() / 6, trail->points().size()) << "one stretch per point, the last up to the object";
     EXPECT_NEAR(out.back().position.x, 2.0f, 0.11f) << "the ribbon reaches the object";
-    const float tailWidth = Width(out, 0), headWidth = glm::distance(out[out.size() - 4].position, out.back().position);
+    const float tailWidth = Width(out, 0),
+                headWidth = glm::distance(out[out.size() - 4].position, out.back().position);
     EXPECT_LT(tailWidth, headWidth);
     EXPECT_NEAR(headWidth, 0.2f, 1e-3f);
     EXPECT_LT(out.front().colour.a, out.back().colour.a);

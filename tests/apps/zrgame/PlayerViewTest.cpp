@@ -20,7 +20,9 @@ TEST_F(RigFilterTest, TheWeaponCameraDrawsTheRigThePlayerCameraCarriesAndThePlay
     GameObject* overlay = GameObject::Create("WeaponCamera", &eyes->transform());
     Camera* weapon = overlay->AddComponent<Camera>();
     weapon->SetDepth(1);
-    const Transform& gun = GameObject::Create("Barrel", &GameObject::Create("Gun", &eyes->transform())->transform())->transform();
+    const Transform& gun =
+        GameObject::Create("Barrel", &GameObject::Create("Gun", &eyes->transform())->transform())
+            ->transform();
     const Transform& wall = GameObject::Create("Wall")->transform();
     GameObject* elsewhere = GameObject::Create("MapCamera");
     Camera* lone = elsewhere->AddComponent<Camera>();
@@ -37,7 +39,8 @@ TEST_F(RigFilterTest, TheWeaponCameraDrawsTheRigThePlayerCameraCarriesAndThePlay
     }
 
     overlay->SetActive(false);
-    EXPECT_TRUE(RigFilter::Of(*player).Admits(gun)) << "without its weapon camera the player's camera draws the gun";
+    EXPECT_TRUE(RigFilter::Of(*player).Admits(gun))
+        << "without its weapon camera the player's camera draws the gun";
 }
 
 using Situation = PointerCapture::Situation;

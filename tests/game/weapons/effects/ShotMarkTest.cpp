@@ -1,8 +1,8 @@
 // What a shot leaves on a wall, as the kit's pool hands it out: a hole a few centimetres across,
 // lying flat on the wall.
-#include <algorithm>
-
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "engine/render/MeshRenderer.h"
 #include "game/GameTypes.h"
