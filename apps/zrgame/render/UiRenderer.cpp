@@ -136,6 +136,10 @@ void UiRenderer::DrawImage(const Image& image, const UiRect& rect, glm::vec4 col
         shown = {rect.center() - fit * 0.5f, fit};
     }
     if (image.type() != Image::Type::Filled) {
+        // A hairline over the world (the sight's strokes) gets a dark edge, so it reads on a
+        // light floor as on a dark wall.
+        if (_overScene && !texture && std::min(shown.width(), shown.height()) <= 4.0f)
+            _batch.Rect({shown.position - glm::vec2(1.0f), shown.size + glm::vec2(2.0f)}, {0, 0, 0, 0.6f * colour.a});
         _batch.Rect(shown, colour, uv);
         return;
     }
