@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "game/match/SpawnPoint.h"
 #include "game/match/SpawnPointsManager.h"
+#include "game/match/zr_GameManager.h"
 #include "game/match/zr_GameData.h"
 
 namespace zr {
@@ -83,7 +84,8 @@ bool MapView::Open(Engine& engine, const std::string& map) {
         std::fprintf(stderr, "zrgame: no map \"%s\" (a scene name such as Map_Warehouse, or a map index)\n", map.c_str());
         return false;
     }
-    if (Camera::main()) return true;
+    // A map with its match objects brings the player, and the player's camera.
+    if (Camera::main() || engine.FindObjectOfType<zr_GameManager>()) return true;
     GameObject* eye = GameObject::Create("Main Camera");
     eye->SetTag("MainCamera");
     eye->AddComponent<Camera>()->SetBackgroundColor({0.52f, 0.62f, 0.74f, 1});

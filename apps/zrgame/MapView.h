@@ -1,7 +1,8 @@
 // `zrgame --map NAME|N`: straight into a map without the start-up, for looking at a map and for
-// the client's own tests and benchmarks. When the map brings no camera, a free camera stands at
-// eye height on the player spawn point that sees furthest into the map: mouse look while the
-// pointer is captured, WASD to move, Q and E down and up, Shift faster.
+// the client's own tests and benchmarks. A map with its match objects plays a match for the
+// player; when the map brings neither a camera nor a match, a free camera stands at eye height
+// on the player spawn point that sees furthest into the map: mouse look while the pointer is
+// captured, WASD to move, Q and E down and up, Shift faster.
 #pragma once
 
 #include <string>
