@@ -1,8 +1,15 @@
-# zr_library(NAME DEPS ... PRIVATE_DEPS ...): the folder's .cpp files (and those of its subfolders)
-# as one static library. Headers are included from the repository root ("engine/core/Event.h").
+# zr_library(NAME DEPS ... PRIVATE_DEPS ...): the folder's .cpp files (and those of its subfolders,
+# except subfolders with a CMakeLists.txt of their own, which are libraries of their own) as one
+# static library. Headers are included from the repository root ("engine/core/Event.h").
 function(zr_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE own_lists RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(list ${own_lists})
+    get_filename_component(subfolder ${list} DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${subfolder}/")
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY ZR_LIBRARIES ${name})
   if(NOT sources)
     # Headers only (or not written yet).
     add_library(${name} INTERFACE)
@@ -26,11 +33,17 @@ function(zr_add_subfolders)
   endforeach()
 endfunction()
 
-# zr_test(NAME DEPS ...): one test executable from the folder's .cpp files, each test registered
+# zr_test(NAME DEPS ...): one test executable from the folder's .cpp files (subfolders with a
+# CMakeLists.txt of their own are executables of their own), each test registered
 # with CTest. Tests find the game's data through ZR_TEST_ASSETS_DIR.
 function(zr_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE own_lists RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(list ${own_lists})
+    get_filename_component(subfolder ${list} DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${subfolder}/")
+  endforeach()
   if(NOT sources)
     return()
   endif()

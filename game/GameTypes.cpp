@@ -5,6 +5,7 @@
 #include "game/services/ServicesTypes.h"
 #include "game/startup/StartupTypes.h"
 #include "game/ui/UiTypes.h"
+#include "game/weapons/gun/GunTypes.h"
 #include "kit/KitTypes.h"
 
 namespace zr {
@@ -14,6 +15,7 @@ void RegisterGameTypes() {
     RegisterStartupTypes();
     RegisterLocalizationTypes();
     RegisterMatchTypes();
+    RegisterGunTypes();
     RegisterUiTypes();
     RegisterServicesTypes();
 }

@@ -23,6 +23,11 @@ GameOptions::Result GameOptions::Parse(const std::vector<std::string>& args, std
     }
     const std::string& value = args[++i];
     if (arg == "--data-dir") {
+        // An empty path would put the profile in whatever folder the app was started from.
+        if (value.empty()) {
+            error = "--data-dir takes a folder, not an empty path";
+            return Result::Bad;
+        }
         out.dataDir = value;
     } else if (arg == "--assets") {
         out.assetsDir = value;

@@ -140,7 +140,8 @@ int AdminCommands::NewsAdd(const std::vector<std::string>& options) {
     if (!line) return Fail(kUsage, error);
     auto record = ReadDraft(*line, error);
     if (!record) return Fail(kUsage, error);
-    auto data = DataFolder(*line, true, error);
+    // Like serving, adding needs a data folder made on purpose (init-sample makes one).
+    auto data = DataFolder(*line, false, error);
     if (!data) return Fail(kFailed, error);
     auto store = NewsStore::Open(*data / "news.db", error);
     if (!store) return Fail(kFailed, error);
@@ -183,8 +184,13 @@ int AdminCommands::NewsRemove(const std::vector<std::string>& options) {
     std::string error;
     auto line = CommandLine::Parse(options, {"data", "id"}, error);
     if (!line) return Fail(kUsage, error);
-    auto id = ParseInteger(line->GetOr("id", ""), 1, NewsStore::kMaxId);
-    if (!id) return Fail(kUsage, "--id N (a news id) is required");
+    auto idText = line->Get("id");
+    if (!idText) return Fail(kUsage, "--id N (a news id) is required");
+    auto id = ParseInteger(*idText, 1, NewsStore::kMaxId);
+    if (!id) {
+        return Fail(kUsage, Format("--id: '{0}' is not a news id (a whole number from 1 to {1})", *idText,
+                                   NewsStore::kMaxId));
+    }
     auto data = DataFolder(*line, false, error);
     if (!data) return Fail(kFailed, error);
     auto store = NewsStore::Open(*data / "news.db", error);
@@ -267,7 +273,8 @@ void AdminCommands::PrintUsage(std::ostream& out) {
            "      DATE is UTC \"YYYY-MM-DD[ HH:MM[:SS]]\"; --end is the first moment it is no longer shown\n"
            "  zrserver news list --data DIR\n"
            "  zrserver news remove --data DIR --id N\n"
-           "  zrserver init-sample --data DIR [--assets DIR]\n";
+           "  zrserver init-sample --data DIR [--assets DIR]\n"
+           "      makes DIR when missing; every other command needs it to exist\n";
 }
 
 }  // namespace zr::server

@@ -34,17 +34,6 @@ std::optional<int> FormNumber(const httplib::Request& req, const char* name, int
     return value ? std::optional<int>(static_cast<int>(*value)) : std::nullopt;
 }
 
-// Host header values that can only be a host name or address with a port.
-bool IsPlainHost(std::string_view host) {
-    if (host.empty() || host.size() > 255) return false;
-    for (char c : host) {
-        bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
-                  c == '-' || c == ':' || c == '[' || c == ']';
-        if (!ok) return false;
-    }
-    return true;
-}
-
 // A decoded path may hold line breaks or be kilobytes long; the log keeps one short line each.
 std::string LoggablePath(std::string_view path) {
     constexpr std::size_t kMax = 200;
@@ -58,6 +47,10 @@ std::string LoggablePath(std::string_view path) {
 
 bool IsLoopback(std::string_view host) {
     return host == "127.0.0.1" || host == "localhost" || host == "::1" || host.starts_with("127.");
+}
+
+bool IsWildcard(std::string_view host) {
+    return host == "0.0.0.0" || host == "::";
 }
 
 }  // namespace
@@ -79,7 +72,7 @@ bool BackendServer::Start(std::string& error) {
     _configs = std::make_unique<ConfigFiles>(_options.dataDir / "config");
     _pictures = std::make_unique<PictureFiles>(_options.dataDir / "pictures");
 
-    _http = std::make_unique<httplib::Server>();
+    _http = std::make_unique<HttpServer>(_options.limits);
     _http->set_payload_max_length(kMaxBody);
     _http->set_read_timeout(5, 0);
     _http->set_write_timeout(5, 0);
@@ -90,12 +83,8 @@ bool BackendServer::Start(std::string& error) {
     if (!IsLoopback(_options.bindHost)) {
         Log::Warning(Format("[BackendServer::Start] Serving beyond this machine on {0}", _options.bindHost));
     }
-    _port = _options.port == 0 ? _http->bind_to_any_port(_options.bindHost)
-                               : (_http->bind_to_port(_options.bindHost, _options.port) ? _options.port : -1);
-    if (_port <= 0) {
-        error = Format("cannot listen on {0}:{1}", _options.bindHost, _options.port);
-        return false;
-    }
+    _port = _http->Bind(_options.bindHost, _options.port, error);
+    if (_port <= 0) return false;
     _listenerDone = false;
     _listener = std::thread([this] {
         _http->listen_after_bind();
@@ -223,9 +212,12 @@ std::string BackendServer::PictureBase(const httplib::Request& req) const {
     if (!_options.publicUrl.empty()) {
         return _options.publicUrl.ends_with('/') ? _options.publicUrl : _options.publicUrl + "/";
     }
-    std::string host = req.get_header_value("Host");
-    if (IsPlainHost(host)) return "http://" + host + "/";
-    return Format("http://{0}:{1}/", _options.bindHost, _port);
+    // Never the Host header: any client can write anything there, and the links go to every
+    // player.
+    std::string host =
+        IsWildcard(_options.bindHost) && !req.local_addr.empty() ? req.local_addr : _options.bindHost;
+    if (host.find(':') != std::string::npos) host = "[" + host + "]";
+    return Format("http://{0}:{1}/", host, _port);
 }
 
 }  // namespace zr::server

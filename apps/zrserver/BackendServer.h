@@ -9,11 +9,7 @@
 #include <string>
 #include <thread>
 
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-}  // namespace httplib
+#include "apps/zrserver/HttpServer.h"
 
 namespace zr::server {
 
@@ -26,9 +22,10 @@ struct BackendServerOptions {
     // Loopback unless the operator names another address on purpose.
     std::string bindHost = "127.0.0.1";
     int port = 0;  // 0: any free port
-    // Base of the picture links handed out ("https://cdn.example/"); empty: the address the
-    // client reached this server by.
+    // Base of the picture links handed out ("https://cdn.example/"); empty: this server's own
+    // address (with a wildcard bind, the address the connection came in on).
     std::string publicUrl;
+    HttpLimits limits;
 };
 
 class BackendServer {
@@ -57,7 +54,7 @@ private:
     std::string PictureBase(const httplib::Request& req) const;
 
     BackendServerOptions _options;
-    std::unique_ptr<httplib::Server> _http;
+    std::unique_ptr<HttpServer> _http;
     std::unique_ptr<NewsStore> _news;
     std::unique_ptr<ConfigFiles> _configs;
     std::unique_ptr<PictureFiles> _pictures;

@@ -97,6 +97,30 @@ int UserVersion(sqlite3* db) {
     return sqlite3_step(s.stmt) == SQLITE_ROW ? sqlite3_column_int(s.stmt, 0) : -1;
 }
 
+// Every row `stmt` (bound) yields; false on a database error (logged).
+bool ReadAll(sqlite3* db, sqlite3_stmt* stmt, std::vector<NewsRecord>& out) {
+    out.clear();
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) out.push_back(ReadRecord(stmt));
+    if (rc == SQLITE_DONE) return true;
+    Log::Error(Format("[NewsStore::Select] {0}", sqlite3_errmsg(db)));
+    out.clear();
+    return false;
+}
+
+const std::string& FindSql() {
+    static const std::string sql = Format(
+        "SELECT {0} FROM news WHERE lang = ?1"
+        " AND (?2 IS NULL OR game = ?2)"
+        " AND (store IS NULL OR ?3 IS NULL OR store = ?3)"
+        " AND (?4 IS NULL OR type = ?4)"
+        " AND (start_at IS NULL OR start_at <= ?5)"
+        " AND (end_at IS NULL OR end_at > ?5)"
+        " ORDER BY priority DESC, id DESC LIMIT 100",
+        kColumns);
+    return sql;
+}
+
 // Digits of `text` at [pos, pos + count) in [min, max].
 std::optional<int> Field(std::string_view text, std::size_t pos, std::size_t count, int min, int max) {
     if (pos + count > text.size()) return std::nullopt;
@@ -116,7 +140,7 @@ std::unique_ptr<NewsStore> NewsStore::Open(const std::filesystem::path& file, st
         sqlite3_close(db);
         return nullptr;
     }
-    std::unique_ptr<NewsStore> store(new NewsStore(db));
+    std::unique_ptr<NewsStore> store(new NewsStore(db, file));
     sqlite3_busy_timeout(db, 2000);
     if (!store->CreateSchema(error)) {
         error = Format("{0} is not a news database: {1}", file.string(), error);
@@ -125,8 +149,51 @@ std::unique_ptr<NewsStore> NewsStore::Open(const std::filesystem::path& file, st
     return store;
 }
 
+// A read-only connection with the news query prepared once.
+struct NewsStore::Reader {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* find = nullptr;
+    ~Reader() {
+        sqlite3_finalize(find);
+        sqlite3_close(db);
+    }
+};
+
+NewsStore::NewsStore(sqlite3* db, std::filesystem::path file) : _db(db), _file(std::move(file)) {}
+
 NewsStore::~NewsStore() {
+    _idleReaders.clear();
     sqlite3_close(_db);
+}
+
+std::unique_ptr<NewsStore::Reader> NewsStore::TakeReader() {
+    {
+        std::lock_guard lock(_readersMutex);
+        if (!_idleReaders.empty()) {
+            auto reader = std::move(_idleReaders.back());
+            _idleReaders.pop_back();
+            return reader;
+        }
+    }
+    auto reader = std::make_unique<Reader>();
+    int rc = sqlite3_open_v2(_file.string().c_str(), &reader->db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(reader->db, 2000);
+        rc = sqlite3_prepare_v2(reader->db, FindSql().c_str(), -1, &reader->find, nullptr);
+    }
+    if (rc != SQLITE_OK) {
+        Log::Error(
+            Format("[NewsStore::Find] {0}", reader->db ? sqlite3_errmsg(reader->db) : "out of memory"));
+        return nullptr;
+    }
+    return reader;
+}
+
+void NewsStore::GiveBack(std::unique_ptr<Reader> reader) {
+    sqlite3_reset(reader->find);
+    std::lock_guard lock(_readersMutex);
+    _idleReaders.push_back(std::move(reader));
 }
 
 bool NewsStore::CreateSchema(std::string& error) {
@@ -156,37 +223,21 @@ bool NewsStore::Select(const char* sql, const std::function<void(sqlite3_stmt*)>
         return false;
     }
     bind(s.stmt);
-    int rc = SQLITE_ROW;
-    while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) out.push_back(ReadRecord(s.stmt));
-    if (rc != SQLITE_DONE) {
-        Log::Error(Format("[NewsStore::Select] {0}", sqlite3_errmsg(_db)));
-        out.clear();
-        return false;
-    }
-    return true;
+    return ReadAll(_db, s.stmt, out);
 }
 
 bool NewsStore::Find(const NewsQuery& query, const DateTime& nowUtc, std::vector<NewsRecord>& out) {
-    static const std::string sql = Format(
-        "SELECT {0} FROM news WHERE lang = ?1"
-        " AND (?2 IS NULL OR game = ?2)"
-        " AND (store IS NULL OR ?3 IS NULL OR store = ?3)"
-        " AND (?4 IS NULL OR type = ?4)"
-        " AND (start_at IS NULL OR start_at <= ?5)"
-        " AND (end_at IS NULL OR end_at > ?5)"
-        " ORDER BY priority DESC, id DESC LIMIT 100",
-        kColumns);
-    std::string now = DateText(nowUtc);
-    return Select(
-        sql.c_str(),
-        [&](sqlite3_stmt* stmt) {
-            sqlite3_bind_int(stmt, 1, query.lang);
-            BindOptionalInt(stmt, 2, query.game);
-            BindOptionalInt(stmt, 3, query.store);
-            BindOptionalInt(stmt, 4, query.type);
-            BindText(stmt, 5, now);
-        },
-        out);
+    auto reader = TakeReader();
+    if (!reader) return false;
+    sqlite3_stmt* stmt = reader->find;
+    sqlite3_bind_int(stmt, 1, query.lang);
+    BindOptionalInt(stmt, 2, query.game);
+    BindOptionalInt(stmt, 3, query.store);
+    BindOptionalInt(stmt, 4, query.type);
+    BindText(stmt, 5, DateText(nowUtc));
+    bool ok = ReadAll(reader->db, stmt, out);
+    GiveBack(std::move(reader));
+    return ok;
 }
 
 bool NewsStore::List(std::vector<NewsRecord>& out) {

@@ -75,13 +75,22 @@ public:
     static std::string DateText(const DateTime& utc);
 
 private:
-    explicit NewsStore(sqlite3* db) : _db(db) {}
+    struct Reader;
+
+    NewsStore(sqlite3* db, std::filesystem::path file);
     bool CreateSchema(std::string& error);
     bool Select(const char* sql, const std::function<void(sqlite3_stmt*)>& bind,
                 std::vector<NewsRecord>& out);
+    std::unique_ptr<Reader> TakeReader();
+    void GiveBack(std::unique_ptr<Reader> reader);
 
-    std::mutex _mutex;  // one connection shared by the server's worker threads
+    std::mutex _mutex;  // the connection the administration commands write through
     sqlite3* _db = nullptr;
+    std::filesystem::path _file;
+    // Find reads on connections of its own, one per request in flight: behind one shared
+    // connection every news request waited for all the others.
+    std::mutex _readersMutex;
+    std::vector<std::unique_ptr<Reader>> _idleReaders;
 };
 
 }  // namespace zr::server

@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
     auto& storage = zr::DataStorage::Instance();
 
     // A profile of realistic size: weapons, tasks, battle pass.
-    for (int i = 0; i < 40; ++i) storage.Save("I" + std::to_string(i), std::string("3;2;14;1;"));
+    for (int i = 0; i < 40; ++i)
+        storage.Save(std::string("I").append(std::to_string(i)), std::string("3;2;14;1;"));
 
     constexpr int kSaves = 2000;
     std::vector<double> micros;

@@ -88,17 +88,15 @@ public:
     void Ref(std::string_view field, Handle<T>& out) const {
         std::string target;
         if (!Read(field, target)) return;
-        Handle<T>* slot = &out;
-        DeferRef(field, target, [slot](GameObject* object) {
-            if constexpr (std::is_same_v<T, GameObject>) {
-                *slot = object;
-                return object != nullptr;
-            } else {
-                T* component = object ? object->GetComponent<T>() : nullptr;
-                *slot = component;
-                return component != nullptr;
-            }
-        });
+        DeferRef(field, target, Binder(&out));
+    }
+    // An array of such paths; the vector takes one slot per path (null where a path finds nothing).
+    template <class T>
+    void RefArray(std::string_view field, std::vector<Handle<T>>& out) const {
+        std::vector<std::string> targets;
+        if (!Read(field, targets)) return;
+        out.assign(targets.size(), Handle<T>());
+        for (std::size_t i = 0; i < targets.size(); ++i) DeferRef(field, targets[i], Binder(&out[i]));
     }
 
     // "file: field 'a.b'" for messages.
@@ -107,6 +105,20 @@ public:
     void ReportWrongValue(std::string_view field, std::string_view value) const;
 
 private:
+    template <class T>
+    static std::function<bool(GameObject*)> Binder(Handle<T>* slot) {
+        return [slot](GameObject* object) {
+            if constexpr (std::is_same_v<T, GameObject>) {
+                *slot = object;
+                return object != nullptr;
+            } else {
+                T* component = object ? object->GetComponent<T>() : nullptr;
+                *slot = component;
+                return component != nullptr;
+            }
+        };
+    }
+
     const nlohmann::json* Field(std::string_view field) const;
     void DeferRef(std::string_view field, const std::string& target, std::function<bool(GameObject*)> bind) const;
 

@@ -64,6 +64,18 @@ std::vector<Handle<Collider>> Physics::OverlapSphere(const glm::vec3& position, 
     return World().OverlapSphere(position, radius, layerMask, triggers);
 }
 
+bool Physics::CapsuleCast(const glm::vec3& point1, const glm::vec3& point2, float radius,
+                          const glm::vec3& direction, RaycastHit& hit, float maxDistance, int layerMask,
+                          QueryTriggerInteraction triggers) {
+    return World().CapsuleCast(point1, point2, radius, direction, &hit, maxDistance, layerMask, triggers);
+}
+
+std::vector<Penetration> Physics::CapsulePenetrations(const glm::vec3& point1, const glm::vec3& point2,
+                                                      float radius, int layerMask,
+                                                      QueryTriggerInteraction triggers) {
+    return World().CapsulePenetrations(point1, point2, radius, layerMask, triggers);
+}
+
 glm::vec3 Physics::gravity() {
     return World().gravity();
 }

@@ -50,6 +50,18 @@ public:
         const glm::vec3& position, float radius, int layerMask = AllLayers,
         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
+    // A capsule (the spheres of `radius` around `point1` and `point2` and the cylinder between
+    // them) swept along the ray, as SphereCast.
+    static bool CapsuleCast(const glm::vec3& point1, const glm::vec3& point2, float radius,
+                            const glm::vec3& direction, RaycastHit& hit, float maxDistance = Infinity,
+                            int layerMask = DefaultRaycastLayers,
+                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // The colliders such a capsule sinks into where it stands, each once with its deepest
+    // penetration: what a character must be pushed out of.
+    static std::vector<Penetration> CapsulePenetrations(
+        const glm::vec3& point1, const glm::vec3& point2, float radius, int layerMask = DefaultRaycastLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+
     static glm::vec3 gravity();
     static void SetGravity(const glm::vec3& gravity);
     static bool queriesHitTriggers();

@@ -6,11 +6,15 @@
 // filtered child by child.
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <LinearMath/btAabbUtil2.h>
 
 #include <algorithm>
 #include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -199,6 +203,60 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     std::vector<Collider*> found;
 };
 
+// Contacts of a query object, keeping the deepest one per collider, turned to push directions.
+struct PenetrationCallback : btCollisionWorld::ContactResultCallback {
+    PenetrationCallback(QueryFilter f, const btCollisionObject* q) : filter(f), query(q) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Object(proxy); }
+
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* w0, int, int,
+                             const btCollisionObjectWrapper* w1, int, int) override {
+        if (point.getDistance() >= 0) return 0;
+        const bool queryIsA = w0->getCollisionObject() == query;
+        const btCollisionObjectWrapper* other = queryIsA ? w1 : w0;
+        btCollisionWorld::LocalShapeInfo info{other->m_partId, other->m_index};
+        Collider* collider = filter.Hit(other->getCollisionObject(), &info);
+        if (!collider) return 0;
+        // The normal on B points from B towards A.
+        const glm::vec3 out = ToGlm(point.m_normalWorldOnB) * (queryIsA ? 1.0f : -1.0f);
+        const float depth = static_cast<float>(-point.getDistance());
+        for (Penetration& p : found)
+            if (p.collider.Get() == collider) {
+                if (depth > p.depth) p = {collider, out, depth};
+                return 0;
+            }
+        found.push_back({collider, out, depth});
+        return 0;
+    }
+
+    QueryFilter filter;
+    const btCollisionObject* query;
+    std::vector<Penetration> found;
+};
+
+// The rotation that turns +y onto the unit vector `to`.
+glm::quat FromUp(const glm::vec3& to) {
+    const float d = to.y;
+    if (d > 1.0f - 1e-6f) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    if (d < -1.0f + 1e-6f) return glm::quat(0.0f, 1.0f, 0.0f, 0.0f);
+    const glm::vec3 c = glm::cross(glm::vec3(0, 1, 0), to);
+    return glm::normalize(glm::quat(1.0f + d, c.x, c.y, c.z));
+}
+
+// A capsule shape between two sphere centres, posed at their midpoint.
+struct CapsuleQuery {
+    CapsuleQuery(const glm::vec3& p1, const glm::vec3& p2, float radius)
+        : shape(std::max(radius, 1e-4f), glm::length(p2 - p1)) {
+        const glm::vec3 axis = p2 - p1;
+        const float length = glm::length(axis);
+        glm::quat rotation(1.0f, 0.0f, 0.0f, 0.0f);
+        if (length > 1e-6f) rotation = FromUp(axis / length);
+        pose = btTransform(ToBt(rotation), ToBt((p1 + p2) * 0.5f));
+    }
+    btCapsuleShape shape;
+    btTransform pose;
+};
+
 RaycastHit MakeHit(const Candidate& c, const glm::vec3& origin, const glm::vec3& direction, float length,
                    const glm::vec3* point) {
     RaycastHit hit;
@@ -308,6 +366,38 @@ std::vector<Handle<Collider>> PhysicsWorld::OverlapSphere(const glm::vec3& posit
     _impl->world->contactTest(&query, callback);
     for (Collider* collider : callback.found) out.emplace_back(collider);
     return out;
+}
+
+bool PhysicsWorld::CapsuleCast(const glm::vec3& point1, const glm::vec3& point2, float radius,
+                               const glm::vec3& direction, RaycastHit* hit, float maxDistance, int layerMask,
+                               QueryTriggerInteraction triggers) {
+    glm::vec3 unit;
+    float length;
+    if (!PrepareCast(direction, maxDistance, unit, length) || !(radius > 0)) return false;
+    _impl->Sync();
+    CapsuleQuery capsule(point1, point2, radius);
+    btTransform to = capsule.pose;
+    to.setOrigin(capsule.pose.getOrigin() + ToBt(unit * length));
+    SweepCallback callback({_impl.get(), layerMask, _impl->HitTriggers(triggers)});
+    _impl->world->convexSweepTest(&capsule.shape, capsule.pose, to, callback);
+    if (!callback.best.collider) return false;
+    glm::vec3 point = ToGlm(callback.best.point);
+    if (hit) *hit = MakeHit(callback.best, (point1 + point2) * 0.5f, unit, length, &point);
+    return true;
+}
+
+std::vector<Penetration> PhysicsWorld::CapsulePenetrations(const glm::vec3& point1, const glm::vec3& point2,
+                                                           float radius, int layerMask,
+                                                           QueryTriggerInteraction triggers) {
+    if (!(radius > 0)) return {};
+    _impl->Sync();
+    CapsuleQuery capsule(point1, point2, radius);
+    btCollisionObject query;
+    query.setCollisionShape(&capsule.shape);
+    query.setWorldTransform(capsule.pose);
+    PenetrationCallback callback({_impl.get(), layerMask, _impl->HitTriggers(triggers)}, &query);
+    _impl->world->contactTest(&query, callback);
+    return std::move(callback.found);
 }
 
 }  // namespace zr

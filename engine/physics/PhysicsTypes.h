@@ -37,6 +37,13 @@ struct RaycastHit {
     }
 };
 
+// How far a query shape sinks into a collider, and which way gets it out.
+struct Penetration {
+    Handle<Collider> collider;
+    glm::vec3 direction{0.0f};  // unit, pushing the query shape out of the collider
+    float depth = 0.0f;         // metres
+};
+
 // What a receiver learns about a contact: the other side and the first contact point.
 struct Collision {
     Handle<Collider> collider;

@@ -51,6 +51,10 @@ public:
                     float maxDistance, int layerMask, QueryTriggerInteraction triggers);
     std::vector<Handle<Collider>> OverlapSphere(const glm::vec3& position, float radius, int layerMask,
                                                 QueryTriggerInteraction triggers);
+    bool CapsuleCast(const glm::vec3& point1, const glm::vec3& point2, float radius, const glm::vec3& direction,
+                     RaycastHit* hit, float maxDistance, int layerMask, QueryTriggerInteraction triggers);
+    std::vector<Penetration> CapsulePenetrations(const glm::vec3& point1, const glm::vec3& point2, float radius,
+                                                 int layerMask, QueryTriggerInteraction triggers);
 
     // Number of colliders and bodies registered (for tests and diagnostics).
     int colliderCount() const;

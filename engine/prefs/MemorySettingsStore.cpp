@@ -1,41 +1,52 @@
 #include "engine/prefs/MemorySettingsStore.h"
 
+#include "engine/core/Log.h"
+#include "engine/prefs/internal/SettingsFile.h"
+
 namespace zr {
 
-void MemorySettingsStore::SetInt(std::string_view key, int value) {
-    _values.insert_or_assign(std::string(key), value);
+template <class T>
+T MemorySettingsStore::Read(std::string_view key, T defaultValue, const char* operation,
+                            const char* expected) const {
+    auto it = _values.find(key);
+    if (it == _values.end()) return defaultValue;
+    if (auto v = std::get_if<T>(&it->second)) return *v;
+    if (_reportedKeys.insert(std::string(key)).second) {
+        Log::Warning(std::string("[SettingsStore::") + operation + "] '" + std::string(key) + "' holds " +
+                     internal::DescribeSettingsValue(it->second) + " where " + expected +
+                     " is expected; its default is used");
+    }
+    return defaultValue;
+}
+
+void MemorySettingsStore::Store(std::string_view key, Value value) {
+    _values.insert_or_assign(std::string(key), std::move(value));
+    _reportedKeys.erase(std::string(key));
     Changed(key);
+}
+
+void MemorySettingsStore::SetInt(std::string_view key, int value) {
+    Store(key, value);
 }
 
 void MemorySettingsStore::SetFloat(std::string_view key, float value) {
-    _values.insert_or_assign(std::string(key), value);
-    Changed(key);
+    Store(key, value);
 }
 
 void MemorySettingsStore::SetString(std::string_view key, std::string_view value) {
-    _values.insert_or_assign(std::string(key), std::string(value));
-    Changed(key);
+    Store(key, std::string(value));
 }
 
 int MemorySettingsStore::GetInt(std::string_view key, int defaultValue) const {
-    auto it = _values.find(key);
-    if (it == _values.end()) return defaultValue;
-    auto v = std::get_if<int>(&it->second);
-    return v ? *v : defaultValue;
+    return Read<int>(key, defaultValue, "GetInt", "a whole number");
 }
 
 float MemorySettingsStore::GetFloat(std::string_view key, float defaultValue) const {
-    auto it = _values.find(key);
-    if (it == _values.end()) return defaultValue;
-    auto v = std::get_if<float>(&it->second);
-    return v ? *v : defaultValue;
+    return Read<float>(key, defaultValue, "GetFloat", "a decimal number");
 }
 
 std::string MemorySettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    auto it = _values.find(key);
-    if (it == _values.end()) return std::string(defaultValue);
-    auto v = std::get_if<std::string>(&it->second);
-    return v ? *v : std::string(defaultValue);
+    return Read<std::string>(key, std::string(defaultValue), "GetString", "text");
 }
 
 bool MemorySettingsStore::HasKey(std::string_view key) const { return _values.find(key) != _values.end(); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -17,6 +18,7 @@ public:
     void SetInt(std::string_view key, int value) override;
     void SetFloat(std::string_view key, float value) override;
     void SetString(std::string_view key, std::string_view value) override;
+    // A key holding another kind of value is logged once (key and value) and reads as the default.
     int GetInt(std::string_view key, int defaultValue = 0) const override;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
@@ -30,6 +32,14 @@ public:
 protected:
     virtual void Changed(std::string_view key) { (void)key; }
     std::map<std::string, Value, std::less<>> _values;
+
+private:
+    template <class T>
+    T Read(std::string_view key, T defaultValue, const char* operation, const char* expected) const;
+    void Store(std::string_view key, Value value);
+
+    // Keys already reported as holding the wrong kind, so a value read every frame logs once.
+    mutable std::set<std::string, std::less<>> _reportedKeys;
 };
 
 }  // namespace zr

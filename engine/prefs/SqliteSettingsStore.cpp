@@ -1,35 +1,75 @@
 #include "engine/prefs/SqliteSettingsStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/internal/SettingsFile.h"
 
 namespace zr {
 namespace {
 
-std::string Reason(int code, sqlite3* db) {
-    int primary = code & 0xff;
-    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) return "it is not a settings database";
-    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return "it is locked by another process";
-    return db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+// The rename that put a new file in place survives a power cut only once its folder is synced.
+void SyncFolder(const std::filesystem::path& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
-void ReportUnusable(const std::filesystem::path& file, const std::string& reason) {
+std::unique_ptr<SettingsStore> Unusable(const std::filesystem::path& file, const std::string& reason) {
     Log::Error("[SettingsStore::Open] Cannot use the settings file '" + file.string() + "': " + reason +
                ". Playing on defaults; nothing will be saved.");
+    return std::make_unique<MemorySettingsStore>();
 }
 
-// Reads the file without writing anything, to learn whether it is a database we may use.
-int Probe(const std::filesystem::path& file, int busyTimeoutMs, std::string& reason) {
+// Every connection sets its own sync level; the empty transaction proves the file is writable.
+constexpr const char* kSetup =
+    "PRAGMA journal_mode=WAL;"
+    "PRAGMA synchronous=FULL;"
+    "BEGIN IMMEDIATE; COMMIT;";
+
+const std::string kCreateTable =
+    "BEGIN IMMEDIATE;"
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+    "PRAGMA application_id=" +
+    std::to_string(internal::kSettingsApplicationId) + ";COMMIT;";
+
+void RemoveWithSidecars(const std::filesystem::path& file) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        std::filesystem::remove(file.string() + suffix, ec);
+}
+
+// A new profile is made whole beside its place and renamed into it, so a crash while it is made
+// never leaves a half-made database under the profile's name (one that a later start could only
+// read after rolling back someone's write).
+bool CreateProfile(const std::filesystem::path& file, std::string& reason) {
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    std::filesystem::path made = file;
+    made += ".new";
+    RemoveWithSidecars(made);
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    if (rc == SQLITE_OK) {
-        sqlite3_busy_timeout(db, busyTimeoutMs);
-        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-    }
-    if (rc != SQLITE_OK) reason = Reason(rc, db);
+    int rc = sqlite3_open_v2(made.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // Switched to WAL only once the table is in, so everything is in the file itself.
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, kCreateTable.c_str(), nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) reason = internal::SettingsFileProblem(rc, db);
     sqlite3_close(db);
-    return rc;
+    if (rc == SQLITE_OK) {
+        // An empty file's log is stale; SQLite itself would discard it.
+        for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(file.string() + suffix, ec);
+        std::filesystem::rename(made, file, ec);
+        if (ec) reason = ec.message();
+    }
+    if (rc != SQLITE_OK || ec) {
+        RemoveWithSidecars(made);
+        return false;
+    }
+    SyncFolder(file.has_parent_path() ? file.parent_path() : std::filesystem::path("."));
+    return true;
 }
 
 }  // namespace
@@ -37,43 +77,44 @@ int Probe(const std::filesystem::path& file, int busyTimeoutMs, std::string& rea
 std::unique_ptr<SettingsStore> SqliteSettingsStore::Open(const std::filesystem::path& file, int busyTimeoutMs) {
     std::error_code ec;
     std::string reason;
-    if (std::filesystem::exists(file, ec)) {
-        if (Probe(file, busyTimeoutMs, reason) != SQLITE_OK) {
-            ReportUnusable(file, reason);
-            return std::make_unique<MemorySettingsStore>();
-        }
-    } else if (file.has_parent_path()) {
-        std::filesystem::create_directories(file.parent_path(), ec);
-    }
+    // An empty file is where SQLite starts a new database; it holds nothing to protect.
+    const bool fresh = !std::filesystem::exists(file, ec) || std::filesystem::file_size(file, ec) == 0;
+    if (fresh && !CreateProfile(file, reason)) return Unusable(file, reason);
+
+    // Nothing opens the file for writing before it is known to be a sound profile of ours.
+    internal::SettingsValues values;
+    bool hasTable = false;
+    if (!internal::ReadSettingsFile(file, busyTimeoutMs, values, hasTable, reason))
+        return Unusable(file, reason);
 
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-        ReportUnusable(file, Reason(rc, db));
-        sqlite3_close(db);
-        return std::make_unique<MemorySettingsStore>();
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, busyTimeoutMs);
+        rc = sqlite3_exec(db, kSetup, nullptr, nullptr, nullptr);
     }
-    sqlite3_busy_timeout(db, busyTimeoutMs);
-    const char* setup =
-        "PRAGMA journal_mode=WAL;"
-        "PRAGMA synchronous=FULL;"
-        "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
-        "BEGIN IMMEDIATE; COMMIT;";
-    rc = sqlite3_exec(db, setup, nullptr, nullptr, nullptr);
+    // A database with nothing in it (an older build's cut-off start) gets our table.
+    if (rc == SQLITE_OK && !hasTable) rc = sqlite3_exec(db, kCreateTable.c_str(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
-        ReportUnusable(file, Reason(rc, db));
+        reason = internal::SettingsFileProblem(rc, db);
         sqlite3_close(db);
-        return std::make_unique<MemorySettingsStore>();
+        return Unusable(file, reason);
     }
     std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(db, file));
-    if (!store->LoadAll()) return std::make_unique<MemorySettingsStore>();
+    if (!store->Prepare()) return Unusable(file, sqlite3_errmsg(db));
+    store->_values = std::move(values);
     return store;
 }
 
-SqliteSettingsStore::SqliteSettingsStore(sqlite3* db, std::filesystem::path file) : _db(db), _file(std::move(file)) {
-    sqlite3_prepare_v2(_db, "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2",
-                       -1, &_upsert, nullptr);
-    sqlite3_prepare_v2(_db, "DELETE FROM prefs WHERE key = ?1", -1, &_delete, nullptr);
+SqliteSettingsStore::SqliteSettingsStore(sqlite3* db, std::filesystem::path file)
+    : _db(db), _file(std::move(file)) {}
+
+bool SqliteSettingsStore::Prepare() {
+    return sqlite3_prepare_v2(
+               _db,
+               "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2", -1,
+               &_upsert, nullptr) == SQLITE_OK &&
+           sqlite3_prepare_v2(_db, "DELETE FROM prefs WHERE key = ?1", -1, &_delete, nullptr) == SQLITE_OK;
 }
 
 SqliteSettingsStore::~SqliteSettingsStore() {
@@ -81,36 +122,6 @@ SqliteSettingsStore::~SqliteSettingsStore() {
     sqlite3_finalize(_upsert);
     sqlite3_finalize(_delete);
     sqlite3_close(_db);
-}
-
-bool SqliteSettingsStore::LoadAll() {
-    sqlite3_stmt* select = nullptr;
-    if (sqlite3_prepare_v2(_db, "SELECT key, value FROM prefs", -1, &select, nullptr) != SQLITE_OK) {
-        ReportUnusable(_file, sqlite3_errmsg(_db));
-        return false;
-    }
-    int rc;
-    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)));
-        switch (sqlite3_column_type(select, 1)) {
-            case SQLITE_INTEGER: _values.insert_or_assign(key, sqlite3_column_int(select, 1)); break;
-            case SQLITE_FLOAT:
-                _values.insert_or_assign(key, static_cast<float>(sqlite3_column_double(select, 1)));
-                break;
-            case SQLITE_TEXT:
-                _values.insert_or_assign(key, std::string(reinterpret_cast<const char*>(sqlite3_column_text(select, 1)),
-                                                          static_cast<std::size_t>(sqlite3_column_bytes(select, 1))));
-                break;
-            default: break;
-        }
-    }
-    sqlite3_finalize(select);
-    if (rc != SQLITE_DONE) {
-        ReportUnusable(_file, Reason(rc, _db));
-        _values.clear();
-        return false;
-    }
-    return true;
 }
 
 bool SqliteSettingsStore::Exec(const char* sql) { return sqlite3_exec(_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }

@@ -1,7 +1,8 @@
 // Settings in a SQLite file (WAL journal, full sync): read whole at open, changes written by
-// Flush in one transaction, so a crash never leaves half a profile. A file that is not a database
-// or is locked by another process is reported once and left untouched; the game then plays on
-// defaults held in memory.
+// Flush in one transaction, so a crash never leaves half a profile. The file is read-only checked
+// first: one that is not a database, is damaged, belongs to another program or is locked by
+// another process is reported once and left byte for byte as it was; the game then plays on
+// defaults held in memory. Rows that cannot be values are skipped with a warning.
 #pragma once
 
 #include <filesystem>
@@ -28,7 +29,7 @@ public:
 
 private:
     SqliteSettingsStore(sqlite3* db, std::filesystem::path file);
-    bool LoadAll();
+    bool Prepare();
     void Changed(std::string_view key) override { _dirty.insert(std::string(key)); }
     bool Exec(const char* sql);
     void Fail(const char* what);

@@ -1,5 +1,6 @@
 #include "game/backend/NewsLoadHelper.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticState.h"
 #include "engine/prefs/Prefs.h"
@@ -30,17 +31,34 @@ NewsState& State() {
 }
 
 // The cached picture when it was downloaded from `link`; null when there is none, it came from
-// another address, or it no longer decodes (then it is downloaded again).
+// another address, or it no longer decodes (then it is downloaded again). A cache larger than
+// the limit (left by an older build) is dropped, so it stops weighing on every start.
 std::shared_ptr<Texture2D> CachedPicture(const std::string& link) {
     const std::string picture = Prefs::GetString(NewsLoadHelper::NewsPictureCap);
+    if (picture.size() > NewsLoadHelper::MaxCachedTextBytes) {
+        Prefs::DeleteKey(NewsLoadHelper::NewsPictureCap);
+        Prefs::DeleteKey(NewsLoadHelper::NewsPictureLinkCap);
+        return nullptr;
+    }
     const std::string cachedLink = Prefs::GetString(NewsLoadHelper::NewsPictureLinkCap);
     if (picture.empty() || cachedLink.empty() || cachedLink != link) return nullptr;
     return TextureHelper::ConvertStringToTexture(picture, NewsLoadHelper::Width, NewsLoadHelper::Height);
 }
 
+void ReportNotCached(const Texture2D& picture, const std::string& link) {
+    Log::Warning(
+        Format("[NewsLoadHelper::Init] The picture {0} ({1}x{2}) is larger than the cache keeps ({3}x{4}, "
+               "{5} bytes of text); it is shown this run only",
+               link, picture.width, picture.height, NewsLoadHelper::MaxCachedWidth,
+               NewsLoadHelper::MaxCachedHeight, NewsLoadHelper::MaxCachedTextBytes));
+}
+
 void CachePicture(const Texture2D& picture, const std::string& link) {
+    if (picture.width > NewsLoadHelper::MaxCachedWidth || picture.height > NewsLoadHelper::MaxCachedHeight)
+        return ReportNotCached(picture, link);
     std::string text = TextureHelper::ConvertTextureToString(picture);
     if (text.empty()) return;
+    if (text.size() > NewsLoadHelper::MaxCachedTextBytes) return ReportNotCached(picture, link);
     Prefs::SetString(NewsLoadHelper::NewsPictureCap, text);
     Prefs::SetString(NewsLoadHelper::NewsPictureLinkCap, link);
 }

@@ -3,6 +3,7 @@
 // The news window opens at most once per run, in the main menu, once the news are ready.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,6 +24,12 @@ public:
     // Size a cached picture is decoded into before it takes the PNG's own size.
     static constexpr int Width = 1268;
     static constexpr int Height = 520;
+    // The profile is read whole at every start, so only pictures up to this size are cached
+    // (room for the window's picture at twice its height; a picture of its size always fits
+    // the text limit). A larger picture is shown for this run only.
+    static constexpr int MaxCachedWidth = 2048;
+    static constexpr int MaxCachedHeight = 1024;
+    static constexpr std::size_t MaxCachedTextBytes = 4 * 1024 * 1024;
 
     using WindowOpener = std::function<void(const NewsInfo&)>;
 

@@ -14,6 +14,7 @@
 #include "game/match/zr_EventHandler.h"
 #include "game/match/zr_GameData.h"
 #include "kit/room/OfflineRoom.h"
+#include "kit/room/RoomMenu.h"
 #include "kit/timer/MatchTimer.h"
 
 namespace zr {
@@ -50,6 +51,7 @@ void zr_GameManager::SetMatchTimer(MatchTimer* timer) { _matchTimer = timer; }
 void zr_GameManager::Awake() {
     InstanceSlot() = this;
     _mode = BattleData::currentGameMode;
+    RoomMenu::SetWeaponCameraFov(zr_GameData::Instance()->DefaultSettings.DefaultWeaponFoV);
     OfflineRoomProperties::CreateForBattle(kLocalPlayerName, true);
     _players.push_back(std::make_unique<ZOLTPlayer>());
     _players.front()->Name = std::string(kLocalPlayerName);

@@ -49,9 +49,13 @@ std::optional<InventoryItem> ReadOlder(int index, const std::string& key, const 
 void InventoryVersionCompatibility::ResaveDataIfNeed() {
     DataStorage& storage = DataStorage::Instance();
     if (storage.HasKey(Version125Key)) return;
-    ResaveFromWeaponWithoutTier();
-    DeleteArmorKeys();
-    storage.Save(Version125Key, 1);
+    // One flush: a crash leaves the older records with no marker, so the next start converts
+    // them again, or everything converted, never a mix of the two forms.
+    storage.SaveTogether([&] {
+        ResaveFromWeaponWithoutTier();
+        DeleteArmorKeys();
+        storage.Save(Version125Key, 1);
+    });
 }
 
 std::vector<InventoryItem> InventoryVersionCompatibility::ReadOlderRecords() {

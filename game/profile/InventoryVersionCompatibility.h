@@ -13,7 +13,7 @@ class InventoryVersionCompatibility {
 public:
     static constexpr std::string_view Version125Key = "Version125Key";
 
-    // Does nothing once the marker is stored.
+    // Does nothing once the marker is stored. Written in one flush with the marker.
     void ResaveDataIfNeed();
 
     // Older record "id;-;parts;partsToOwn;equipped": owned when parts reach partsToOwn, at the

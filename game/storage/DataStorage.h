@@ -26,6 +26,8 @@ public:
     // Empty when absent.
     std::string GetString(std::string_view key) { return _handler->GetString(key); }
     void DeleteKey(std::string_view key) { _handler->DeleteKey(key); }
+    // The saves (and deletions) `saves` makes reach the disk in one flush: all of them or none.
+    bool SaveTogether(const std::function<void()>& saves) { return _handler->SaveTogether(saves); }
 
 private:
     DataStorage() = default;

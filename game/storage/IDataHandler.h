@@ -2,6 +2,7 @@
 // any other type is passed on as unsupported and stored nowhere.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -25,6 +26,9 @@ public:
     virtual float GetFloat(std::string_view key) = 0;
     virtual std::string GetString(std::string_view key) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
+    // Runs `saves` with their flushes held back and then flushes once, so a crash leaves all of
+    // them on disk or none. A call inside another joins the outer one. False when the flush failed.
+    virtual bool SaveTogether(const std::function<void()>& saves) = 0;
 
 protected:
     virtual void SaveValue(std::string_view key, const StoredValue& value) = 0;

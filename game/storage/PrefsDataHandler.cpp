@@ -8,7 +8,13 @@ void PrefsDataHandler::SaveValue(std::string_view key, const StoredValue& value)
     if (auto i = std::get_if<int>(&value)) Prefs::SetInt(key, *i);
     else if (auto f = std::get_if<float>(&value)) Prefs::SetFloat(key, *f);
     else if (auto s = std::get_if<std::string>(&value)) Prefs::SetString(key, *s);
-    Prefs::Save();
+    if (_heldFlushes == 0) Prefs::Save();
+}
+
+bool PrefsDataHandler::SaveTogether(const std::function<void()>& saves) {
+    ++_heldFlushes;
+    saves();
+    return --_heldFlushes > 0 || Prefs::Save();
 }
 
 bool PrefsDataHandler::HasKey(std::string_view key) { return Prefs::HasKey(key); }

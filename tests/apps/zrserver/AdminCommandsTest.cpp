@@ -98,6 +98,40 @@ TEST_F(AdminCommandsTest, RefusesABadAddAndStoresNothing) {
         << "no data folder";
 }
 
+TEST_F(AdminCommandsTest, OnlyInitSampleMakesAMissingDataFolder) {
+    std::filesystem::remove_all(data());
+    const std::string expected = "data folder " + data().string() + " does not exist";
+    for (auto args : {AddArgs("a"), std::vector<std::string>{"news", "list"},
+                      std::vector<std::string>{"news", "remove", "--id", "1"}}) {
+        SCOPED_TRACE(args[1]);
+        EXPECT_EQ(Admin(args), 1);
+        EXPECT_NE(adminErr.find(expected), std::string::npos) << adminErr;
+        EXPECT_FALSE(std::filesystem::exists(data()));
+    }
+    EXPECT_EQ(Admin({"init-sample"}), 0) << adminErr;
+    EXPECT_TRUE(std::filesystem::is_directory(data()));
+}
+
+TEST_F(AdminCommandsTest, RemoveSaysWhenTheIdIsNotANewsId) {
+    ASSERT_EQ(Admin(AddArgs("kept")), 0) << adminErr;
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"news", "remove"}, "--id N (a news id) is required"},
+        {{"news", "remove", "--id", "1 OR 1=1"},
+         "--id: '1 OR 1=1' is not a news id (a whole number from 1 to 32767)"},
+        {{"news", "remove", "--id", "0"}, "--id: '0' is not a news id"},
+        {{"news", "remove", "--id", ""}, "--id: '' is not a news id"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(Admin(c.args), 2);
+        EXPECT_NE(adminErr.find(c.message), std::string::npos) << adminErr;
+    }
+    EXPECT_EQ(ListedTitles(), std::vector<std::string>{"kept"});
+}
+
 TEST_F(AdminCommandsTest, RefusesADifferentPictureUnderAStoredName) {
     // Clients cache pictures by address: new content must come under a new name.
     auto add = AddArgs("a");

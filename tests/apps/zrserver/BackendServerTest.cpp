@@ -166,6 +166,25 @@ TEST_F(BackendServerTest, NewsItemsCarryTheMembersTheGameReads) {
     EXPECT_EQ(missing->status, 404);
 }
 
+TEST_F(BackendServerTest, PictureLinksNeverComeFromTheRequestsHostHeader) {
+    WriteFile(dir / "banner.png", SampleData::NewsPicturePng(8, 4));
+    AddNews("with picture", {"--picture", (dir / "banner.png").string()});
+    // Bound to every address, the link names the one the connection came in on.
+    for (const char* bind : {"127.0.0.1", "0.0.0.0"}) {
+        SCOPED_TRACE(bind);
+        BackendServerOptions options;
+        options.bindHost = bind;
+        StartServer(options);
+        auto res = client->Post("/api/News/Get/Alone", {{"Host", "evil.example:80"}}, kGameForm,
+                                "application/x-www-form-urlencoded");
+        ASSERT_TRUE(res);
+        auto answer = nlohmann::json::parse(res->body, nullptr, false);
+        ASSERT_EQ(answer["Items"].size(), 1u) << res->body;
+        EXPECT_EQ(answer["Items"][0]["PictureLink"],
+                  "http://127.0.0.1:" + std::to_string(server->port()) + "/pictures/banner.png");
+    }
+}
+
 TEST_F(BackendServerTest, ChannelListHoldsTheVideoItemsOfTheLanguage) {
     AddNews("announcement");
     AddNews("english video", {"--type", "Video", "--game", "7"});

@@ -26,6 +26,9 @@ protected:
     std::unique_ptr<httplib::Client> client;
     std::string adminOut, adminErr;
 
+    // The operator's data folder, made before any command runs on it.
+    void SetUp() override { std::filesystem::create_directories(data()); }
+
     void TearDown() override {
         client.reset();
         if (server) server->Stop();
@@ -49,9 +52,7 @@ protected:
         return code;
     }
 
-    void StartServer() {
-        std::filesystem::create_directories(data());
-        BackendServerOptions options;
+    void StartServer(BackendServerOptions options = {}) {
         options.dataDir = data();
         server = std::make_unique<BackendServer>(options);
         std::string error;

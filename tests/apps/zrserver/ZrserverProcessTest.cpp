@@ -73,13 +73,22 @@ TEST_F(ZrserverProcessTest, PrintsItsLoopbackPortFirstAndStopsCleanlyOnTerm) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
-TEST_F(ZrserverProcessTest, RefusesAMissingDataFolder) {
-    Spawn({"--port", "0", "--data", (dir / "nowhere").string()});
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    pid = -1;
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_EQ(FirstLine(), "");
+TEST_F(ZrserverProcessTest, RefusesToStartWhereItCannotServe) {
+    StartServer();  // holds a port
+    const std::string busyPort = std::to_string(server->port());
+    for (const auto& args : {std::vector<std::string>{"--port", "0", "--data", (dir / "nowhere").string()},
+                             std::vector<std::string>{"--port", busyPort, "--data", data().string()}}) {
+        SCOPED_TRACE(args[1]);
+        Spawn(args);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        pid = -1;
+        EXPECT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        EXPECT_EQ(FirstLine(), "") << "never says it is listening";
+        close(out);
+        out = -1;
+    }
 }
 
 }  // namespace

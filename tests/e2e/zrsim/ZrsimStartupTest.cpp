@@ -17,9 +17,12 @@ struct RunResult {
     std::string output;
 };
 
-// `environment` goes before the command ("env LANG=ru_RU.UTF-8").
-RunResult RunZrsim(const std::string& args, const std::string& environment = "") {
+// `environment` goes before the command ("env LANG=ru_RU.UTF-8"); it runs from `cwd`, or from
+// here when that is empty.
+RunResult RunZrsim(const std::string& args, const std::string& environment = "",
+                   const std::filesystem::path& cwd = {}) {
     std::string command = environment + " " + std::string(ZRSIM_PATH) + " " + args;
+    if (!cwd.empty()) command = "cd '" + cwd.string() + "' && " + command;
     if (args.find("2>") == std::string::npos) command += " 2>&1";
     RunResult result;
     FILE* pipe = popen(command.c_str(), "r");
@@ -58,11 +61,23 @@ TEST(Zrsim, StartsOnDefaultsWhenTheProfileIsNotADatabase) {
     EXPECT_EQ(content, "not a database");
 }
 
-TEST(Zrsim, RejectsAnUnknownOptionWithUsage) {
-    auto run = RunZrsim("--frobnicate");
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.output.find("unknown option '--frobnicate'"), std::string::npos);
-    EXPECT_NE(run.output.find("usage: zrsim"), std::string::npos);
+TEST(Zrsim, RejectsABadOptionWithUsageAndWritesNothing) {
+    struct Case {
+        const char* args;
+        const char* message;
+    } cases[] = {
+        {"--frobnicate", "unknown option '--frobnicate'"},
+        {"--data-dir ''", "--data-dir takes a folder, not an empty path"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        test::TempDir cwd;
+        auto run = RunZrsim(c.args, "", cwd.path());
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("usage: zrsim"), std::string::npos);
+        EXPECT_TRUE(std::filesystem::is_empty(cwd.path()));
+    }
 }
 
 }  // namespace

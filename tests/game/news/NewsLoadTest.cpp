@@ -103,5 +103,40 @@ TEST_F(NewsTest, ADownloadThatIsNotAPictureCountsAsFailed) {
     EXPECT_FALSE(Prefs::HasKey(NewsLoadHelper::NewsPictureCap));
 }
 
+TEST_F(NewsTest, APictureLargerThanTheCacheKeepsIsShownThisRunOnly) {
+    struct Case {
+        const char* link;
+        Texture2D picture;
+    } cases[] = {
+        {"https://cdn.test/news/wide.png", Picture(NewsLoadHelper::MaxCachedWidth + 1, 1, 7)},
+        {"https://cdn.test/news/tall.png", Picture(1, NewsLoadHelper::MaxCachedHeight + 1, 7)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        Prefs::DeleteAll();
+        ServePicture(c.link, c.picture);
+        LogCapture log;
+        Load({Item("news", c.link)});
+        ASSERT_TRUE(NewsLoadHelper::GetPicture());
+        EXPECT_EQ(NewsLoadHelper::GetPicture()->width, c.picture.width);
+        EXPECT_FALSE(Prefs::HasKey(NewsLoadHelper::NewsPictureCap));
+        EXPECT_FALSE(Prefs::HasKey(NewsLoadHelper::NewsPictureLinkCap));
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "is shown this run only")) << log.Dump();
+    }
+}
+
+TEST_F(NewsTest, ACacheLargerThanTheLimitIsDroppedUnread) {
+    Prefs::SetString(NewsLoadHelper::NewsPictureCap,
+                     std::string(NewsLoadHelper::MaxCachedTextBytes + 4, 'A'));
+    Prefs::SetString(NewsLoadHelper::NewsPictureLinkCap, kPicture);
+    ServePicture(kPicture, Picture(4, 2, 200));
+    LogCapture log;
+    Load({Item("news", kPicture)});
+    EXPECT_EQ(Downloads(kPicture), 1u);
+    EXPECT_FALSE(log.Contains("ConvertStringToTexture")) << "not decoded";
+    EXPECT_EQ(Stored(NewsLoadHelper::NewsPictureCap),
+              TextureHelper::ConvertTextureToString(Picture(4, 2, 200)));
+}
+
 }  // namespace
 }  // namespace zr::test

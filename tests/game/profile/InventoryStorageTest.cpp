@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/LogCapture.h"
+#include "engine/prefs/MemorySettingsStore.h"
 #include "engine/prefs/SqliteSettingsStore.h"
 #include "tests/game/profile/InventoryFixture.h"
 #include "tests/support/TempDir.h"
@@ -70,6 +71,59 @@ TEST_F(OlderProfileTest, ConversionAddsTiersAndKeepsOneEquippedWeaponPerSlot) {
     Prefs::SetString("I4", "4;x;0;10;False");
     InventoryVersionCompatibility().ResaveDataIfNeed();
     EXPECT_EQ(Stored("I4"), "4;x;0;10;False");
+}
+
+using StoredValues = std::map<std::string, MemorySettingsStore::Value, std::less<>>;
+
+// Keeps a copy of what each flush put on disk: every state a crash could leave behind.
+class FlushRecordingStore : public MemorySettingsStore {
+public:
+    bool Flush() override {
+        onDisk.push_back(values());
+        return true;
+    }
+    std::vector<StoredValues> onDisk;
+};
+
+void Put(SettingsStore& store, const StoredValues& values) {
+    for (const auto& [key, value] : values) {
+        if (auto i = std::get_if<int>(&value))
+            store.SetInt(key, *i);
+        else if (auto f = std::get_if<float>(&value))
+            store.SetFloat(key, *f);
+        else
+            store.SetString(key, std::get<std::string>(value));
+    }
+}
+
+TEST_F(OlderProfileTest, ACrashDuringTheConversionLeavesAProfileThatLoadsTheSame) {
+    // The start weapons were given long ago, so nothing re-equips them over what was stored.
+    Prefs::SetString("I", "");
+    Prefs::SetString("I1", "1;x;5;0;False");
+    auto recording = std::make_unique<FlushRecordingStore>();
+    FlushRecordingStore& store = *recording;
+    Put(store, static_cast<MemorySettingsStore&>(Prefs::Store()).values());
+    store.Flush();
+    Prefs::Install(std::move(recording));
+    InventoryVersionCompatibility().ResaveDataIfNeed();
+    const std::vector<StoredValues> states = store.onDisk;
+    ASSERT_GE(states.size(), 2u);
+
+    // Whichever flush the crash came after, the next start loads what a clean conversion gives.
+    auto loadFrom = [&](const StoredValues& state) {
+        auto restarted = std::make_unique<MemorySettingsStore>();
+        Put(*restarted, state);
+        Prefs::Install(std::move(restarted));
+        auto inventory = LoadInventory();
+        std::string weapons;
+        for (const auto& item : inventory->Weapons()) weapons += item->Serialize() + "\n";
+        return weapons;
+    };
+    const std::string clean = loadFrom(states.front());
+    EXPECT_NE(clean.find("4;12;True;1;True"), std::string::npos) << clean;
+    EXPECT_NE(clean.find("15;30;True;1;True"), std::string::npos) << clean;
+    for (std::size_t i = 1; i < states.size(); ++i)
+        EXPECT_EQ(loadFrom(states[i]), clean) << "after flush " << i;
 }
 
 TEST_F(OlderProfileTest, ConvertedProfileLoadsWithItsProgress) {

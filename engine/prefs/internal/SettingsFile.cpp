@@ -1,0 +1,263 @@
+#include "engine/prefs/internal/SettingsFile.h"
+
+#include <sqlite3.h>
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace zr::internal {
+namespace {
+
+constexpr std::size_t kShownTextBytes = 60;
+
+// Outside text on one short log line.
+std::string Shown(std::string_view text) {
+    std::string shown(text.substr(0, kShownTextBytes));
+    for (char& c : shown) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    }
+    if (text.size() > kShownTextBytes) shown += "... (" + std::to_string(text.size()) + " bytes)";
+    return shown;
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    if (!text) return {};
+    return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+}
+
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) : _rc(sqlite3_prepare_v2(db, sql, -1, &_statement, nullptr)) {}
+    ~Statement() { sqlite3_finalize(_statement); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    // SQLITE_ROW, SQLITE_DONE or the error that stopped the statement (a failed prepare too).
+    int Step() { return _rc == SQLITE_OK ? sqlite3_step(_statement) : _rc; }
+    sqlite3_stmt* get() const { return _statement; }
+
+private:
+    sqlite3_stmt* _statement = nullptr;
+    int _rc;
+};
+
+// One read-only look at a file, in the order that rejects a foreign file before reading it all.
+class FileReader {
+public:
+    FileReader(sqlite3* db, const std::filesystem::path& file, std::string& reason)
+        : _db(db), _file(file.string()), _reason(reason) {}
+
+    bool Read(SettingsValues& values, bool& hasTable) {
+        return CheckApplicationId() && CheckSchema(hasTable) && CheckIntegrity() &&
+               (!hasTable || ReadRows(values));
+    }
+
+private:
+    bool Fail(int rc) {
+        _reason = SettingsFileProblem(rc, _db);
+        return false;
+    }
+    bool Foreign(const std::string& why) {
+        _reason = "it is not a settings file of this game (" + why + ")";
+        return false;
+    }
+
+    bool CheckApplicationId() {
+        Statement pragma(_db, "PRAGMA application_id");
+        int rc = pragma.Step();
+        if (rc != SQLITE_ROW) return Fail(rc);
+        int id = sqlite3_column_int(pragma.get(), 0);
+        if (id != 0 && id != kSettingsApplicationId) return Foreign("it is marked as another program's");
+        return true;
+    }
+
+    // Our table and its indexes, nothing else; SQLite's own objects do not count.
+    bool CheckSchema(bool& hasTable) {
+        hasTable = false;
+        Statement schema(_db, "SELECT type, name, tbl_name FROM sqlite_master");
+        int rc;
+        while ((rc = schema.Step()) == SQLITE_ROW) {
+            std::string type = ColumnText(schema.get(), 0);
+            std::string name = ColumnText(schema.get(), 1);
+            std::string table = ColumnText(schema.get(), 2);
+            if (sqlite3_strnicmp(name.c_str(), "sqlite_", 7) == 0) continue;
+            bool ourTable = type == "table" && sqlite3_stricmp(name.c_str(), "prefs") == 0;
+            bool ourIndex = type == "index" && sqlite3_stricmp(table.c_str(), "prefs") == 0;
+            if (!ourTable && !ourIndex) return Foreign("it holds the " + type + " '" + Shown(name) + "'");
+            hasTable = hasTable || ourTable;
+        }
+        if (rc != SQLITE_DONE) return Fail(rc);
+        return !hasTable || CheckColumns();
+    }
+
+    bool CheckColumns() {
+        Statement info(_db, "PRAGMA table_info(prefs)");
+        std::vector<std::string> columns;
+        int rc;
+        while ((rc = info.Step()) == SQLITE_ROW) columns.push_back(ColumnText(info.get(), 1));
+        if (rc != SQLITE_DONE) return Fail(rc);
+        bool ours = columns.size() == 2 && sqlite3_stricmp(columns[0].c_str(), "key") == 0 &&
+                    sqlite3_stricmp(columns[1].c_str(), "value") == 0;
+        if (ours) return true;
+        std::string list;
+        for (const auto& column : columns) list += (list.empty() ? "" : ", ") + Shown(column);
+        return Foreign("its prefs table has the columns " + list);
+    }
+
+    bool CheckIntegrity() {
+        Statement check(_db, "PRAGMA integrity_check");
+        int rc = check.Step();
+        if (rc != SQLITE_ROW) return Fail(rc);
+        std::string verdict = ColumnText(check.get(), 0);
+        if (verdict == "ok") return true;
+        _reason = "it is damaged (" + Shown(verdict) + ")";
+        return false;
+    }
+
+    bool ReadRows(SettingsValues& values) {
+        Statement select(_db, "SELECT key, value FROM prefs");
+        int rc;
+        while ((rc = select.Step()) == SQLITE_ROW) ReadRow(select.get(), values);
+        if (rc != SQLITE_DONE) {
+            values.clear();
+            return Fail(rc);
+        }
+        return true;
+    }
+
+    void ReadRow(sqlite3_stmt* row, SettingsValues& values) {
+        if (sqlite3_column_type(row, 0) != SQLITE_TEXT) {
+            const char* key = sqlite3_column_type(row, 0) == SQLITE_NULL ? "NULL" : "not text";
+            Log::Warning("[SettingsStore::Open] Skipped a row of '" + _file + "' whose key is " + key);
+            return;
+        }
+        std::string key = ColumnText(row, 0);
+        switch (sqlite3_column_type(row, 1)) {
+            case SQLITE_INTEGER: {
+                sqlite3_int64 number = sqlite3_column_int64(row, 1);
+                if (number < INT_MIN || number > INT_MAX)
+                    return Skip(
+                        key, "the whole number " + std::to_string(number) + ", beyond what a setting holds");
+                values.insert_or_assign(key, static_cast<int>(number));
+                return;
+            }
+            case SQLITE_FLOAT: {
+                double number = sqlite3_column_double(row, 1);
+                if (!std::isfinite(number) || std::fabs(number) > FLT_MAX)
+                    return Skip(key, "the number " + Number(number) + ", beyond what a setting holds");
+                values.insert_or_assign(key, static_cast<float>(number));
+                return;
+            }
+            case SQLITE_TEXT:
+                values.insert_or_assign(key, ColumnText(row, 1));
+                return;
+            case SQLITE_NULL:
+                return Skip(key, "NULL");
+            default:
+                return Skip(key, std::to_string(sqlite3_column_bytes(row, 1)) + " bytes of binary data");
+        }
+    }
+
+    static std::string Number(double number) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.9g", number);
+        return text;
+    }
+
+    void Skip(const std::string& key, const std::string& held) {
+        Log::Warning("[SettingsStore::Open] Skipped '" + Shown(key) + "' in '" + _file + "': it holds " +
+                     held + "; its default is used");
+    }
+
+    sqlite3* _db;
+    std::string _file;
+    std::string& _reason;
+};
+
+std::uint32_t BigEndian(const unsigned char* bytes, int count) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < count; ++i) value = value << 8 | bytes[i];
+    return value;
+}
+
+// SQLite reads a short or cut file as if the missing bytes were zeros, which can pass every check
+// it makes and turn into made-up rows; a sound file is whole pages, at least as many as its header
+// counts. (SQLite also takes some odd short files for empty databases.)
+bool CheckHeader(const std::filesystem::path& file, std::string& reason) {
+    static constexpr std::string_view kMagic("SQLite format 3\0", 16);
+    unsigned char header[100] = {};
+    std::ifstream in(file, std::ios::binary);
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    if (!in || std::string_view(reinterpret_cast<const char*>(header), kMagic.size()) != kMagic) {
+        reason = SettingsFileProblem(SQLITE_NOTADB, nullptr);
+        return false;
+    }
+    std::uint32_t pageSize = BigEndian(header + 16, 2);
+    if (pageSize == 1) pageSize = 65536;
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    // The page count is only kept up to date by writers that also set "version valid for"; while
+    // a write-ahead log is beside the file, a checkpoint cut off by a crash may have written the
+    // new count before the pages, which the log still holds.
+    std::filesystem::path log = file;
+    log += "-wal";
+    std::error_code noLog;
+    const std::uintmax_t logSize = std::filesystem::file_size(log, noLog);
+    const bool countIsValid =
+        BigEndian(header + 24, 4) == BigEndian(header + 92, 4) && (noLog || logSize == 0);
+    const std::uintmax_t counted = countIsValid ? std::uintmax_t(BigEndian(header + 28, 4)) * pageSize : 0;
+    if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0 || ec ||
+        size % pageSize != 0 || size < counted) {
+        reason = "it is cut short or damaged (" + std::to_string(size) + " bytes)";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string SettingsFileProblem(int sqliteCode, sqlite3* db) {
+    int primary = sqliteCode & 0xff;
+    if (primary == SQLITE_NOTADB) return "it is not a settings database";
+    if (primary == SQLITE_CORRUPT) return "it is damaged (" + std::string(sqlite3_errstr(sqliteCode)) + ")";
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return "it is locked by another process";
+    return db ? sqlite3_errmsg(db) : sqlite3_errstr(sqliteCode);
+}
+
+bool ReadSettingsFile(const std::filesystem::path& file, int busyTimeoutMs, SettingsValues& values,
+                      bool& hasTable, std::string& reason) {
+    if (!CheckHeader(file, reason)) return false;
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    bool ok = false;
+    if (rc != SQLITE_OK) {
+        reason = SettingsFileProblem(rc, db);
+    } else {
+        sqlite3_busy_timeout(db, busyTimeoutMs);
+        ok = FileReader(db, file, reason).Read(values, hasTable);
+    }
+    sqlite3_close(db);
+    return ok;
+}
+
+std::string DescribeSettingsValue(const SettingsValue& value) {
+    if (auto i = std::get_if<int>(&value)) return "the whole number " + std::to_string(*i);
+    if (auto f = std::get_if<float>(&value)) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.9g", static_cast<double>(*f));
+        std::string shown = text;
+        if (shown.find_first_of(".ein") == std::string::npos) shown += ".0";  // 9.0, not 9
+        return "the number " + shown;
+    }
+    return "the text '" + Shown(std::get<std::string>(value)) + "'";
+}
+
+}  // namespace zr::internal
