@@ -1,7 +1,9 @@
 #include "game/GameTypes.h"
 
+#include "game/bots/BotsTypes.h"
 #include "game/localization/LocalizationTypes.h"
 #include "game/match/MatchTypes.h"
+#include "game/match/combat/CombatTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/startup/StartupTypes.h"
 #include "game/ui/UiTypes.h"
@@ -16,6 +18,8 @@ void RegisterGameTypes() {
     RegisterLocalizationTypes();
     RegisterMatchTypes();
     RegisterGunTypes();
+    RegisterBotsTypes();
+    RegisterCombatTypes();
     RegisterUiTypes();
     RegisterServicesTypes();
 }

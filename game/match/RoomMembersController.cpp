@@ -39,6 +39,12 @@ RoomMember* RoomMembersController::Get(int id) const {
     return nullptr;
 }
 
+RoomMembersController::MemberPtr RoomMembersController::Find(int id) const {
+    for (const MemberPtr& member : _members)
+        if (member->Id == id) return member;
+    return nullptr;
+}
+
 bool RoomMembersController::IsAllies(int firstId, int secondId) const {
     const RoomMember* first = Get(firstId);
     const RoomMember* second = Get(secondId);

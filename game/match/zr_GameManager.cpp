@@ -84,9 +84,10 @@ Routine zr_GameManager::CountDownThenPlay(float seconds) {
 
 void zr_GameManager::StartPlaying() {
     SetState(MatchState::Playing);
+    _playStartTime = Engine::Current().time().time;
     MatchTimer* timer = _matchTimer.Get();
     if (!timer) return;
-    _timerFinished = timer->onFinish.Scoped([this] { FinishMatch(); });
+    _timerFinished = timer->onFinish.Scoped([this] { FinishMatch(MatchEndReason::Time); });
     const OfflineRoom* room = OfflineRoom::Current();
     timer->StartTimer(static_cast<float>(room ? room->CustomProperties.GetInt(OfflineRoomProperties::TimeKey)
                                               : OfflineRoomProperties::MatchTime()));
@@ -98,12 +99,35 @@ void zr_GameManager::SetState(MatchState state) {
     MatchStateChanged.Raise(state);
 }
 
-void zr_GameManager::FinishMatch() {
+void zr_GameManager::FinishMatch(MatchEndReason reason) {
     if (GameFinish) return;
     if (MatchTimer* timer = _matchTimer.Get()) timer->StopTimer();
     zr_EventHandler::CallRoundEnd();
+    zr_EventHandler::CallWinRound(_logic && _logic->IsLocalPlayerWinner());
     GameFinish = true;
+    if (_logic) _logic->OnMatchFinished();
+    zr_EventHandler::CallMatchEnded(EndData(reason));
     SetState(MatchState::Finishing);
+}
+
+double zr_GameManager::PlayedSeconds() const {
+    return _playStartTime < 0 ? 0.0 : Engine::Current().time().time - _playStartTime;
+}
+
+MatchEndData zr_GameManager::EndData(MatchEndReason reason) const {
+    MatchEndData data;
+    data.mode = _mode;
+    data.reason = reason;
+    data.localPlayerWon = _logic && _logic->IsLocalPlayerWinner();
+    data.finalText = _logic ? _logic->FinalText() : std::string();
+    data.playedSeconds = PlayedSeconds();
+    if (const OfflineRoom* room = OfflineRoom::Current()) {
+        const RoomProperties& player = room->LocalPlayer().CustomProperties;
+        data.kills = player.GetInt(OfflineRoomProperties::KillsKey);
+        data.deaths = player.GetInt(OfflineRoomProperties::DeathsKey);
+        data.score = player.GetInt(OfflineRoomProperties::ScoreKey);
+    }
+    return data;
 }
 
 zr::SpawnPointsManager* zr_GameManager::SpawnPointsManager() const {

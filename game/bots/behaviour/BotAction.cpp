@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "engine/assets/FieldReader.h"
 #include "engine/core/Random.h"
 #include "engine/core/TypeName.h"
 #include "game/bots/behaviour/BehaviourBlocks.h"

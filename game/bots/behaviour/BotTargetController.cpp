@@ -1,8 +1,7 @@
 #include "game/bots/behaviour/BotTargetController.h"
 
-#include <glm/geometric.hpp>
-
 #include "game/bots/BotController.h"
+#include "game/bots/BotMath.h"
 #include "game/bots/BotsManager.h"
 
 namespace zr {
@@ -30,9 +29,7 @@ void BotTargetController::Update() {
     GameObject* root = Target->Transform.Get();
     if (!root) return;
     const Transform& self = _botController->transform();
-    const glm::vec3 offset = root->transform().position() - self.position();
-    const float length = glm::length(offset);
-    const glm::vec3 direction = length > 1e-5f ? offset / length : glm::vec3(0.0f);
+    const glm::vec3 direction = botmath::SafeNormalize(root->transform().position() - self.position());
     Dot = glm::dot(direction, self.forward());
 }
 

@@ -1,0 +1,11 @@
+// Does nothing but serve its sub-actions: the bot stands (or strafes) where it is.
+#pragma once
+
+#include "game/bots/behaviour/BotAction.h"
+#include "game/bots/behaviour/Cloned.h"
+
+namespace zr {
+
+class Idle : public Cloned<Idle, BotAction> {};
+
+}  // namespace zr

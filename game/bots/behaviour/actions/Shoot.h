@@ -1,0 +1,16 @@
+// Fires at the target: the gun shoots and the body turns towards the aim point of the target it
+// had when the action started; its bullets fly at whatever the target is at each shot.
+#pragma once
+
+#include "game/bots/behaviour/BotAction.h"
+#include "game/bots/behaviour/Cloned.h"
+
+namespace zr {
+
+class Shoot : public Cloned<Shoot, BotAction> {
+public:
+    void Start() override;
+    void Stop() override;
+};
+
+}  // namespace zr

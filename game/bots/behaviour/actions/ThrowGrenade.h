@@ -1,0 +1,15 @@
+// Throws one grenade at the target (once per start) while turning towards it.
+#pragma once
+
+#include "game/bots/behaviour/BotAction.h"
+#include "game/bots/behaviour/Cloned.h"
+
+namespace zr {
+
+class ThrowGrenade : public Cloned<ThrowGrenade, BotAction> {
+public:
+    void Start() override;
+    void Stop() override;
+};
+
+}  // namespace zr

@@ -1,0 +1,24 @@
+// The bot's memory: a target out of sight for ForgetTargetTime (counted in this calculation's
+// intervals) is dropped.
+#pragma once
+
+#include "game/bots/behaviour/Calculation.h"
+#include "game/bots/behaviour/Cloned.h"
+
+namespace zr {
+
+class ForgetTarget : public Cloned<ForgetTarget, Calculation> {
+public:
+    void Init(BotsManager& botsManager, BotController& botController, BotBehaviourController& behaviourController,
+              BotTargetController& targetController, const BotBehaviourConfig& behaviourConfig) override;
+    void Dispose() override;
+
+protected:
+    void UpdateInner() override;
+
+private:
+    float _forgetTimer = 0;
+    BlockSubscription _set;
+};
+
+}  // namespace zr
