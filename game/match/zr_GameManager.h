@@ -103,6 +103,8 @@ public:
 
     // The clock that ends the match, for scenes built in code.
     void SetMatchTimer(MatchTimer* timer);
+    // Whether Start spawns the local player (scenes built in code may have bots only).
+    void SetSpawnPlayerOnStart(bool spawn) { _spawnPlayerOnStart = spawn; }
 
     // Fields: "spawnPlayerOnStart" (default true), "matchTimer" (path of a MatchTimer).
     void Deserialize(const FieldReader& in);
