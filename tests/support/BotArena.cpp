@@ -10,7 +10,10 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/world/MapNavigation.h"
 #include "game/GameTypes.h"
+#include "game/bots/BotController.h"
+#include "game/bots/behaviour/BotBehaviourSet.h"
 #include "game/match/BattleData.h"
+#include "game/match/RoomMembersController.h"
 #include "game/match/SpawnPointsManager.h"
 #include "game/match/combat/zr_FreeForAll.h"
 #include "game/match/combat/zr_TeamDeathMatch.h"
@@ -98,6 +101,43 @@ zr_GameManager* BotArena::Build(GameMode mode, Options options) {
     engine->EndBatch();
     Tick();
     return manager;
+}
+
+StubBotsManager* BotArena::UseStubBots() {
+    zr_GameManager::SetBotsManagerFactory([](zr_GameManager& gameManager, GameMode) {
+        auto made = std::make_shared<StubBotsManager>(gameManager);
+        return zr_GameManager::BotsManagerHandle{made, &made->Events, [made] { made->Dispose(); }};
+    });
+    manager->IsGameMode(manager->GetGameMode(), &_noRules);
+    RegisterGameTypes();  // the game's own factory again
+    stub = static_cast<StubBotsManager*>(manager->BotsManager());
+    return stub;
+}
+
+BotController* BotArena::SpawnBot(const glm::vec3& position, float yaw, Team team, bool isPlayerAlly,
+                                  std::shared_ptr<const BotBehaviourSet> set, const BotTier* tier) {
+    auto initData = std::make_shared<BotInitData>();
+    if (tier) {
+        initData->TierData = *tier;
+    } else {
+        initData->TierData.WeaponId = 8;
+        initData->TierData.Health = 100;
+    }
+    initData->BehaviourSet = set ? std::move(set) : std::make_shared<BotBehaviourSet>();
+    initData->RoomMember = stub->NewMember(team, isPlayerAlly);
+    GameObject* points = GameObject::Find("SpawnPoints");
+    initData->SpawnPoint = Point("BotPoint", points, position, yaw);
+    return stub->SpawnBot(initData, true);
+}
+
+std::shared_ptr<RoomMember> BotArena::AddMember(const glm::vec3& position, Team team, bool isBot) {
+    GameObject* body = GameObject::Create("Member");
+    body->transform().SetPosition(position);
+    auto member = std::make_shared<RoomMember>("Member" + std::to_string(_memberIds), team, _memberIds, isBot, false);
+    ++_memberIds;
+    member->UpdateAfterSpawn(body, body);
+    manager->RoomMembersController()->TryAdd(member);
+    return member;
 }
 
 }  // namespace zr::test

@@ -11,10 +11,14 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Handle.h"
+#include "game/bots/BotTier.h"
+#include "game/bots/BotsManager.h"
 #include "game/match/GameMode.h"
+#include "game/match/IGameModeLogic.h"
 #include "tests/support/TestEngine.h"
 
 namespace zr {
+class BotBehaviourSet;
 class GameObject;
 class MatchTimer;
 class zr_GameData;
@@ -22,6 +26,19 @@ class zr_GameManager;
 }  // namespace zr
 
 namespace zr::test {
+
+// A bots manager that makes no bots of its own: tests spawn the bots they need.
+class StubBotsManager : public BotsManager {
+public:
+    explicit StubBotsManager(zr_GameManager& gameManager) : BotsManager(gameManager, 0) {}
+    using BotsManager::NewMember;
+
+protected:
+    void LoadInitData() override {}
+    std::string GetTemplate(bool isPlayerAlly) const override {
+        return isPlayerAlly ? "Characters/Bot_Ally" : "Characters/Bot_Enemy";
+    }
+};
 
 class BotArena : public EngineTest {
 protected:
@@ -37,6 +54,15 @@ protected:
     zr_GameManager* Build(GameMode mode, Options options);
     zr_GameManager* Build(GameMode mode) { return Build(mode, Options{}); }
 
+    // Registers rules of no kind with a StubBotsManager for the match; returns the manager.
+    StubBotsManager* UseStubBots();
+    // A bot of `team` standing at `position` facing `yaw` degrees (0 is +z), with `set` (an empty
+    // set when null) and `tier` (the shipped tier 0 assault rifle when not given).
+    BotController* SpawnBot(const glm::vec3& position, float yaw, Team team, bool isPlayerAlly,
+                            std::shared_ptr<const BotBehaviourSet> set = nullptr, const BotTier* tier = nullptr);
+    // A plain participant (no bot behind it) at `position`, added to the room members.
+    std::shared_ptr<RoomMember> AddMember(const glm::vec3& position, Team team, bool isBot = true);
+
     // Wall and floor of the arena, for sight tests.
     static constexpr float kWallHalfWidth = 5.0f;
 
@@ -45,7 +71,14 @@ protected:
     MatchTimer* timer = nullptr;
     std::vector<GameObject*> commonPoints, teamOnePoints, teamTwoPoints;
 
+    StubBotsManager* stub = nullptr;
+
 private:
+    struct NoRules : IGameModeLogic {
+        void SetPoint(int, Team) override {}
+    };
+    NoRules _noRules;
+    int _memberIds = 500;
     GameObject* Point(const char* name, GameObject* parent, const glm::vec3& position, float yaw);
 };
 
