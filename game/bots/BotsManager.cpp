@@ -89,6 +89,8 @@ BotController* BotsManager::SpawnBot(const std::shared_ptr<BotInitData>& initDat
     }
     GameObject* object = prefab->Instantiate(position, rotation);
     BotController* bot = object ? object->GetComponent<BotController>() : nullptr;
+    // Bullets tell a shooter's own body by the object's name.
+    if (object) object->SetName(member.Name);
     if (!bot) {
         Log::Error("[BotsManager::SpawnBot] The template \"" + path + "\" has no BotController");
         if (object) Object::Destroy(object);

@@ -13,6 +13,7 @@ public:
 
     explicit CommandModeBotsManager(zr_GameManager& gameManager) : BotsManager(gameManager, SpawnDelay) {}
 
+    using BotsManager::SetBotKill;
     void SetBotKill(int killerId) override;
     void OnBotDeath(BotController& dead) override;
 

@@ -15,6 +15,7 @@ public:
 
     explicit SingleModeBotsManager(zr_GameManager& gameManager) : BotsManager(gameManager, SpawnDelay) {}
 
+    using BotsManager::SetBotKill;
     void SetBotKill(int killerId) override;
     void OnBotDeath(BotController& dead) override;
 

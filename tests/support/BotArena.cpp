@@ -103,12 +103,17 @@ zr_GameManager* BotArena::Build(GameMode mode, Options options) {
     return manager;
 }
 
+BotsManager* BotArena::RegisterNoRules() {
+    manager->IsGameMode(manager->GetGameMode(), &_noRules);
+    return manager->BotsManager();
+}
+
 StubBotsManager* BotArena::UseStubBots() {
     zr_GameManager::SetBotsManagerFactory([](zr_GameManager& gameManager, GameMode) {
         auto made = std::make_shared<StubBotsManager>(gameManager);
         return zr_GameManager::BotsManagerHandle{made, &made->Events, [made] { made->Dispose(); }};
     });
-    manager->IsGameMode(manager->GetGameMode(), &_noRules);
+    RegisterNoRules();
     RegisterGameTypes();  // the game's own factory again
     stub = static_cast<StubBotsManager*>(manager->BotsManager());
     return stub;

@@ -54,7 +54,9 @@ protected:
     zr_GameManager* Build(GameMode mode, Options options);
     zr_GameManager* Build(GameMode mode) { return Build(mode, Options{}); }
 
-    // Registers rules of no kind with a StubBotsManager for the match; returns the manager.
+    // Registers rules that score nothing, which makes the game's bots manager of the mode.
+    BotsManager* RegisterNoRules();
+    // The same with a StubBotsManager for the match.
     StubBotsManager* UseStubBots();
     // A bot of `team` standing at `position` facing `yaw` degrees (0 is +z), with `set` (an empty
     // set when null) and `tier` (the shipped tier 0 assault rifle when not given).
