@@ -48,6 +48,7 @@ void BotArena::SetUp() {
 
 void BotArena::TearDown() {
     manager = nullptr;
+    stub = nullptr;
     EngineTest::TearDown();
 }
 
@@ -62,6 +63,9 @@ GameObject* BotArena::Point(const char* name, GameObject* parent, const glm::vec
 zr_GameManager* BotArena::Build(GameMode mode, Options options) {
     BattleData::currentGameMode = mode;
     BattleData::currentMissionNumber = -1;
+    commonPoints.clear();
+    teamOnePoints.clear();
+    teamTwoPoints.clear();
     engine->BeginBatch();
     GameObject* map = GameObject::Create("Arena");
     Block("Floor", map, {0, -0.5f, 0}, {40, 1, 40}, Layers::Ground);
