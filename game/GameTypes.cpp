@@ -4,9 +4,12 @@
 #include "game/localization/LocalizationTypes.h"
 #include "game/match/MatchTypes.h"
 #include "game/match/combat/CombatTypes.h"
+#include "game/menus/MenusTypes.h"
+#include "game/profile/ProfileTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/startup/StartupTypes.h"
 #include "game/ui/UiTypes.h"
+#include "game/weapons/damage/DamageTypes.h"
 #include "game/weapons/gun/GunTypes.h"
 #include "kit/KitTypes.h"
 
@@ -18,10 +21,13 @@ void RegisterGameTypes() {
     RegisterLocalizationTypes();
     RegisterMatchTypes();
     RegisterGunTypes();
+    RegisterDamageTypes();
     RegisterBotsTypes();
     RegisterCombatTypes();
     RegisterUiTypes();
     RegisterServicesTypes();
+    RegisterProfileTypes();
+    RegisterMenusTypes();
 }
 
 }  // namespace zr

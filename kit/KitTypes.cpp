@@ -10,6 +10,7 @@
 #include "kit/pool/ObjectPool.h"
 #include "kit/pool/PoolReturn.h"
 #include "kit/projectile/Projectile.h"
+#include "kit/ragdoll/Ragdoll.h"
 #include "kit/timer/MatchTimer.h"
 #include "kit/weapons/Crosshair.h"
 #include "kit/weapons/WeaponAnimation.h"
@@ -28,6 +29,7 @@ void RegisterKitTypes() {
     ComponentRegistry::Register<ObjectPool>("ObjectPool");
     ComponentRegistry::Register<PoolReturn>("PoolReturn");
     ComponentRegistry::Register<Projectile>("Projectile");
+    ComponentRegistry::Register<Ragdoll>("Ragdoll");
     ComponentRegistry::Register<MatchTimer>("MatchTimer");
     ComponentRegistry::Register<Crosshair>("Crosshair");
     ComponentRegistry::Register<WeaponAnimation>("WeaponAnimation");

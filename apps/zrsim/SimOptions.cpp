@@ -33,6 +33,11 @@ const char* SimOptions::Usage() {
         "                      late answers of servers arrive (default 0)\n"
         "  --map-info N        load map N of the game data, build or load its navigation mesh and\n"
         "                      print its size, mesh and spawn points\n"
+        "  --menu SCRIPT       once the main menu is up, play the steps of SCRIPT (taps, waits, a\n"
+        "                      moved clock, store answers, match results, checks) and print the\n"
+        "                      profile after each\n"
+        "  --ads watched|skipped  every advertisement is watched to the end, or closed early\n"
+        "                      (default: none can be shown; watched with --menu)\n"
         "  --help              this text\n";
     return text.c_str();
 }
@@ -86,6 +91,16 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             options.mapInfo = static_cast<int>(index);
+        } else if (arg == "--menu") {
+            if (!value(v)) return std::nullopt;
+            options.menuScript = v;
+        } else if (arg == "--ads") {
+            if (!value(v)) return std::nullopt;
+            if (v != "watched" && v != "skipped") {
+                error = "--ads takes watched or skipped, not '" + v + "'";
+                return std::nullopt;
+            }
+            options.ads = v;
         } else if (arg == "--linger") {
             if (!value(v) || !ParseNumber(v, options.lingerSeconds)) {
                 error = "--linger takes a number of seconds above 0";
@@ -96,6 +111,7 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
             return std::nullopt;
         }
     }
+    if (!options.menuScript.empty() && options.ads.empty()) options.ads = "watched";
     return options;
 }
 

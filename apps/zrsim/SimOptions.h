@@ -21,6 +21,8 @@ struct SimOptions {
     float lingerSeconds = 0.0f;       // seconds to keep running after the stop point, paced to the wall clock
     float step = 1.0f / 60.0f;
     std::optional<int> mapInfo;       // --map-info N: report on map N instead of running the game
+    std::filesystem::path menuScript; // --menu SCRIPT: play these menu steps once the menu is up
+    std::string ads;                  // --ads watched|skipped: how advertisements end (menu runs: watched)
 
     // Parses argv; on a bad argument returns nothing and fills `error`. `--help` sets `help`.
     static std::optional<SimOptions> Parse(const std::vector<std::string>& args, std::string& error, bool& help);

@@ -1,8 +1,12 @@
 #include "apps/zrsim/SimRunner.h"
 
 #include <cstdio>
+#include <memory>
 
 #include "apps/common/GameSetup.h"
+#include "apps/zrsim/AndroidAdsStandIn.h"
+#include "apps/zrsim/MenuDriver.h"
+#include "apps/zrsim/MenuScript.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FramePacer.h"
 #include "engine/core/Log.h"
@@ -99,10 +103,24 @@ int SimRunner::Report(StartupEnd end) {
 }
 
 int SimRunner::Run() {
+    std::vector<MenuStep> menuSteps;
+    if (!_options.menuScript.empty()) {
+        std::string error;
+        auto steps = MenuScript::Load(_options.menuScript, error);
+        if (!steps) {
+            std::fprintf(stderr, "zrsim: %s\n", error.c_str());
+            return 2;
+        }
+        menuSteps = std::move(*steps);
+    }
     Log::EnableStderr(LogLevel::Info);
     _launched = WallClock::now();
+    // Made before the engine, so the Java side outlives everything that may still call it.
+    std::unique_ptr<AndroidAdsStandIn> ads;
+    if (!_options.ads.empty()) ads = std::make_unique<AndroidAdsStandIn>(_options.ads == "watched");
     Engine engine({.fixedDeltaTime = 0.02f, .seed = _options.seed});
     SetUp(engine);
+    if (ads) ads->Install();
     FramePacer pacer(engine, _options.step);
 
     if (!engine.scenes().LoadSceneNow("First")) {
@@ -113,7 +131,11 @@ int SimRunner::Run() {
     StartupEnd end = RunStartup(engine, pacer);
     if (end == StartupEnd::MainMenu && _options.lingerSeconds > 0) Linger(pacer);
     Prefs::Save();
-    return Report(end);
+    const int result = Report(end);
+    if (result != 0 || menuSteps.empty()) return result;
+    const int played = MenuDriver(engine, pacer, _options.step, ads.get()).Run(menuSteps);
+    Prefs::Save();
+    return played;
 }
 
 }  // namespace zr

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/DataAssets.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/internal/PrefabBuilder.h"
 #include "engine/core/Engine.h"
@@ -156,6 +157,7 @@ void Resources::InstallSceneSource(SceneManager& scenes) {
 }
 
 void Resources::ClearCache() {
+    DataAssets::ClearCache();
     auto& state = State();
     state.json.clear();
     state.missing.clear();

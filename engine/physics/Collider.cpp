@@ -35,6 +35,11 @@ void Collider::SetBounciness(float bounciness) {
     ShapeChanged();
 }
 
+void Collider::SetRollingFriction(float friction) {
+    _rollingFriction = std::clamp(friction, 0.0f, 1.0f);
+    ShapeChanged();
+}
+
 Rigidbody* Collider::attachedRigidbody() const {
     return _record && _record->owner ? _record->owner->rigidbody : nullptr;
 }
@@ -77,6 +82,7 @@ void Collider::DeserializeCommon(const FieldReader& in) {
     in.Read("isTrigger", _isTrigger);
     if (in.Read("friction", _friction)) _friction = std::clamp(_friction, 0.0f, 1.0f);
     if (in.Read("bounciness", _bounciness)) _bounciness = std::clamp(_bounciness, 0.0f, 1.0f);
+    if (in.Read("rollingFriction", _rollingFriction)) _rollingFriction = std::clamp(_rollingFriction, 0.0f, 1.0f);
 }
 
 }  // namespace zr

@@ -36,6 +36,10 @@ public:
     float bounciness() const { return _bounciness; }
     void SetFriction(float friction);
     void SetBounciness(float bounciness);
+    // Resistance to rolling and spinning in place, 0..1 (default 0): without it a sphere or a
+    // capsule lying on a floor rolls on for ever. A body takes it from its first collider.
+    float rollingFriction() const { return _rollingFriction; }
+    void SetRollingFriction(float friction);
 
     // The body this collider belongs to, or null for static geometry.
     Rigidbody* attachedRigidbody() const;
@@ -48,7 +52,7 @@ protected:
     void OnDisable() override;
     // Subclasses call this when a field that shapes the collider changes.
     void ShapeChanged();
-    // Reads center, isTrigger, friction and bounciness.
+    // Reads center, isTrigger, friction, bounciness and rollingFriction.
     void DeserializeCommon(const FieldReader& in);
 
 private:
@@ -64,6 +68,7 @@ private:
     bool _isTrigger = false;
     float _friction = 0.6f;
     float _bounciness = 0.0f;
+    float _rollingFriction = 0.0f;
     PhysicsWorld* _world = nullptr;
     physics_detail::ColliderRecord* _record = nullptr;
 };

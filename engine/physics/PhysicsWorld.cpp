@@ -67,5 +67,9 @@ int PhysicsWorld::colliderCount() const {
 int PhysicsWorld::bodyCount() const {
     return static_cast<int>(_impl->bodies.size());
 }
+int PhysicsWorld::jointCount() const {
+    _impl->Sync();
+    return _impl->world->getNumConstraints();
+}
 
 }  // namespace zr

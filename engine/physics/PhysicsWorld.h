@@ -56,12 +56,15 @@ public:
     std::vector<Penetration> CapsulePenetrations(const glm::vec3& point1, const glm::vec3& point2, float radius,
                                                  int layerMask, QueryTriggerInteraction triggers);
 
-    // Number of colliders and bodies registered (for tests and diagnostics).
+    // Number of colliders and bodies registered, and of joints holding now (for tests and
+    // diagnostics).
     int colliderCount() const;
     int bodyCount() const;
+    int jointCount() const;
 
 private:
     friend class Collider;
+    friend class Joint;
     friend class Rigidbody;
     physics_detail::WorldImpl& impl() { return *_impl; }
 

@@ -4,6 +4,7 @@
 
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/WorldImpl.h"
@@ -106,7 +107,24 @@ void Rigidbody::SetAngularVelocity(const glm::vec3& radiansPerSecond) {
 
 glm::vec3 Rigidbody::position() const {
     btRigidBody* b = Body();
-    return b ? ToGlm(b->getWorldTransform().getOrigin()) : transform().position();
+    return b ? ToGlm(physics_detail::ObjectPose(*_record, b->getWorldTransform()).getOrigin())
+             : transform().position();
+}
+
+glm::vec3 Rigidbody::centerOfMass() const {
+    Body();
+    return _record ? _record->centerOfMass : glm::vec3(0.0f);
+}
+
+glm::vec3 Rigidbody::worldCenterOfMass() const {
+    btRigidBody* b = Body();
+    return b ? ToGlm(b->getCenterOfMassPosition()) : transform().position() + transform().rotation() * centerOfMass();
+}
+
+void Rigidbody::SetShapeLayers(int mask) {
+    if (_shapeLayers == mask) return;
+    _shapeLayers = mask;
+    if (_record && _world) _world->impl().ShapeLayersChanged(*this);
 }
 
 glm::quat Rigidbody::rotation() const {
@@ -242,6 +260,7 @@ void Rigidbody::Deserialize(const FieldReader& in) {
         "collisionDetectionMode", _collisionMode,
         {{"Discrete", CollisionDetectionMode::Discrete}, {"Continuous", CollisionDetectionMode::Continuous}});
     in.Read("velocity", _velocity);
+    LayerMask::Read(in, "shapeLayers", _shapeLayers);
 }
 
 }  // namespace zr

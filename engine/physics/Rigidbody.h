@@ -1,7 +1,9 @@
 // A body moved by the physics simulation (dynamic) or by its transform (kinematic). Its shape is
-// the colliders of its object and of children that have no body of their own. The world steps
-// bodies at the fixed step and writes their pose back to the transform; moving the transform by
-// hand teleports the body. Angles are radians, masses kilograms, distances metres.
+// the colliders of its object and of children that have no body of their own, on the layers of
+// `shapeLayers`; its centre of mass is the middle of that shape. Colliders on other layers ride
+// along for rays and triggers only (the hit boxes on a ragdoll's bones). The world steps bodies at
+// the fixed step and writes their pose back to the transform; moving the transform by hand
+// teleports the body. Angles are radians, masses kilograms, distances metres.
 #pragma once
 
 #include <glm/gtc/quaternion.hpp>
@@ -40,6 +42,9 @@ public:
     void SetFreezeRotation(bool freeze);
     CollisionDetectionMode collisionDetectionMode() const { return _collisionMode; }
     void SetCollisionDetectionMode(CollisionDetectionMode mode);
+    // Layers whose colliders make the body's shape (a layer mask; default every layer).
+    int shapeLayers() const { return _shapeLayers; }
+    void SetShapeLayers(int mask);
 
     glm::vec3 velocity() const;
     void SetVelocity(const glm::vec3& metresPerSecond);
@@ -48,6 +53,9 @@ public:
     // Pose of the body as the simulation holds it.
     glm::vec3 position() const;
     glm::quat rotation() const;
+    // The centre of the body's shape, in its object's space (unscaled) and in the world.
+    glm::vec3 centerOfMass() const;
+    glm::vec3 worldCenterOfMass() const;
 
     void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
     void AddRelativeForce(const glm::vec3& localForce, ForceMode mode = ForceMode::Force);
@@ -89,6 +97,7 @@ private:
     float _angularDrag = 0.05f;
     bool _freezeRotation = false;
     CollisionDetectionMode _collisionMode = CollisionDetectionMode::Discrete;
+    int _shapeLayers = -1;
     // Velocities while the body is not simulated; handed to it when it is built.
     glm::vec3 _velocity{0.0f};
     glm::vec3 _angularVelocity{0.0f};

@@ -15,13 +15,17 @@ std::string_view ItemTypeName(ItemType type) {
     return "Unknown";
 }
 
+bool ReadItemType(const FieldReader& fields, std::string_view field, ItemType& out) {
+    return fields.ReadEnum(field, out,
+                           {{"Coins", ItemType::Coins},
+                            {"WeaponPart", ItemType::WeaponPart},
+                            {"Weapon", ItemType::Weapon},
+                            {"Armor", ItemType::Armor},
+                            {"MGL", ItemType::MGL}});
+}
+
 void RewardItem::Deserialize(const FieldReader& fields) {
-    fields.ReadEnum("type", type,
-                    {{"Coins", ItemType::Coins},
-                     {"WeaponPart", ItemType::WeaponPart},
-                     {"Weapon", ItemType::Weapon},
-                     {"Armor", ItemType::Armor},
-                     {"MGL", ItemType::MGL}});
+    ReadItemType(fields, "type", type);
     fields.Read("id", id);
     fields.Read("count", count);
 }

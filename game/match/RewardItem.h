@@ -12,6 +12,8 @@ enum class ItemType { Coins = 0, WeaponPart = 1, Weapon = 2, Armor = 3, MGL = 4 
 
 // "Coins", "WeaponPart", ... (also the localisation keys of the kinds).
 std::string_view ItemTypeName(ItemType type);
+// A kind written by name or number in a data file.
+bool ReadItemType(const FieldReader& fields, std::string_view field, ItemType& out);
 
 struct RewardItem {
     ItemType type = ItemType::Coins;

@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/StaticState.h"
 #include "game/config/ConfigWeb.h"
+#include "game/match/BattleData.h"
 #include "game/match/zr_GameData.h"
 #include "game/storage/RoutineContainer.h"
 #include "game/storage/Singleton.h"
@@ -20,7 +21,8 @@ std::function<bool()>& MatchResultQuery() {
 }
 
 bool LastMatchHasResult() {
-    return MatchResultQuery() && MatchResultQuery()();
+    if (MatchResultQuery()) return MatchResultQuery()();
+    return BattleData::matchResult != BattleData::MatchResult::None;
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ public:
     int WatchedAdsCount() const { return _watchedAdsCount; }
     bool IsWaiting() const { return _process.IsRunning(); }
 
-    // Whether the last match produced a result (its result is not none). The battle record
-    // installs it; without one no match has finished.
+    // Whether the last match produced a result; without a query installed (tests do), the
+    // battle record's result is not none.
     static void SetMatchResultQuery(std::function<bool()> hasMatchResult);
 
 private:

@@ -1,6 +1,7 @@
 #include "game/ui/BaseWindow.h"
 
 #include "engine/assets/FieldReader.h"
+#include "engine/ui/Button.h"
 #include "game/ui/WindowManager.h"
 
 namespace zr {
@@ -14,6 +15,7 @@ void BaseWindow::SetIsVisible(bool visible) {
 void BaseWindow::Create() {
     if (_created) return;
     _created = true;
+    if (_closeButton) _closeTap = _closeButton->onClick.Scoped([this] { Hide(); });
     OnCreate();
 }
 
@@ -33,6 +35,7 @@ void BaseWindow::ReadBaseWindow(const FieldReader& in) {
     in.Read("IsCanHideWindow", IsCanHideWindow);
     in.Read("IsBackButtonEnabled", IsBackButtonEnabled);
     in.Ref("windowContent", windowContent);
+    in.Ref("_closeButton", _closeButton);
 }
 
 }  // namespace zr

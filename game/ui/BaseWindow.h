@@ -7,11 +7,13 @@
 #include <any>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 
 namespace zr {
 
+class Button;
 class FieldReader;
 
 class BaseWindow : public Component {
@@ -37,6 +39,8 @@ public:
     virtual void Hide();
     virtual void OnShow(const std::any& windowData) { (void)windowData; }
     virtual void OnHide() {}
+    // An overlay (a question, the rate request) leaves the window below it visible.
+    virtual bool IsOverlayWindow() const { return false; }
 
     void Deserialize(const FieldReader& in);
 
@@ -44,12 +48,15 @@ protected:
     // The creation step: once, before the first show.
     virtual void OnCreate() {}
     void Awake() override;
-    // Reads the base fields; derived windows call it from their Deserialize.
+    // Reads the base fields; derived windows call it from their Deserialize. "_closeButton",
+    // when given, hides the window when tapped.
     void ReadBaseWindow(const FieldReader& in);
 
 private:
     bool _isVisible = false;
     bool _created = false;
+    Handle<Button> _closeButton;
+    Subscription _closeTap;
 };
 
 }  // namespace zr

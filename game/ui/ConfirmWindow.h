@@ -36,6 +36,7 @@ public:
     void ShowWindow();
 
     void OnShow(const std::any& windowData) override;
+    bool IsOverlayWindow() const override { return true; }
 
     // What a tap on the buttons does.
     void OnYesClick();

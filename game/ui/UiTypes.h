@@ -1,5 +1,5 @@
-// Makes the menu's component types (windows, the window manager, the banner, the news shower)
-// known to prefabs and scenes by name.
+// Makes the menu core's component types (windows, the window manager, the banner, the news shower,
+// the reward popup and the shared widgets) known to prefabs and scenes by name.
 #pragma once
 
 namespace zr {

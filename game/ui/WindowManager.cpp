@@ -13,14 +13,12 @@
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "game/config/RateUsData.h"
-#include "game/ui/ConfirmWindow.h"
 
 namespace zr {
 namespace {
 
 constexpr std::string_view kMenuScene = "MainMenu";
 constexpr std::string_view kMenuWindow = "MainMenu";
-constexpr std::string_view kRateWindow = "RateWindow";
 
 struct ManagerState {
     Handle<WindowManager> instance;
@@ -125,12 +123,6 @@ BaseWindow* WindowManager::TopWindow() const {
     return nullptr;
 }
 
-bool WindowManager::IsOverlay(const BaseWindow& window) {
-    if (dynamic_cast<const ConfirmWindow*>(&window)) return true;
-    // The rate window comes with the rest of the menu; it is known here by its name.
-    return window.TypeName() == kRateWindow;
-}
-
 BaseWindow* WindowManager::ShowWindow(const std::type_info& windowType, const WindowShowSettings* settings) {
     BaseWindow* window = GetWindowByType(windowType);
     const std::string where = "  at WindowManager::ShowWindow";
@@ -143,7 +135,7 @@ BaseWindow* WindowManager::ShowWindow(const std::type_info& windowType, const Wi
         return nullptr;
     }
     if (!settings) settings = &WindowShowSettings::settingsDefault();
-    if (BaseWindow* top = TopWindow(); top && !IsOverlay(*window)) top->SetIsVisible(false);
+    if (BaseWindow* top = TopWindow(); top && !window->IsOverlayWindow()) top->SetIsVisible(false);
 
     _shownWindows.emplace_back(window);
     ++_shownWindowsCount;

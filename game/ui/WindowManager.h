@@ -82,8 +82,6 @@ protected:
 private:
     void CreateWindows();
     void CreateWindow(const std::string& templatePath, Transform& container);
-    // Confirmation and rate windows leave the window below them visible.
-    static bool IsOverlay(const BaseWindow& window);
     BaseWindow* FindByTypeName(std::string_view typeName) const;
     void HandleBackKey();
     void PlayClick();

@@ -29,9 +29,42 @@ def box(size, centre):
 
 SKIN, CLOTH = [0.85, 0.68, 0.55, 1], [0.3, 0.36, 0.28, 1]
 
-def body_skeleton(hit_tag, hit_layer, hit=True):
+# The player's body falls as a ragdoll: a rigid body per bone (kinematic while the body is
+# animated), its shape a child on the Ragdoll layer so the hit boxes stay on the bones for rays, and
+# a joint to the bone above with the range a human joint has. Masses add up to about 72 kg.
+RAGDOLL_LAYER = 12
+HIPS, SPINE = "Hips", "Hips/Spine"
+UPPER_ARM = "Hips/Spine/Chest/%sShoulder/%sUpperArm"
+UPPER_LEG = "Hips/%sUpperLeg"
+
+def ragdoll_body(mass):
+    return {"type": "Rigidbody", "mass": mass, "isKinematic": True, "shapeLayers": ["Ragdoll"],
+            "angularDrag": 1.5, "collisionDetectionMode": "Continuous"}
+
+def ragdoll_shape(bone_name, collider):
+    # Rolling friction lets round limbs come to a stop instead of rolling on for ever.
+    return {"name": bone_name + "_Ragdoll", "layer": RAGDOLL_LAYER,
+            "components": [dict(collider, rollingFriction=0.05)]}
+
+def cone(connected, axis, swing_axis, swing1, swing2, twist, anchor=(0, 0, 0)):
+    return {"type": "ConeTwistJoint", "connectedBody": connected, "anchor": list(anchor), "axis": axis,
+            "swingAxis": swing_axis, "swingLimit1": swing1, "swingLimit2": swing2, "twistLimit": twist}
+
+def hinge(connected, axis, low, high):
+    return {"type": "HingeJoint", "connectedBody": connected, "anchor": [0, 0, 0], "axis": axis,
+            "useLimits": True, "minAngle": low, "maxAngle": high}
+
+def ragdoll_bone(node, mass, shape, joint=None):
+    node.setdefault("components", []).append(ragdoll_body(mass))
+    if joint: node["components"].append(joint)
+    node.setdefault("children", []).insert(0, ragdoll_shape(node["name"], shape))
+    return node
+
+def body_skeleton(hit_tag, hit_layer, hit=True, ragdoll=False):
     # A 1.8 m humanoid standing at the origin, facing +z; arms held out to the sides.
     def hb(c): return (c, hit_tag, hit_layer) if hit else (None, None, None)
+    def rd(node, *args):
+        return ragdoll_bone(node, *args) if ragdoll else node
     def arm(side):
         s = -1 if side == "Left" else 1
         c_up, t, l = hb(capsule(0, 0.3, 0.06, [s * 0.14, 0, 0]))
@@ -39,8 +72,15 @@ def body_skeleton(hit_tag, hit_layer, hit=True):
         hand = bone(side + "Hand", [s * 0.26, 0, 0])
         lower = bone(side + "LowerArm", [s * 0.28, 0, 0], [hand], c_lo, t, l,
                      [mesh(side + "LowerArm_Mesh", "Capsule", [s * 0.13, 0, 0], [0.1, 0.14, 0.1], CLOTH)])
+        # The elbow bends the hand forwards (+z) only; the forearm carries the hand.
+        lower = rd(lower, 2.0, capsule(0, 0.36, 0.05, [s * 0.17, 0, 0]),
+                   hinge(UPPER_ARM % (side, side), [0, -s, 0], 0, 145))
         upper = bone(side + "UpperArm", [s * 0.12, 0, 0], [lower], c_up, t, l,
                      [mesh(side + "UpperArm_Mesh", "Capsule", [s * 0.14, 0, 0], [0.12, 0.15, 0.12], CLOTH)])
+        # The shoulder: 70 degrees forwards and back, 60 up and down (so a raised arm clears the
+        # head), 45 of twist.
+        upper = rd(upper, 2.5, capsule(0, 0.28, 0.055, [s * 0.14, 0, 0]),
+                   cone(SPINE, [s, 0, 0], [0, 1, 0], 70, 60, 45))
         return bone(side + "Shoulder", [s * 0.08, 0.18, 0], [upper])
     def leg(side):
         s = -1 if side == "Left" else 1
@@ -49,16 +89,26 @@ def body_skeleton(hit_tag, hit_layer, hit=True):
         foot = bone(side + "Foot", [0, -0.43, 0.02])
         lower = bone(side + "LowerLeg", [0, -0.45, 0], [foot], c_lo, t, l,
                      [mesh(side + "LowerLeg_Mesh", "Capsule", [0, -0.22, 0], [0.14, 0.225, 0.14], CLOTH)])
-        return bone(side + "UpperLeg", [s * 0.1, -0.05, 0], [lower], c_up, t, l,
-                    [mesh(side + "UpperLeg_Mesh", "Capsule", [0, -0.22, 0], [0.16, 0.225, 0.16], CLOTH)])
+        # The knee bends the foot backwards (-z) only.
+        lower = rd(lower, 5.0, capsule(1, 0.44, 0.065, [0, -0.22, 0]), hinge(UPPER_LEG % side, [1, 0, 0], 0, 140))
+        upper = bone(side + "UpperLeg", [s * 0.1, -0.05, 0], [lower], c_up, t, l,
+                     [mesh(side + "UpperLeg_Mesh", "Capsule", [0, -0.22, 0], [0.16, 0.225, 0.16], CLOTH)])
+        # The hip: 50 degrees forwards and back, 30 out to the side, 20 of twist.
+        return rd(upper, 8.0, capsule(1, 0.42, 0.075, [0, -0.22, 0]), cone(HIPS, [0, -1, 0], [1, 0, 0], 50, 30, 20))
     c_head, t, l = hb(box([0.24, 0.28, 0.26], [0, 0.1, 0]))
     head = bone("Head", [0, 0.1, 0], [], c_head, t, l, [mesh("Head_Mesh", "Sphere", [0, 0.1, 0], [0.22, 0.26, 0.24], SKIN)])
+    # The neck, at the Neck bone below the head: 40 degrees of nod, 20 of tilt, 50 of turn.
+    head = rd(head, 5.0, {"type": "SphereCollider", "radius": 0.11, "center": [0, 0.1, 0]},
+              cone(SPINE, [0, 1, 0], [1, 0, 0], 40, 20, 50, anchor=(0, -0.1, 0)))
     neck = bone("Neck", [0, 0.22, 0], [head])
     chest = bone("Chest", [0, 0.25, 0], [neck, arm("Left"), arm("Right")])
     c_spine, t, l = hb(box([0.38, 0.5, 0.24], [0, 0.22, 0]))
     spine = bone("Spine", [0, 0.1, 0], [chest], c_spine, t, l,
                  [mesh("Torso_Mesh", "Cube", [0, 0.22, 0], [0.36, 0.5, 0.22], CLOTH)])
-    return bone("Hips", [0, 0.95, 0], [leg("Left"), leg("Right"), spine])
+    # The spine and chest bend as one: 30 degrees forwards and back, 20 to the side, 20 of twist.
+    spine = rd(spine, 20.0, box([0.34, 0.46, 0.2], [0, 0.24, 0]), cone(HIPS, [0, 1, 0], [1, 0, 0], 30, 20, 20))
+    hips = bone("Hips", [0, 0.95, 0], [leg("Left"), leg("Right"), spine])
+    return rd(hips, 11.0, box([0.3, 0.2, 0.2], [0, -0.02, 0]))
 
 def controller(states, hands=True):
     layers = [{"name": "Base Layer", "states": [{"name": s, "clip": s} for s in states]}]
@@ -71,7 +121,8 @@ write("Characters/Bot/Bot_Controller.json", controller(["Idle", "Fire", "Reload"
 
 ANIM1 = {"type": "Animator", "controller": "Characters/Character_1/Character_1_Controller"}
 write("Characters/Character_1/Body/Character_1_Body.json",
-      {"name": "Character_1_Body", "components": [ANIM1], "children": [body_skeleton("BodyPart", 8)]})
+      {"name": "Character_1_Body", "components": [ANIM1, {"type": "Ragdoll"}],
+       "children": [body_skeleton("BodyPart", 8, ragdoll=True)]})
 
 def fp_arm(side):
     s = -1 if side == "Left" else 1

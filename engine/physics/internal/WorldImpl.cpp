@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/internal/BulletMath.h"
@@ -22,11 +23,6 @@ btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b)
 
 // Building this many static objects at once rebalances the broadphase tree.
 constexpr int kRebalanceAfter = 32;
-
-btTransform ColliderPose(const Collider& collider) {
-    const Transform& t = collider.transform();
-    return btTransform(ToBt(t.rotation()), ToBt(t.TransformPoint(collider.center())));
-}
 
 // Decides which pairs the broadphase hands to the narrowphase: the layer matrix (both ways),
 // never two parts of one body, and never two things that physics does not move, unless one is
@@ -54,6 +50,15 @@ private:
 
 }  // namespace
 
+btTransform ColliderPose(const Collider& collider) {
+    const Transform& t = collider.transform();
+    return btTransform(ToBt(t.rotation()), ToBt(t.TransformPoint(collider.center())));
+}
+
+btTransform BodyPose(const BodyRecord& body) {
+    return BodyPose(body, PoseOf(body.rigidbody->transform()));
+}
+
 WorldImpl::WorldImpl()
     : filter(std::make_unique<PairFilter>(*this)),
       configuration(std::make_unique<btDefaultCollisionConfiguration>()),
@@ -74,7 +79,11 @@ WorldImpl::WorldImpl()
 }
 
 WorldImpl::~WorldImpl() {
-    // Bullet objects leave the world before they are deleted.
+    // Bullet objects leave the world before they are deleted; constraints before their bodies.
+    for (auto& joint : joints) {
+        DropConstraint(*joint);
+        joint->joint->_record = nullptr;
+    }
     for (auto& body : bodies) {
         RemoveFromWorld(*body);
         body->rigidbody->_record = nullptr;
@@ -192,16 +201,32 @@ void WorldImpl::BodyChanged(Rigidbody& rigidbody) {
     structureDirty = true;
 }
 
+void WorldImpl::ShapeLayersChanged(Rigidbody& rigidbody) {
+    if (!rigidbody._record) return;
+    auto owned = rigidbody._record->colliders;
+    for (ColliderRecord* record : owned) {
+        Detach(*record);
+        Attach(*record);
+    }
+    BodyChanged(rigidbody);
+}
+
 void WorldImpl::MarkAllDirty() {
     for (auto& record : colliders) record->dirty = true;
     for (auto& body : bodies) body->dirty = true;
     structureDirty = true;
 }
 
+bool WorldImpl::BelongsInCompound(const ColliderRecord& record) const {
+    const Collider& collider = *record.collider;
+    if (!record.owner || collider.isTrigger() || collider.IsConcave()) return false;
+    return LayerMask(record.owner->rigidbody->shapeLayers()).Contains(collider.gameObject().layer() & 31);
+}
+
 void WorldImpl::Attach(ColliderRecord& record) {
     Collider& collider = *record.collider;
     record.owner = FindOwner(collider);
-    record.inCompound = record.owner && !collider.isTrigger() && !collider.IsConcave();
+    record.inCompound = BelongsInCompound(record);
     if (record.owner) {
         record.owner->colliders.push_back(&record);
         if (record.inCompound) record.owner->dirty = true;
@@ -238,133 +263,16 @@ void WorldImpl::RemoveObject(ColliderRecord& record) {
 
 void WorldImpl::RemoveFromWorld(BodyRecord& body) {
     if (!body.inWorld) return;
+    DropConstraintsOf(body);
     world->removeRigidBody(body.body.get());
     body.inWorld = false;
-}
-
-// --- building ---------------------------------------------------------------------------
-
-void WorldImpl::BuildFollower(ColliderRecord& record, std::uint64_t stamp) {
-    RemoveObject(record);
-    Collider& collider = *record.collider;
-    record.builtScale = AbsScale(collider.transform());
-    record.shape.reset(collider.CreateShape(record.builtScale));
-    record.layer = collider.gameObject().layer() & 31;
-    record.trigger = collider.isTrigger();
-    record.syncedAt = stamp;
-    record.dirty = false;
-    if (!record.shape) return;
-    auto object = std::make_unique<btCollisionObject>();
-    object->setCollisionShape(record.shape.get());
-    object->setWorldTransform(ColliderPose(collider));
-    int flags = btCollisionObject::CF_STATIC_OBJECT;
-    if (record.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    object->setCollisionFlags(flags);
-    object->setFriction(collider.friction());
-    object->setRestitution(collider.bounciness());
-    object->setUserPointer(&record);
-    object->setUserIndex(kColliderObject);
-    // Static geometry never wakes anything by itself.
-    object->setActivationState(ISLAND_SLEEPING);
-    world->addCollisionObject(object.get(), GroupOf(record.layer), MaskOf(record.layer));
-    record.object = std::move(object);
-}
-
-void WorldImpl::RebuildBody(BodyRecord& body, std::uint64_t stamp) {
-    RemoveFromWorld(body);
-    Rigidbody& rigidbody = *body.rigidbody;
-    const btTransform bodyPose = PoseOf(rigidbody.transform());
-    const btTransform toBody = bodyPose.inverse();
-    auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(body.colliders.size()));
-    body.children.clear();
-    int group = 0, mask = 0;
-    for (ColliderRecord* record : body.colliders) {
-        if (!record->inCompound) continue;
-        Collider& collider = *record->collider;
-        glm::vec3 scale = AbsScale(collider.transform());
-        if (!record->shape || record->dirty || scale != record->builtScale) {
-            record->shape.reset(collider.CreateShape(scale));
-            record->builtScale = scale;
-        }
-        record->dirty = false;
-        record->syncedAt = stamp;
-        record->layer = collider.gameObject().layer() & 31;
-        record->childIndex = -1;
-        if (!record->shape) continue;
-        compound->addChildShape(toBody * ColliderPose(collider), record->shape.get());
-        record->childIndex = static_cast<int>(body.children.size());
-        body.children.push_back(record);
-        group |= GroupOf(record->layer);
-        mask |= MaskOf(record->layer);
-    }
-    if (body.body) body.body->setCollisionShape(compound.get());
-    body.compound = std::move(compound);
-    body.dirty = false;
-    body.syncedAt = stamp;
-    if (body.children.empty()) return;  // nothing solid: the body waits for a collider
-
-    btScalar mass = rigidbody.isKinematic() ? btScalar(0) : btScalar(rigidbody.mass());
-    btVector3 inertia(0, 0, 0);
-    if (mass > 0) body.compound->calculateLocalInertia(mass, inertia);
-    if (!body.body)
-        CreateBulletBody(body, mass, inertia);
-    else
-        body.body->setMassProps(mass, inertia);
-    ApplyBodySettings(body);
-    body.body->setWorldTransform(bodyPose);
-    body.body->setInterpolationWorldTransform(bodyPose);
-    body.body->updateInertiaTensor();
-    world->addRigidBody(body.body.get(), group, mask);
-    body.inWorld = true;
-    if (rigidbody.isKinematic())
-        body.body->forceActivationState(DISABLE_DEACTIVATION);
-    else
-        body.body->forceActivationState(ACTIVE_TAG);
-}
-
-void WorldImpl::CreateBulletBody(BodyRecord& body, btScalar mass, const btVector3& inertia) {
-    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, body.compound.get(), inertia);
-    body.body = std::make_unique<btRigidBody>(info);
-    body.body->setUserPointer(&body);
-    body.body->setUserIndex(kBodyObject);
-    body.body->setLinearVelocity(ToBt(body.rigidbody->_velocity));
-    body.body->setAngularVelocity(ToBt(body.rigidbody->_angularVelocity));
-}
-
-void WorldImpl::ApplyBodySettings(BodyRecord& body) {
-    Rigidbody& rigidbody = *body.rigidbody;
-    btRigidBody& b = *body.body;
-    int flags = b.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
-    if (rigidbody.isKinematic()) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
-    b.setCollisionFlags(flags);
-    if (rigidbody.useGravity() && !rigidbody.isKinematic()) {
-        b.setFlags(b.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
-        b.setGravity(world->getGravity());
-    } else {
-        b.setFlags(b.getFlags() | BT_DISABLE_WORLD_GRAVITY);
-        b.setGravity(btVector3(0, 0, 0));
-    }
-    b.setDamping(0, 0);  // drag is applied by us, the way game designers tune it
-    b.setAngularFactor(rigidbody.freezeRotation() ? 0 : 1);
-    const Collider& first = *body.children.front()->collider;
-    b.setFriction(first.friction());
-    b.setRestitution(first.bounciness());
-    if (rigidbody.collisionDetectionMode() == CollisionDetectionMode::Continuous) {
-        btVector3 centre;
-        btScalar radius = 0;
-        body.compound->getBoundingSphere(centre, radius);
-        b.setCcdMotionThreshold(radius * btScalar(0.5));
-        b.setCcdSweptSphereRadius(radius * btScalar(0.5));
-    } else {
-        b.setCcdMotionThreshold(0);
-    }
 }
 
 // --- syncing ----------------------------------------------------------------------------
 
 void WorldImpl::Sync() {
     const std::uint64_t stamp = Transform::LatestChangeStamp();
-    if (!structureDirty && stamp == syncedStamp) return;
+    if (!structureDirty && !jointsDirty && stamp == syncedStamp) return;
     if (structureDirty) RebuildDirty(stamp);
     for (auto& record : colliders)
         if (record->object && record->collider->transform().ChangedSince(record->syncedAt))
@@ -372,6 +280,7 @@ void WorldImpl::Sync() {
     for (auto& body : bodies)
         if (body->inWorld) SyncBody(*body, stamp);
     syncedStamp = stamp;
+    if (jointsDirty) BuildJoints();
 }
 
 void WorldImpl::RebuildDirty(std::uint64_t stamp) {
@@ -409,7 +318,7 @@ void WorldImpl::SyncBody(BodyRecord& body, std::uint64_t stamp) {
     bool moved = false;
     if (rigidbody.transform().ChangedSince(body.syncedAt)) {
         // Moving a body's transform by hand is a teleport: no velocity comes of it.
-        btTransform pose = PoseOf(rigidbody.transform());
+        btTransform pose = BodyPose(body);
         b.setWorldTransform(pose);
         b.setInterpolationWorldTransform(pose);
         if (!rigidbody.isKinematic()) b.activate(true);
@@ -435,6 +344,12 @@ void WorldImpl::SyncBody(BodyRecord& body, std::uint64_t stamp) {
 
 void WorldImpl::RefreshLayers() {
     for (auto& record : colliders) {
+        if (record->owner && BelongsInCompound(*record) != record->inCompound) {
+            // A layer change moved it into or out of its body's shape.
+            Detach(*record);
+            Attach(*record);
+            continue;
+        }
         if (record->dirty || (record->collider->gameObject().layer() & 31) == record->layer) continue;
         if (record->inCompound) {
             if (record->owner) record->owner->dirty = true;

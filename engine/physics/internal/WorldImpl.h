@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/internal/BulletMath.h"
 
 namespace zr {
 class Collider;
+class Joint;
 class Rigidbody;
 }  // namespace zr
 
@@ -48,6 +50,9 @@ struct BodyRecord {
     std::vector<ColliderRecord*> children;   // compound members, by child index
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
+    // Where the Bullet body sits in the object's pose frame: the centre of its shapes, so gravity
+    // and pushes turn a limb about its joint rather than about the bone's origin.
+    glm::vec3 centerOfMass{0.0f};
     bool inWorld = false;
     bool dirty = true;
     std::uint64_t syncedAt = 0;
@@ -55,6 +60,28 @@ struct BodyRecord {
     bool hasMoveRotation = false;
     glm::vec3 movePosition{0.0f};
     glm::quat moveRotation{1.0f, 0.0f, 0.0f, 0.0f};
+};
+
+// Where a collider's shape sits in the world: its object's pose moved by its centre.
+btTransform ColliderPose(const Collider& collider);
+
+// Bullet's pose of a body from its object's pose, and back: they differ by the centre of mass.
+btTransform BodyPose(const BodyRecord& body);
+inline btTransform BodyPose(const BodyRecord& body, const btTransform& objectPose) {
+    return objectPose * btTransform(btQuaternion::getIdentity(), ToBt(body.centerOfMass));
+}
+inline btTransform ObjectPose(const BodyRecord& body, const btTransform& bodyPose) {
+    return bodyPose * btTransform(btQuaternion::getIdentity(), -ToBt(body.centerOfMass));
+}
+
+// A joint's constraint as Bullet holds it, and the bodies it was built on (while it exists).
+struct JointRecord {
+    Joint* joint = nullptr;
+    BodyRecord* a = nullptr;
+    BodyRecord* b = nullptr;  // null: held to the world
+    std::unique_ptr<btTypedConstraint> constraint;
+    bool dirty = true;
+    bool warned = false;
 };
 
 // A pair of colliders touching after a step, by record id (lower id first).
@@ -81,6 +108,11 @@ struct WorldImpl {
     void AddBody(Rigidbody& rigidbody);
     void RemoveBody(Rigidbody& rigidbody);
     void BodyChanged(Rigidbody& rigidbody);
+    // The body's shape layers changed: its colliders are sorted into shape and riders again.
+    void ShapeLayersChanged(Rigidbody& rigidbody);
+    void AddJoint(Joint& joint);
+    void RemoveJoint(Joint& joint);
+    void JointChanged(Joint& joint);
 
     // Brings Bullet up to date with the scene: rebuilds what changed, moves what moved.
     void Sync();
@@ -112,10 +144,12 @@ struct WorldImpl {
 
     std::vector<std::unique_ptr<ColliderRecord>> colliders;
     std::vector<std::unique_ptr<BodyRecord>> bodies;
+    std::vector<std::unique_ptr<JointRecord>> joints;
     std::unordered_map<std::uint64_t, ColliderRecord*> byId;
     std::uint64_t nextId = 1;
     std::uint64_t syncedStamp = 0;
     bool structureDirty = false;
+    bool jointsDirty = false;
     bool hitTriggers = true;
     std::array<std::uint32_t, 32> matrix{};
     std::vector<ContactKey> touching;  // sorted; pairs touching after the last step
@@ -127,6 +161,7 @@ private:
     void Detach(ColliderRecord& record);
     void RemoveObject(ColliderRecord& record);
     void RemoveFromWorld(BodyRecord& body);
+    // Building (WorldBuild.cpp).
     void BuildFollower(ColliderRecord& record, std::uint64_t stamp);
     void RebuildBody(BodyRecord& body, std::uint64_t stamp);
     void CreateBulletBody(BodyRecord& body, btScalar mass, const btVector3& inertia);
@@ -135,6 +170,15 @@ private:
     void SyncBody(BodyRecord& body, std::uint64_t stamp);
     void RebuildDirty(std::uint64_t stamp);
     void RefreshLayers();
+    bool BelongsInCompound(const ColliderRecord& record) const;
+
+    // Joint passes (WorldJoints.cpp).
+    JointRecord* RecordOf(Joint& joint) const;
+    void BuildJoints();
+    void BuildJoint(JointRecord& record);
+    void DropConstraint(JointRecord& record);
+    // A body leaving the world takes its constraints with it: Bullet keeps references to both.
+    void DropConstraintsOf(BodyRecord& body);
 
     // Step passes (WorldStep.cpp).
     void ApplyMoves();

@@ -28,9 +28,10 @@ void WorldImpl::ApplyMoves() {
             continue;
         }
         btRigidBody& b = *body->body;
-        btTransform pose = b.getWorldTransform();
-        if (body->hasMovePosition) pose.setOrigin(ToBt(body->movePosition));
-        if (body->hasMoveRotation) pose.setRotation(ToBt(body->moveRotation));
+        btTransform objectPose = ObjectPose(*body, b.getWorldTransform());
+        if (body->hasMovePosition) objectPose.setOrigin(ToBt(body->movePosition));
+        if (body->hasMoveRotation) objectPose.setRotation(ToBt(body->moveRotation));
+        const btTransform pose = BodyPose(*body, objectPose);
         b.setWorldTransform(pose);
         // A kinematic body keeps its old interpolation pose, so Bullet derives the velocity
         // that pushes what it meets; a dynamic body is simply placed.
@@ -72,7 +73,7 @@ void WorldImpl::WriteBack() {
     std::stable_sort(items.begin(), items.end(),
                      [](const Item& a, const Item& b) { return a.depth < b.depth; });
     for (const Item& item : items) {
-        const btTransform& pose = item.body->body->getWorldTransform();
+        const btTransform pose = ObjectPose(*item.body, item.body->body->getWorldTransform());
         item.body->rigidbody->transform().SetPositionAndRotation(ToGlm(pose.getOrigin()),
                                                                  ToGlm(pose.getRotation()));
         item.body->hasMovePosition = item.body->hasMoveRotation = false;

@@ -10,11 +10,11 @@
 #include "game/bots/zr_AIAnimation.h"
 #include "game/match/OfflineRoomProperties.h"
 #include "game/match/RoomMembersController.h"
-#include "game/match/combat/zr_AIHitBox.h"
 #include "game/match/zr_EventHandler.h"
 #include "game/match/zr_GameData.h"
 #include "game/match/zr_GameManager.h"
 #include "game/weapons/WeaponData.h"
+#include "game/weapons/damage/zr_AIHitBox.h"
 #include "kit/killfeed/KillFeed.h"
 #include "kit/pool/ObjectPool.h"
 #include "kit/room/OfflineRoom.h"
@@ -62,7 +62,7 @@ void zr_AIShooterHealth::Init(BotController& botController, zr_AIAnimation* anim
     if (!_hitSource) _hitSource = GetComponent<AudioSource>();
     _hitBoxes.clear();
     for (zr_AIHitBox* box : gameObject().GetComponentsInChildren<zr_AIHitBox>(true)) {
-        box->SetHealthController(this);
+        box->SetHealthController(*this);
         _hitBoxes.emplace_back(box);
     }
 }

@@ -17,6 +17,7 @@
 #include "engine/routine/Routine.h"
 #include "game/match/Team.h"
 #include "game/storage/ReactiveParameter.h"
+#include "game/weapons/damage/IAIShooterHealth.h"
 #include "game/weapons/DamageData.h"
 
 namespace zr {
@@ -27,7 +28,7 @@ class FieldReader;
 class zr_AIAnimation;
 class zr_AIHitBox;
 
-class zr_AIShooterHealth : public Component {
+class zr_AIShooterHealth : public Component, public IAIShooterHealth {
 public:
     zr_AIShooterHealth();
     ~zr_AIShooterHealth() override;
@@ -46,7 +47,7 @@ public:
     // Full health of the bot's tier; every hit box of the bot passes its hits here.
     void Init(BotController& botController, zr_AIAnimation* animationController);
     void DoDamage(float damage, const std::string& weaponName, const glm::vec3& direction, int damageDealerId,
-                  bool fromBot, Team team, bool isHead, int hitBoxId);
+                  bool fromBot, Team team, bool isHead, int hitBoxId) override;
     void Die(int killerViewId, bool fromBot, bool isHead, const std::string& weaponName, const glm::vec3& direction);
     void DieFromPlayer(const std::string& victimName, const std::string& weaponName, bool isHead);
     void DieFromBot(int killerId, const std::string& victimName, const std::string& weaponName, bool isHead);
@@ -56,7 +57,7 @@ public:
     void DoRepetingDamage(int damage, float each, const DamageData* info);
     void MakeDamageRepeting();
     void CancelRepetingDamage();
-    void PlayHitSound(bool head, bool isFromBot);
+    void PlayHitSound(bool head, bool isFromBot) override;
 
     float CurrentHealth() const { return Health ? Health->Value() : 0.0f; }
     float MaxHealth() const { return Health ? Health->DefaultValue() : 0.0f; }

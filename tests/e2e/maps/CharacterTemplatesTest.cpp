@@ -1,5 +1,5 @@
 // The character templates a match instantiates: the player's first-person arms and third-person
-// body with its hit boxes, and the bots' skeleton with the points the bot code aims and looks from.
+// body with its hit boxes (and its ragdoll's shapes on their own layer), and the bots' skeleton with the points the bot code aims and looks from.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +13,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
+#include "game/GameTypes.h"
 #include "tests/support/TestEngine.h"
 
 namespace zr {
@@ -27,6 +28,10 @@ const std::vector<B> kHitBoxBones{B::LeftUpperLeg,  B::LeftLowerLeg, B::RightUpp
 
 class CharacterTemplatesTest : public test::EngineTest {
 protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        RegisterGameTypes();  // the body carries the kit's ragdoll, the bots their parts
+    }
     GameObject* Make(const char* path) {
         LogCapture log;
         GameObject* object = Resources::Instantiate(path);
@@ -57,7 +62,14 @@ TEST_F(CharacterTemplatesTest, TheBodyHasEveryHumanoidBoneAndAHitBoxOnEachHitBox
     const float headHeight = animator->GetBoneTransform(B::Head)->position().y;
     EXPECT_GT(headHeight, 1.5f);
     EXPECT_LT(headHeight, 1.8f);
-    EXPECT_EQ(body->GetComponentsInChildren<Collider>().size(), kHitBoxBones.size()) << "no stray colliders";
+    int hitBoxes = 0;
+    for (Collider* collider : body->GetComponentsInChildren<Collider>()) {
+        if (collider->gameObject().layer() == Layers::Player)
+            ++hitBoxes;
+        else
+            EXPECT_EQ(collider->gameObject().layer(), Layers::Ragdoll) << collider->gameObject().name();
+    }
+    EXPECT_EQ(hitBoxes, static_cast<int>(kHitBoxBones.size())) << "no stray hit boxes";
 }
 
 TEST_F(CharacterTemplatesTest, TheArmsHaveHandsAndNothingToHit) {
@@ -92,7 +104,8 @@ TEST_F(CharacterTemplatesTest, BothBotTemplatesHaveTheirAimViewWeaponAndHitBoxPo
 
         std::vector<std::string> hitBoxes;
         for (Collider* c : bot->GetComponentsInChildren<Collider>()) {
-            if (c == capsule) continue;
+            // The auto-aim's zones are triggers, which bullets pass through.
+            if (c == capsule || c->isTrigger()) continue;
             EXPECT_EQ(c->gameObject().layer(), Layers::HitBox) << c->gameObject().name();
             EXPECT_EQ(c->gameObject().tag(), "AI") << c->gameObject().name();
             hitBoxes.push_back(c->gameObject().name());

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsReceiver.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "tests/engine/physics/PhysicsFixture.h"
@@ -90,6 +91,29 @@ TEST_F(PhysicsTest, AddExplosionForcePushesBodiesAwayWeakerWithDistance) {
     lifted->AddExplosionForce(10.0f, {0, 0, 0}, 0.0f, 2.0f, ForceMode::VelocityChange);
     EXPECT_NEAR(lifted->velocity().x, lifted->velocity().y, 1e-4f) << "a centre 2 m lower pushes up at 45°";
     EXPECT_NEAR(glm::length(lifted->velocity()), 10.0f, 1e-3f) << "radius 0 has no fall-off";
+}
+
+TEST_F(PhysicsTest, RollingFrictionBringsARollingCapsuleToAStop) {
+    Floor();
+    auto roll = [](float rollingFriction, float x) {
+        GameObject* object = GameObject::Create("Forearm");
+        object->transform().SetPosition({x, 0.3f, 0});
+        auto* capsule = object->AddComponent<CapsuleCollider>();
+        capsule->SetDirection(0);
+        capsule->SetHeight(0.4f);
+        capsule->SetRadius(0.05f);
+        capsule->SetRollingFriction(rollingFriction);
+        auto* body = object->AddComponent<Rigidbody>();
+        body->SetAngularDrag(1.5f);
+        body->SetVelocity({0, 0, 1});
+        return body;
+    };
+    Rigidbody* free = roll(0.0f, 0.0f);
+    Rigidbody* resisted = roll(0.05f, 3.0f);
+    Simulate(3.0f);
+    EXPECT_GT(glm::length(free->velocity()), 0.3f) << "nothing stops a round shape rolling";
+    EXPECT_LT(glm::length(resisted->velocity()), 0.01f);
+    EXPECT_NEAR(resisted->transform().position().y, 0.05f, 0.005f) << "it lies on the floor, not in it";
 }
 
 TEST_F(PhysicsTest, KinematicBodiesFollowMovePositionAndPushDynamicOnes) {

@@ -78,15 +78,17 @@ protected:
         return window->windowContent && window->windowContent->activeSelf();
     }
 
+    // Writes a prefab (or scene) under the test's resource root.
+    void WriteFile(const std::string& path, const std::string& text) {
+        std::filesystem::create_directories((root / path).parent_path());
+        std::ofstream(root / (path + ".json")) << text;
+    }
+
     TempDir root;
     std::shared_ptr<ScriptedInput> keys;
 
 private:
     int _menus = 0;
-    void WriteFile(const std::string& path, const std::string& text) {
-        std::filesystem::create_directories((root / path).parent_path());
-        std::ofstream(root / (path + ".json")) << text;
-    }
     void WritePlainWindow(const std::string& path, const std::string& type) {
         WriteFile(path, R"({"name": ")" + type + R"(", "components": [{"type": ")" + type +
                             R"(", "windowContent": "Content"}], "children": [{"name": "Content"}]})");

@@ -1,0 +1,39 @@
+#include "game/menus/MainMenuModel.h"
+
+#include "engine/assets/FieldReader.h"
+#include "engine/core/GameObject.h"
+#include "game/menus/WeaponModel.h"
+#include "game/profile/InventorySystem.h"
+#include "game/weapons/WeaponData.h"
+
+namespace zr {
+
+void MainMenuModel::Awake() {
+    _equipped = InventorySystem::Instance().WeaponEquipped.Scoped(
+        [this](const InventorySystem::ItemPtr& item) {
+            if (item) ShowWeapon(item->id);
+        });
+}
+
+void MainMenuModel::OnEnable() {
+    if (auto primary = InventorySystem::Instance().GetItemInSlot(GunSlot::Primary)) ShowWeapon(primary->id);
+}
+
+void MainMenuModel::OnDestroy() {
+    _equipped.Reset();
+}
+
+void MainMenuModel::ShowWeapon(int weaponId) {
+    if (_weapon) Object::Destroy(_weapon.Get());
+    _weapon.Reset();
+    Transform& container = _weaponContainer ? _weaponContainer->transform() : transform();
+    const zr_GunInfo& info = WeaponData::Instance().GetWeapon(weaponId);
+    _weapon = WeaponModel::Create(weaponId, container, info.mainMenuPosition, info.mainMenuRotation, info.mainMenuScale);
+}
+
+void MainMenuModel::Deserialize(const FieldReader& in) {
+    in.Ref("CameraPoint", CameraPoint);
+    in.Ref("_weaponContainer", _weaponContainer);
+}
+
+}  // namespace zr

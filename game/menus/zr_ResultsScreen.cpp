@@ -1,0 +1,184 @@
+#include "game/menus/zr_ResultsScreen.h"
+
+#include <cmath>
+#include <exception>
+
+#include "engine/assets/FieldReader.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/StaticState.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Image.h"
+#include "game/config/GameOptions.h"
+#include "game/localization/LocalizationController.h"
+#include "game/match/zr_GameData.h"
+#include "game/menus/MenuProgression.h"
+#include "game/profile/Currency.h"
+#include "game/profile/RewardManager.h"
+#include "game/services/AdvertisingViewer.h"
+#include "game/ui/UiHelpers.h"
+#include "kit/room/OfflineRoom.h"
+
+namespace zr {
+namespace {
+
+Handle<zr_ResultsScreen>& Current() {
+    static Handle<zr_ResultsScreen>* slot = [] {
+        auto* s = new Handle<zr_ResultsScreen>();
+        StaticState::Register([] { Current().Reset(); });
+        return s;
+    }();
+    return *slot;
+}
+
+const char* TitleKey(BattleData::MatchResult result) {
+    switch (result) {
+        case BattleData::MatchResult::Win: return "ui.win.text";
+        case BattleData::MatchResult::Draw: return "ui.draw.text";
+        default: return "ui.lose.text";
+    }
+}
+
+std::string PlayedTime(double seconds) {
+    const int whole = static_cast<int>(seconds);
+    return Format("{0:00}:{1:00}", whole / 60, whole % 60);
+}
+
+}  // namespace
+
+zr_ResultsScreen* zr_ResultsScreen::Instance() {
+    return Current().Get();
+}
+
+zr_ResultsScreen* zr_ResultsScreen::Open(const MatchOutcome& outcome) {
+    if (!Instance()) Resources::Instantiate(ResourcePath);
+    zr_ResultsScreen* screen = Instance();
+    if (!screen) {
+        Log::Error("[zr_ResultsScreen::Open] No results screen " + std::string(ResourcePath));
+        return nullptr;
+    }
+    screen->CollectResults(outcome);
+    return screen;
+}
+
+int zr_ResultsScreen::ExperienceFor(const MatchOutcome& outcome) {
+    const auto& scores = zr_GameData::Instance()->ScoreReward;
+    const int seconds = static_cast<int>(std::nearbyint(outcome.playedSeconds));
+    return outcome.score + scores.ScorePerTimePlayed * seconds +
+           (outcome.result == BattleData::MatchResult::Win ? scores.ScoreForWinMatch : 0);
+}
+
+int zr_ResultsScreen::KillDeathFigure(int kills, int deaths) {
+    if (deaths == 0) return kills;
+    if (kills == 0) return -deaths;
+    return kills / deaths;
+}
+
+void zr_ResultsScreen::Awake() {
+    if (!Current()) Current() = this;
+    SetShown(_panel, false);
+    _taps.push_back(BindClick(_tripleButton, [this] { OnTripleClicked(); }));
+    _taps.push_back(BindClick(_continueButton, [this] { GoBack(); }));
+}
+
+void zr_ResultsScreen::OnDestroy() {
+    if (Current().Get() == this) Current().Reset();
+}
+
+bool zr_ResultsScreen::isShown() const {
+    return _panel && _panel->activeSelf();
+}
+
+void zr_ResultsScreen::CollectResults(const MatchOutcome& outcome) {
+    const bool won = outcome.result == BattleData::MatchResult::Win;
+    _tripleRequested = false;
+    _experience = ExperienceFor(outcome);
+    BattleData::matchResult = won ? BattleData::MatchResult::Win : BattleData::MatchResult::Lose;
+    _reward = RewardManager::GetRewardOnFinishBattle(BattleData::currentGameMode, BattleData::currentMissionNumber, won);
+    RewardManager::Instance().AddRewardToUser(_reward);
+    MenuProgression::Current().AddExperience(_experience);
+    GameOptions::BattleEnd();
+
+    SetText(_resultTitle, LocalizationController::Get(TitleKey(outcome.result)));
+    SetText(_rewardCount, std::to_string(_reward.count));
+    SetText(_tripleCount, std::to_string(_reward.count * 3));
+    SetText(_experienceText, std::to_string(_experience) + " " + LocalizationController::Get("ui.xp"));
+    SetText(_killDeathText, std::to_string(KillDeathFigure(outcome.kills, outcome.deaths)));
+    if (_killDeathBar && outcome.deaths >= 1)
+        _killDeathBar->SetFillAmount(static_cast<float>(outcome.kills) / static_cast<float>(outcome.deaths) - 0.5f);
+    SetText(_timeText, PlayedTime(outcome.playedSeconds));
+    SetShown(_tripleButton, _reward.count > 0);
+    if (_reward.count >= 1 && outcome.addVirtualCoins) outcome.addVirtualCoins(outcome.playerName, _reward.count);
+
+    if (GameObject* touch = GameObject::Find(TouchControlsName)) touch->SetActive(false);
+    try {
+        AdvertisingViewer::Instance().ShowInterstitial([self = Handle<zr_ResultsScreen>(this)] {
+            if (self) self->ShowPanel();
+        }, AdsCallPlace::AfterBattle);
+    } catch (const std::exception& e) {
+        Log::Error(Format("ShowSkippingAdsThread: {0}", e.what()));
+        ShowPanel();
+    }
+}
+
+void zr_ResultsScreen::ShowPanel() {
+    SetShown(_panel, true);
+    StopRoutine(_autoReturn);
+    _autoReturn = StartRoutine(ReturnLater());
+}
+
+Routine zr_ResultsScreen::ReturnLater() {
+    co_await Realtime{ReturnDelay};
+    GoBack();
+}
+
+void zr_ResultsScreen::Update() {
+    if (isShown() && Input::GetKeyDown(KeyCode::Escape)) GoBack();
+}
+
+void zr_ResultsScreen::OnTripleClicked() {
+    // One offer per match: taps while a video runs, or after it paid, pay nothing more.
+    if (_tripleRequested) return;
+    _tripleRequested = true;
+    const int extra = _reward.count * 2;
+    Handle<zr_ResultsScreen> self(this);
+    auto notWatched = [self] {
+        AdvertisingViewer::Instance().NotifyAdWasCanceled();
+        if (self) self->_tripleRequested = false;
+    };
+    try {
+        AdvertisingViewer::Instance().ShowRewarded([self, extra] {
+            if (self) SetShown(self->_tripleButton, false);
+            Currency::AddCurrency(extra);
+        }, notWatched, notWatched);
+    } catch (const std::exception& e) {
+        _tripleRequested = false;
+        Log::Error(Format("DontDestroyOnLoad::Start::Init {0}", e.what()));
+    }
+}
+
+void zr_ResultsScreen::GoBack() {
+    if (_leaving) return;
+    _leaving = true;
+    StopRoutine(_autoReturn);
+    if (OfflineRoom::Current()) OfflineRoom::Leave();
+    Engine::Current().scenes().LoadScene(zr_GameData::Instance()->StartScene);
+}
+
+void zr_ResultsScreen::Deserialize(const FieldReader& in) {
+    in.Ref("_panel", _panel);
+    in.Ref("_resultTitle", _resultTitle);
+    in.Ref("_rewardCount", _rewardCount);
+    in.Ref("_tripleCount", _tripleCount);
+    in.Ref("_tripleButton", _tripleButton);
+    in.Ref("_experienceText", _experienceText);
+    in.Ref("_killDeathText", _killDeathText);
+    in.Ref("_killDeathBar", _killDeathBar);
+    in.Ref("_timeText", _timeText);
+    in.Ref("_continueButton", _continueButton);
+}
+
+}  // namespace zr

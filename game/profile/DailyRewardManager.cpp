@@ -1,0 +1,86 @@
+#include "game/profile/DailyRewardManager.h"
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "game/match/zr_GameData.h"
+#include "game/profile/RewardItemExtensions.h"
+#include "game/profile/RewardManager.h"
+#include "game/services/AnalyticEventManager.h"
+#include "game/storage/DataStorage.h"
+#include "game/storage/Singleton.h"
+
+namespace zr {
+
+DailyRewardManager& DailyRewardManager::Instance() {
+    return Singleton<DailyRewardManager>::Instance();
+}
+
+DailyRewardManager::DailyRewardManager() : _lastDayRewardData(Clock::Now() - OneDay - TimeSpan::FromSeconds(1)) {
+    Load();
+}
+
+void DailyRewardManager::Load() {
+    DataStorage& storage = DataStorage::Instance();
+    _dayNumberRewardGiven = storage.GetInt(LastDayGivenKey, -1);
+    if (IsAllRewardGiven()) {
+        ReadLastClaimTime();
+        if (_lastDayRewardData + OneDay < Clock::Now()) {
+            _dayNumberRewardGiven = -1;
+            storage.SaveTogether([&] {
+                storage.DeleteKey(LastDayNumberKey);
+                storage.DeleteKey(LastDayDataKey);
+                storage.DeleteKey(LastDayGivenKey);
+            });
+        }
+    }
+    _lastDayRewardNumber = storage.GetInt(LastDayNumberKey, -1);
+    // A new player's first day is claimable at once (a second more, as the check is strict).
+    if (!storage.HasKey(LastDayDataKey))
+        storage.Save(LastDayDataKey, (Clock::Now() - OneDay - TimeSpan::FromSeconds(1)).ToString());
+    ReadLastClaimTime();
+}
+
+void DailyRewardManager::ReadLastClaimTime() {
+    const std::string stored = DataStorage::Instance().GetString(LastDayDataKey);
+    if (auto date = DateTime::Parse(stored))
+        _lastDayRewardData = *date;
+    else
+        Log::Error("[DailyRewardManager::Load] Cannot read the last claim time '" + stored + "'");
+}
+
+bool DailyRewardManager::IsDailyRewardAvailable() const {
+    return _lastDayRewardData + OneDay < Clock::Now();
+}
+
+void DailyRewardManager::AddDailyRewardToUser(int dayIndex) {
+    const std::vector<RewardItem>& rewards = zr_GameData::Instance()->dailyRewards;
+    if (dayIndex < 0 || dayIndex >= static_cast<int>(rewards.size())) {
+        Log::Error(Format("[DailyRewardManager::AddDailyRewardToUser] No reward for day {0}", dayIndex));
+        return;
+    }
+    RewardItem reward = rewards[dayIndex];
+    // Parts beyond what the weapon can use would lock its upgrades for good: they become coins,
+    // as on every other grant.
+    std::optional<RewardItem> coins;
+    if (reward.type == ItemType::WeaponPart) coins = RewardManager::RecalculateRewardIfNeed(reward);
+    const DateTime now = Clock::Now();
+    _lastDayRewardData = now;
+    _lastDayRewardNumber = _dayNumberRewardGiven = dayIndex;
+    // The reward and the claim land together: never a claim without its reward, nor twice.
+    DataStorage& storage = DataStorage::Instance();
+    storage.SaveTogether([&] {
+        RewardItemExtensions::AddToUser(reward);
+        if (coins) RewardItemExtensions::AddToUser(*coins);
+        storage.Save(LastDayNumberKey, dayIndex);
+        storage.Save(LastDayDataKey, now.ToString());
+        storage.Save(LastDayGivenKey, dayIndex);
+    });
+    OnDailyRewardCollected.Raise();
+    AnalyticEventManager::Send_GetDailyReward(dayIndex);
+}
+
+}  // namespace zr

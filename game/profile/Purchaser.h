@@ -1,0 +1,42 @@
+// Hands completed store purchases to the purchase record. Purchases that complete while the
+// start-up scene is still running are held back (the profile and the menus are not up yet) and
+// applied by Restore when the bank hears that the store restored its transactions. It starts
+// the store at creation. One is kept per process: the first is kept across scenes, later copies
+// remove themselves.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/platform/StoreProduct.h"
+
+namespace zr {
+
+class Purchaser : public Component {
+public:
+    static constexpr std::string_view StartupScene = "First";
+
+    // The kept instance, or null.
+    static Purchaser* Instance();
+    // Purchases are held back, waiting for Restore.
+    static bool IsNeedRestore();
+
+    // The store's purchase-completed notification: held during start-up, applied otherwise.
+    void OnPurchaseComplete(const Product& product);
+    // Applies every held purchase in order, then forgets them.
+    void Restore();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Apply(const Product& product);
+
+    std::vector<Product> _needRestoreProducts;
+    Subscription _purchaseCompleted;
+};
+
+}  // namespace zr

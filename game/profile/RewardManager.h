@@ -1,0 +1,33 @@
+// The one path of every grant: a list of reward items is applied to the profile (weapon parts a
+// weapon can no longer use become coins, appended to the list), and in the main menu each item
+// is then shown in the reward popup, one after another. Also the coin reward of a finished match.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "game/match/GameMode.h"
+#include "game/match/RewardItem.h"
+
+namespace zr {
+
+class RewardManager {
+public:
+    static RewardManager& Instance();
+
+    void AddRewardToUser(const RewardItem& item) { AddRewardsToUser({item}); }
+    void AddRewardsToUser(std::vector<RewardItem> items);
+
+    // A mission pays its own reward; a single or team match the game data's win or lose coins.
+    // A mission number the game data does not have pays nothing (logged).
+    static RewardItem GetRewardOnFinishBattle(GameMode mode, int missionNumber, bool isWin);
+
+    // Lowers a parts item to what its weapon can still use and returns the coins for the rest
+    // (CoinsForWeaponParts each); nothing when no part is spare.
+    static std::optional<RewardItem> RecalculateRewardIfNeed(RewardItem& item);
+
+    // Items waiting for their popup.
+    std::size_t PendingPopups() const;
+};
+
+}  // namespace zr

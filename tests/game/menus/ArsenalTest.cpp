@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/InAppPurchasing.h"
+#include "game/localization/LocalizationController.h"
+#include "game/menus/ArsenalItemTable.h"
+#include "game/menus/ArsenalWeaponInfoChracteristic.h"
+#include "game/menus/ArsenalWindow.h"
+#include "game/profile/Currency.h"
+#include "game/profile/InventorySystem.h"
+#include "game/profile/PurchaseData.h"
+#include "game/weapons/WeaponData.h"
+#include "tests/game/menus/MenuFixture.h"
+
+namespace zr::test {
+namespace {
+
+// Catalogue weapons the cases use: 3 a plain primary (4 tiers), 6 the daily reward's weapon,
+// 7 a secondary pistol (parts 15 and 30 to its top tier).
+constexpr int kShotgun = 3, kDailyRifle = 6, kMagnum = 7;
+
+class ArsenalTest : public MenuTest {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        OpenMenu();
+        ArsenalWindow::ShowWindow();
+        Tick();
+    }
+    static ArsenalWindow& Arsenal() { return Window<ArsenalWindow>(); }
+    void Select(int id) {
+        const GunSlot slot = WeaponData::Instance().GetSlot(id);
+        if (Arsenal().currentTab() != slot) Tap(Arsenal(), slot == GunSlot::Primary ? "Content/Panel/PrimaryTab" : "Content/Panel/SecondaryTab");
+        Tap(Arsenal(), "Content/Panel/List/Rows/item Weapon_" + std::to_string(id));
+    }
+    bool ButtonShown(const std::string& name) const { return Shown(Arsenal(), "Content/Panel/" + name); }
+    static InventoryItem& Record(int id) {
+        InventorySystem::ItemPtr item;
+        InventorySystem::Instance().TryGetItem(id, item);
+        return *item;
+    }
+    static const zr_GunInfo& Weapon(int id) { return WeaponData::Instance().GetWeapon(id); }
+};
+
+TEST_F(ArsenalTest, AWeaponNotOwnedIsForSaleAtItsFirstTierPrice) {
+    Select(kShotgun);
+    EXPECT_EQ(Arsenal().softButtonState(), ArsenalWindow::SoftButtonState::Buy);
+    EXPECT_EQ(Text(Arsenal(), "Content/Panel/BuyOrUpgrade/Text"), LocalizationController::Get("ui.buy.button"));
+    EXPECT_EQ(Text(Arsenal(), "Content/Panel/BuyOrUpgrade/Price"), std::to_string(Weapon(kShotgun).Price()));
+    EXPECT_TRUE(ButtonShown("BuyOrUpgrade") && ButtonShown("GetParts") && ButtonShown("BuyMax"));
+    EXPECT_FALSE(ButtonShown("Equip"));
+}
+
+TEST_F(ArsenalTest, TheDailyRewardWeaponIsNotSoldButCollectsParts) {
+    ASSERT_TRUE(Weapon(kDailyRifle).isFromDailyReward);
+    Select(kDailyRifle);
+    EXPECT_FALSE(ButtonShown("BuyOrUpgrade") || ButtonShown("BuyMax"));
+    EXPECT_TRUE(ButtonShown("GetParts"));
+    EXPECT_EQ(Text(Arsenal(), "Content/Panel/List/Rows/item Weapon_6/Price"),
+              LocalizationController::Get("ui.arsenal.weapon.accessibilitydr.title"));
+}
+
+TEST_F(ArsenalTest, TooFewCoinsOpenTheBankAndSpendNothing) {
+    Select(kMagnum);  // 5000 coins; a new player has fewer
+    const int before = Currency::Balance();
+    ASSERT_LT(before, Weapon(kMagnum).Price());
+    Tap(Arsenal(), "Content/Panel/BuyOrUpgrade");
+    EXPECT_EQ(TopWindow(), "BankWindow");
+    EXPECT_EQ(Currency::Balance(), before);
+    InventorySystem::ItemPtr item;
+    EXPECT_FALSE(InventorySystem::Instance().TryGetItem(kMagnum, item));
+}
+
+TEST_F(ArsenalTest, BuyingAndUpgradingSpendTheirPricesAndFollowTheParts) {
+    Currency::AddCurrency(20000);
+    Select(kMagnum);
+    const int before = Currency::Balance();
+    Tap(Arsenal(), "Content/Panel/BuyOrUpgrade");
+    ClaimPopups();
+    EXPECT_EQ(Currency::Balance(), before - Weapon(kMagnum).Price());
+    EXPECT_TRUE(Record(kMagnum).isEquipped) << "a bought weapon is equipped";
+    EXPECT_EQ(Arsenal().softButtonState(), ArsenalWindow::SoftButtonState::NotEnoughDetails);
+    EXPECT_FALSE(ButtonShown("BuyOrUpgrade"));
+    EXPECT_TRUE(ButtonShown("GetParts"));
+
+    for (int i = 0; i < 3; ++i) {
+        Tap(Arsenal(), "Content/Panel/GetParts");
+        ClaimPopups();
+    }
+    EXPECT_EQ(Record(kMagnum).currentPartsCount, 15);
+    ASSERT_EQ(Arsenal().softButtonState(), ArsenalWindow::SoftButtonState::Upgrade);
+    const int price = Weapon(kMagnum).upgrades[1].priceForUpgrade;
+    const int beforeUpgrade = Currency::Balance();
+    Tap(Arsenal(), "Content/Panel/BuyOrUpgrade");
+    EXPECT_EQ(Record(kMagnum).currentTierNumber, Weapon(kMagnum).defaultTierNumber + 1);
+    EXPECT_EQ(Currency::Balance(), beforeUpgrade - price);
+    const std::vector<std::string> expected{"BuyWeapon Id=7", "GetAdsWeaponComponents Id=7", "UpgradeWeapon Id=7"};
+    for (const std::string& event : expected)
+        EXPECT_NE(std::find(analytics.begin(), analytics.end(), event), analytics.end()) << event;
+}
+
+TEST_F(ArsenalTest, AtTheTopTierOnlyEquippingIsLeft) {
+    InventorySystem::Instance().AddWeapon(kShotgun);
+    InventorySystem::Instance().UpgradeWeaponToMax(kShotgun);
+    Select(kShotgun);
+    EXPECT_TRUE(ButtonShown("Equip"));
+    EXPECT_FALSE(ButtonShown("BuyOrUpgrade") || ButtonShown("GetParts") || ButtonShown("BuyMax"));
+    Tap(Arsenal(), "Content/Panel/Equip");
+    EXPECT_TRUE(Record(kShotgun).isEquipped);
+    EXPECT_FALSE(ButtonShown("Equip"));
+}
+
+TEST_F(ArsenalTest, TheTopTierPurchaseGivesTheWeaponAtItsTopWithCoinsAndNoAds) {
+    Select(kShotgun);
+    const int before = Currency::Balance();
+    Tap(Arsenal(), "Content/Panel/BuyMax");  // the store approves
+    Tick(3);
+    ClaimPopups();
+    EXPECT_EQ(Currency::Balance(), before + ArsenalWindow::BonusGoldForGunBuy);
+    EXPECT_TRUE(Record(kShotgun).isMaxUpgrade);
+    EXPECT_TRUE(Record(kShotgun).isEquipped);
+    EXPECT_TRUE(PurchaseData::Instance().IsNoAdsBought());
+    EXPECT_EQ(Text(Arsenal(), "Content/Panel/BuyMax/Price"), "4.99USD");
+}
+
+TEST_F(ArsenalTest, ListsOwnedFirstThenByTierUpgradableAndPrice) {
+    const zr_GunInfo& cheap = Weapon(4);   // owned at the start, tier 1
+    const zr_GunInfo& dear = Weapon(12);   // tier 2
+    ArsenalItemData owned{true, &Weapon(8), nullptr};
+    ArsenalItemData ownedUpgradable{true, &cheap, std::make_shared<InventoryItem>()};
+    ownedUpgradable.inventoryInfo->currentTierNumber = 1;
+    ownedUpgradable.inventoryInfo->isCanUpgrade = true;
+    ArsenalItemData tier2{false, &dear, nullptr};
+    ArsenalItemData tier1Cheap{false, &Weapon(3), nullptr};
+    ArsenalItemData tier1Dear{false, &Weapon(6), nullptr};
+    std::vector<const ArsenalItemData*> list{&tier2, &tier1Dear, &owned, &tier1Cheap, &ownedUpgradable};
+    ArsenalItemTable::SortForList(list);
+    EXPECT_EQ(list, (std::vector<const ArsenalItemData*>{&ownedUpgradable, &owned, &tier1Cheap, &tier1Dear, &tier2}));
+}
+
+TEST(ArsenalCharacteristics, ShotsPerMinuteRoundToFive) {
+    struct Case {
+        float fireRate;
+        int shots;
+    };
+    for (const Case& c : {Case{0.1f, 600}, Case{0.07f, 855}, Case{0.5f, 120}, Case{0.085f, 705}, Case{0, 0}})
+        EXPECT_EQ(ArsenalWeaponInfoChracteristic::ShotsPerMinute(c.fireRate), c.shots) << c.fireRate;
+}
+
+}  // namespace
+}  // namespace zr::test

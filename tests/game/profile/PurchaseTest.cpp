@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "game/profile/Currency.h"
+#include "game/profile/PurchaseData.h"
+#include "game/profile/Purchaser.h"
+#include "tests/game/profile/EconomyFixture.h"
+
+namespace zr::test {
+namespace {
+
+class PurchaseTest : public EconomyTest {
+protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        engine->scenes().SetSceneSource([](const std::string&) { return true; });
+        PurchaseData::OnRealProductBought().Subscribe([this] { ++realProductNotices; });
+    }
+    // A purchaser in a scene of that name, with the store up.
+    Purchaser& StartIn(const std::string& scene) {
+        engine->scenes().LoadSceneNow(scene);
+        auto* purchaser = GameObject::Create("Purchaser")->AddComponent<Purchaser>();
+        Tick(2);
+        return *purchaser;
+    }
+    void Buy(const std::string& id) {
+        InAppPurchasing::Instance().InitiatePurchase(id);
+        Tick();
+    }
+    int realProductNotices = 0;
+};
+
+TEST_F(PurchaseTest, ACoinPackPaysItsCoinsAndSwitchesAdvertisingOff) {
+    StartIn("MainMenu");
+    const int before = Currency::Balance();
+    Buy("gold_small");
+    EXPECT_EQ(Currency::Balance(), before + 5000);
+    EXPECT_TRUE(PurchaseData::Instance().IsNoAdsBought());
+    EXPECT_EQ(StoredInt("removeads"), 1);
+    EXPECT_EQ(realProductNotices, 1);
+    EXPECT_EQ(analytics, std::vector<std::string>{"PurchaseBuy Id=gold_small"});
+    EXPECT_FALSE(InAppPurchasing::Instance().IsUnconfirmed("gold_small")) << "applied, so confirmed";
+}
+
+TEST_F(PurchaseTest, EachProductSetsItsOwnFlag) {
+    StartIn("MainMenu");
+    Buy("allmissions");
+    Buy("pass_premium");
+    Buy("pass_prev_season");
+    Buy("removeads");
+    PurchaseData& data = PurchaseData::Instance();
+    EXPECT_TRUE(data.IsAllMissionsBought());
+    EXPECT_TRUE(PurchaseData::IsBattlePassPremium());
+    EXPECT_TRUE(PurchaseData::BattlePassPreviousSeasonAvailable());
+    EXPECT_EQ(realProductNotices, 5) << "one per purchase, and twice for the no-advertising product";
+
+    PurchaseData::ResetBattlePassPreviousSeasonOffer();
+    EXPECT_FALSE(PurchaseData::BattlePassPreviousSeasonAvailable());
+    EXPECT_FALSE(Prefs::HasKey("pass_prev_season"));
+    EXPECT_TRUE(Prefs::HasKey("pass_premium"));
+}
+
+TEST_F(PurchaseTest, APurchaseDuringStartUpWaitsForTheRestore) {
+    InAppPurchasing::Instance().AddUnfinishedTransaction("gold_medium");
+    Purchaser& purchaser = StartIn("First");
+    const int before = Currency::Balance();
+    EXPECT_TRUE(Purchaser::IsNeedRestore());
+    EXPECT_FALSE(Prefs::HasKey("removeads")) << "nothing changes while it is held";
+    EXPECT_TRUE(InAppPurchasing::Instance().IsUnconfirmed("gold_medium"));
+
+    engine->scenes().LoadSceneNow("MainMenu");
+    ASSERT_EQ(Purchaser::Instance(), &purchaser) << "kept across scenes";
+    purchaser.Restore();
+    EXPECT_FALSE(Purchaser::IsNeedRestore());
+    EXPECT_EQ(Currency::Balance(), before + 15000);
+    EXPECT_FALSE(InAppPurchasing::Instance().IsUnconfirmed("gold_medium"));
+    purchaser.Restore();
+    EXPECT_EQ(Currency::Balance(), before + 15000) << "applied once";
+}
+
+TEST_F(PurchaseTest, AFailedOrCancelledPurchaseChangesNothing) {
+    StartIn("MainMenu");
+    const int before = Currency::Balance();
+    for (auto answer : {InAppPurchasing::Answer::Decline, InAppPurchasing::Answer::Cancel}) {
+        InAppPurchasing::Instance().answer = answer;
+        Buy("gold_large");
+    }
+    EXPECT_EQ(Currency::Balance(), before);
+    EXPECT_FALSE(Prefs::HasKey("removeads"));
+    EXPECT_EQ(realProductNotices, 0);
+    EXPECT_TRUE(analytics.empty());
+}
+
+TEST_F(PurchaseTest, ASecondPurchaserRemovesItself) {
+    Purchaser& first = StartIn("MainMenu");
+    GameObject::Create("Another")->AddComponent<Purchaser>();
+    Tick();
+    EXPECT_EQ(Purchaser::Instance(), &first);
+    EXPECT_EQ(engine->FindObjectsOfType<Purchaser>().size(), 1u);
+}
+
+}  // namespace
+}  // namespace zr::test

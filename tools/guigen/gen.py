@@ -1,0 +1,520 @@
+# Writes the menu's window templates, their item templates, the results screen and the menu
+# scene under assets/ (GUI/, Scenes/MainMenu.json), then lists localisation keys the templates
+# use that the table lacks.   python3 tools/guigen/gen.py assets
+import csv, json, os, sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ui import *
+
+ASSETS = sys.argv[1] if len(sys.argv) > 1 else "assets"
+GAME = json.load(open(os.path.join(ASSETS, "GameData.json")))
+MAPS = GAME["AllScenes"]
+CLICK = {"type": "AudioSource", "clip": "UI_Click", "playOnAwake": False}
+
+
+def currency_panel(x, y, anchor=None):
+    return Node("Currency", rt(x, y, 330, 84, anchor), image(DARK),
+                {"type": "CurrencyPanel", "_currencyCount": Ref("Count"), "_bankButton": Ref("Bank")},
+                children=[picture("Icon", -125, 0, 60, 60, "Icons/Coin"),
+                          text("Count", 5, 0, 180, 70, value="0", size=36),
+                          button("Bank", 125, 0, 64, 64, value="+", color=GREEN, size=40)])
+
+
+# ---- Main menu ----
+
+def main_menu():
+    root, panel = window("MainMenu", {"type": "MainMenu", "IsCanHideWindow": True}, 0, 0, close=False, overlay_shade=False)
+    content = root.find("Content")
+    content.children = []  # the menu has no panel: its parts sit on the screen's edges
+    content.add(
+        Node("View", stretch(), image(CLEAR), {"type": "Rotator", "_sensitivity": [0.25], "axisRotateMouse": "X",
+                                                "axisRotateObject": "Y"}),
+        text("Debug", 0, -30, 300, 50, value="DEBUG", size=28, color=RED, anchor=(0.5, 1), active=False),
+        text("Title", 0, -140, 900, 120, value="ZOLT RUSH", size=96, color=GOLD, anchor=(0.5, 1)),
+        picture("Weapon", 0, -40, 720, 360, anchor=(0.5, 0.5)),
+        button("Options", 90, -70, 130, 90, "ui.menu.options", anchor=(0, 1), color=GREY, size=24),
+        currency_panel(-200, -70, anchor=(1, 1)),
+    )
+    left = [("Battle", "ui.menu.battle", GOLD), ("Missions", "ui.menu.missions", BLUE),
+            ("Arsenal", "ui.menu.arsenal", BLUE), ("Offers", "ui.menu.offers", GREEN),
+            ("BattlePass", "ui.menu.battlepass", BLUE), ("DailyTasks", "ui.menu.dailytasks", BLUE),
+            ("OurGames", "ui.menu.ourgames", GREY)]
+    for i, (name, key, color) in enumerate(left):
+        content.add(button(name, 230, 330 - i * 115, 400, 100, key, color=color, anchor=(0, 0.5),
+                           active=False if name in ("BattlePass", "DailyTasks") else None))
+    daily = button("DailyRewards", -230, 300, 400, 150, color=GOLD, anchor=(1, 0.5), extra=[
+        {"type": "DailyRewardMenuButton", "_dailyRewardSlot": Ref("Body/Slot"), "_collectedIcon": Ref("Body/Collected"),
+         "_scale": Ref(""), "_body": Ref("Body")},
+        {"type": "ScalePulse", "amplitude": 0.06}])
+    daily.add(Node("Body", stretch(), children=[
+        text("Text", -40, 40, 300, 50, "ui.menu.dailyrewards", size=30),
+        Node("Slot", rt(-40, -25, 220, 70), {"type": "DailyRewardSlotUI", "_countText": Ref("Count"), "_icon": Ref("Icon")},
+             children=[picture("Icon", -50, 0, 64, 64), text("Count", 40, 0, 120, 60, value="", size=30)]),
+        picture("Collected", 150, 0, 64, 64, "Icons/Check", active=False)]))
+    content.add(daily)
+    ads = [("FreeCoins", "ui.menu.freecoins", "CoinsForAd"), ("AddArmor", "ui.menu.getarmor", "ArmorForAd"),
+           ("AddMGL", "ui.menu.getmgl", "MGLForAd")]
+    for i, (name, key, count) in enumerate(ads):
+        content.add(button(name, -230, 130 - i * 115, 400, 100, color=GREEN, anchor=(1, 0.5), children=[
+            picture("Advert", -160, 0, 56, 56, "Icons/Advert"),
+            text("Text", 10, 12, 260, 44, key, size=26),
+            text(count, 10, -24, 260, 40, value="+0", size=26, color=GOLD)]))
+    content.add(Node("BattlePassOffer", rt(0, 90, 600, 90, anchor=(0.5, 0)), image(GOLD), active=False,
+                     children=[text("Text", 0, 0, 560, 70, "ui.offer.premiumpass", size=30)]))
+    root.components[1].update({
+        "_debugMark": Ref("Content/Debug"), "rotator": Ref("Content/View"), "_weaponPicture": Ref("Content/Weapon"),
+        "_addArmorButton": Ref("Content/AddArmor"), "_armorItemsCountForAd": Ref("Content/AddArmor/ArmorForAd"),
+        "_addMGLButton": Ref("Content/AddMGL"), "_mglItemsCountForAd": Ref("Content/AddMGL/MGLForAd"),
+        "_addCoinsButton": Ref("Content/FreeCoins"), "_coinsCountForAd": Ref("Content/FreeCoins/CoinsForAd"),
+        "_battlePassOfferWidget": Ref("Content/BattlePassOffer"), "_ourGameButton": Ref("Content/OurGames"),
+        "_optionsButton": Ref("Content/Options"), "_dailyTasksButton": Ref("Content/DailyTasks"),
+        "_battlePassButton": Ref("Content/BattlePass"), "_offersButton": Ref("Content/Offers"),
+        "_missionsButton": Ref("Content/Missions"), "_multiplayerButton": Ref("Content/Battle"),
+        "_arsenalButton": Ref("Content/Arsenal"), "_dailyRewardsButton": Ref("Content/DailyRewards")})
+    return root
+
+
+# ---- Options ----
+
+def slider_row(name, y, key, minimum, maximum):
+    return Node(name, rt(-150, y, 900, 70), children=[
+        text("Label", -300, 0, 300, 60, key, size=30),
+        Node("Slider", rt(150, 0, 560, 40), image(GREY), {"type": "Slider", "minValue": minimum, "maxValue": maximum})])
+
+
+def toggle_row(name, y, key):
+    return Node(name, rt(-150, y, 900, 70), children=[
+        text("Label", -300, 0, 300, 60, key, size=30),
+        Node("Switch", rt(40, 0, 180, 60), image(DARK), {"type": "Slider", "minValue": 0, "maxValue": 1, "wholeNumbers": True},
+             {"type": "ToggleSlider", "_slider": Ref(""), "_handle": Ref("Handle"), "_text": Ref("Text"),
+              "_onHandleColor": GREEN, "_offHandleColor": GREY, "_onKeyText": "ui.on", "_offKeyText": "ui.off"},
+             children=[picture("Handle", 0, 0, 170, 52, color=GREY), text("Text", 0, 0, 170, 52, size=26)])])
+
+
+def options_window():
+    KEYS.update(["ui.on", "ui.off"])
+    root, panel = window("OptionsWindow", {"type": "OptionsWindow"}, 1400, 940, "ui.options.title")
+    panel.add(slider_row("Sensitivity", 340, "ui.options.sensitivity", 0.05, 10),
+              slider_row("AimSensitivity", 265, "ui.options.aimsensitivity", 0.05, 10),
+              slider_row("Music", 190, "ui.options.music", 0, 0.3),
+              slider_row("Volume", 115, "ui.options.volume", 0, 1),
+              toggle_row("AutoShoot", 40, "ui.options.autoshoot"),
+              toggle_row("AutoAim", -35, "ui.options.autoaim"),
+              text("LanguageTitle", -450, -80, 400, 44, "ui.options.language", size=30),
+              Node("Languages", rt(80, -225, 1100, 240),
+                   {"type": "GridLayoutGroup", "cellSize": [260, 70], "spacing": [12, 12],
+                    "constraint": "FixedColumnCount", "constraintCount": 4}),
+              text("Version", -430, -420, 460, 40, value="", size=22, color=[0.7, 0.7, 0.7, 1]),
+              button("Privacy", -80, -410, 220, 60, "ui.options.privacy", color=GREY, size=22,
+                     extra=[{"type": "UmpButton"}]),
+              button("Reset", 200, -410, 240, 76, "ui.options.reset", color=GREY),
+              button("Apply", 500, -410, 280, 76, "ui.options.apply", color=GREEN))
+    root.components[1].update({
+        "_sensitivitySlider": Ref("Content/Panel/Sensitivity/Slider"),
+        "_aimSensitivitySlider": Ref("Content/Panel/AimSensitivity/Slider"),
+        "_backgroundVolumeSlider": Ref("Content/Panel/Music/Slider"), "_volumeSlider": Ref("Content/Panel/Volume/Slider"),
+        "_autoShootToggle": Ref("Content/Panel/AutoShoot/Switch"), "_autoAimToggle": Ref("Content/Panel/AutoAim/Switch"),
+        "_languageSettings": Ref("Content/Panel/Languages"), "_languageItemTemplate": "GUI/Items/LanguageItem",
+        "_versionText": Ref("Content/Panel/Version"), "_applyButton": Ref("Content/Panel/Apply"),
+        "_resetButton": Ref("Content/Panel/Reset")})
+    return root
+
+
+def language_item():
+    return Node("LanguageItem", rt(0, 0, 260, 70), image(GREY), {"type": "Button"},
+                {"type": "LanguageItem", "_button": Ref(""), "_name": Ref("Name"), "_colors": Ref("")},
+                {"type": "ColorChanger", "_colorData": [{"Object": Ref(""), "Colors": [GREY, GREEN]}]},
+                children=[text("Name", 0, 0, 250, 60, size=26)], layer=UI_LAYER)
+
+
+# ---- Match list and missions ----
+
+def map_card(name, x, y, map_index, mode_key=None, extra=()):
+    scene = MAPS[map_index]
+    node = button(name, x, y, 360, 300, color=DARK, extra=list(extra))
+    node.add(picture("Preview", 0, 30, 320, 200, scene["Preview"]),
+             text("MapName", 0, -100, 320, 44, scene["ShowName"], size=30))
+    if mode_key:
+        node.add(text("Mode", 0, -134, 320, 36, mode_key, size=24, color=GOLD))
+    return node
+
+
+def multiplayer_window():
+    root, panel = window("MultiplayerWindow", {"type": "MultiplayerWindow"}, 1700, 900, "ui.multiplayer.title")
+    items = []
+    for m in range(len(MAPS)):
+        for row, (mode, key) in enumerate([("FFA", "ui.mode.ffa.name"), ("TDM", "ui.teamdm.name")]):
+            name = "Map%d_%s" % (m, mode)
+            card = map_card(name, -585 + m * 390, 170 - row * 330, m, key, extra=[
+                {"type": "MultiplayerItem", "mode": mode, "mapIndex": m, "_button": Ref(""),
+                 "_mapName": Ref("MapName"), "_preview": Ref("Preview"), "_clickSound": Ref("")}, CLICK])
+            panel.add(card)
+            items.append(Ref("Content/Panel/" + name))
+    root.components[1]["maps"] = items
+    return root
+
+
+def mission_map_window():
+    root, panel = window("MissionMapWindow", {"type": "MissionMapWindow"}, 1700, 620, "ui.missions.selectmap")
+    for m in range(len(MAPS)):
+        panel.add(map_card("Map%d" % m, -585 + m * 390, -40, m))
+    root.components[1]["_mapButtons"] = [Ref("Content/Panel/Map%d" % m) for m in range(len(MAPS))]
+    return root
+
+
+STATE_COLORS = [  # MissionItemState: tile colour, text colour
+    (1, [0.25, 0.27, 0.31, 1], [0.55, 0.55, 0.58, 1]),
+    (2, [0.2, 0.5, 0.92, 1], [1, 1, 1, 1]),
+    (3, [0.22, 0.36, 0.3, 1], [0.6, 0.75, 0.65, 1]),
+    (4, [0.86, 0.35, 0.15, 1], [1, 1, 1, 1]),
+]
+
+
+def mission_window():
+    root, panel = window("MissionWindow", {"type": "MissionWindow"}, 1500, 900, "ui.missions.title")
+    panel.add(picture("Preview", -470, 120, 420, 420),
+              text("ValiantLabel", -540, -150, 280, 50, "ui.missions.valiant", size=28),
+              Node("Valiant", rt(-340, -150, 180, 60), image(DARK),
+                   {"type": "Slider", "minValue": 0, "maxValue": 1, "wholeNumbers": True},
+                   {"type": "ToggleSlider", "_slider": Ref(""), "_handle": Ref("Handle"), "_text": Ref("Text"),
+                    "_onHandleColor": [0.86, 0.35, 0.15, 1], "_offHandleColor": GREY},
+                   children=[picture("Handle", 0, 0, 170, 52, color=GREY), text("Text", 0, 0, 170, 52, size=26)]),
+              Node("Missions", rt(230, 0, 900, 640),
+                   {"type": "GridLayoutGroup", "cellSize": [160, 160], "spacing": [20, 20],
+                    "constraint": "FixedColumnCount", "constraintCount": 5}))
+    root.components[1].update({
+        "_missionIcon": Ref("Content/Panel/Preview"), "_itemsContainer": Ref("Content/Panel/Missions"),
+        "_itemTemplate": "GUI/Items/MissionItem", "_valiantModeToggle": Ref("Content/Panel/Valiant"),
+        "_itemColors": [{"state": s, "Icon": icon, "Text": txt} for s, icon, txt in STATE_COLORS]})
+    return root
+
+
+def mission_item():
+    return Node("MissionItem", rt(0, 0, 160, 160), image(BLUE), {"type": "Button"},
+                {"type": "MissionItem", "_button": Ref(""), "_tile": Ref(""), "_lockMark": Ref("Lock"),
+                 "_number": Ref("Number"), "_description": Ref("Description")},
+                children=[text("Number", 0, 20, 140, 80, value="1", size=60),
+                          text("Description", 0, -50, 150, 36, size=22),
+                          picture("Lock", 50, 50, 48, 48, "Icons/Lock", active=False)], layer=UI_LAYER)
+
+
+# ---- Small windows ----
+
+def rate_window():
+    root, panel = window("RateWindow", {"type": "RateWindow"}, 900, 520, "ui.ratewindow.title", close=False)
+    panel.add(text("Text", 0, 40, 800, 200, value="", size=32),
+              button("Later", -200, -170, 300, 90, "ui.ratewindow.later", color=GREY),
+              button("Rate", 200, -170, 300, 90, "ui.ratewindow.rate", color=GREEN))
+    root.components[1].update({"_contentTitle": Ref("Content/Panel/Text"), "_rateButton": Ref("Content/Panel/Rate"),
+                               "_closeButton": Ref("Content/Panel/Later")})
+    return root
+
+
+def our_games_popup():
+    root, panel = window("OurGamesPopup", {"type": "OurGamesPopup"}, 1500, 860, "ui.ourgames.title")
+    panel.add(Node("Grid", rt(0, -40, 1400, 700), {"type": "GridLayoutGroup", "cellSize": [440, 220], "spacing": [20, 20],
+                                                   "constraint": "FixedColumnCount", "constraintCount": 3}))
+    root.components[1].update({"_template": "GUI/Items/OurGamesItem", "_gridRoot": Ref("Content/Panel/Grid")})
+    return root
+
+
+def our_games_item():
+    return Node("OurGamesItem", rt(0, 0, 440, 220), image(DARK),
+                {"type": "OurGamesUIElement", "_gameIcon": Ref("Icon"), "_gameName": Ref("Name"),
+                 "_gameDescription": Ref("Description"), "_button": Ref("Open")},
+                children=[picture("Icon", -150, 40, 110, 110), text("Name", 60, 70, 280, 50, size=30),
+                          text("Description", 60, 10, 280, 80, size=22),
+                          button("Open", 60, -70, 260, 64, "ui.ourgames.open", color=GREEN, size=26)], layer=UI_LAYER)
+
+
+def reward_popup():
+    root, panel = window("RewardPopup", {"type": "RewardPopup"}, 700, 560, "ui.reward.title", close=False)
+    panel.add(Node("Reward", rt(0, 20, 400, 260), {"type": "RewardItemTemplate", "_rewardIcon": Ref("Icon"),
+                                                   "_countText": Ref("Count")},
+                   children=[picture("Icon", 0, 40, 180, 180), text("Count", 0, -100, 360, 60, value="", size=44, color=GOLD)]),
+              button("Claim", 0, -200, 320, 90, "ui.claim.button", color=GREEN))
+    root.components[1].update({"_closeButton": Ref("Content/Panel/Claim"), "_rewardItemTemplate": Ref("Content/Panel/Reward"),
+                               "_showSound": Ref("")})
+    root.components.append({"type": "AudioSource", "clip": "UI_Reward", "playOnAwake": False})
+    return root
+
+
+# ---- Bank and offers ----
+
+def bank_item(name, x, y, product, title_key=None, sprite="Icons/Coins", count=True, badge_key=None):
+    item = {"type": "BankItemUI", "_button": Ref(""), "_realPrice": Ref("Price/Text")}
+    if count:
+        item["_count"] = Ref("Count")
+    node = Node(name, rt(x, y, 330, 380), image(DARK), {"type": "Button"}, {"type": "IAPButton", "productId": product}, item)
+    node.add(picture("Icon", 0, 70, 170, 170, sprite))
+    if count:
+        node.add(text("Count", 0, -50, 300, 50, value="", size=36, color=GOLD))
+    if title_key:
+        node.add(text("Title", 0, -50, 300, 50, title_key, size=28))
+    node.add(Node("Price", rt(0, -135, 280, 70), image(GREEN, raycast=False),
+                  children=[text("Text", 0, 0, 270, 60, value="...", size=30)]))
+    if badge_key:
+        node.add(Node("Badge", rt(0, 165, 240, 44), image(RED, raycast=False),
+                      children=[text("Text", 0, 0, 230, 40, badge_key, size=22)]))
+    return node
+
+
+PACKS = [p["productId"] for p in GAME["Products"]]
+
+
+def bank_window():
+    root, panel = window("BankWindow", {"type": "BankWindow"}, 1700, 960, "ui.bank.title")
+    panel.add(currency_panel(-560, 420))
+    featured = bank_item("Featured", -630, 150, PACKS[0])
+    # A row that lays its packs out itself: the portal build moves the featured pack into it.
+    packs = Node("Packs", rt(175, 150, 1360, 400), {"type": "HorizontalLayoutGroup", "spacing": 10,
+                                                    "childAlignment": "MiddleCenter"},
+                 children=[bank_item("Pack%d" % i, 0, 0, p) for i, p in enumerate(PACKS) if i > 0])
+    panel.add(featured, packs,
+              bank_item("RemoveAds", -630, -270, "removeads", "ui.bank.removeads", "Icons/Advert", count=False),
+              bank_item("AllMissions", -290, -270, "allmissions", "ui.bank.allmissions", "Icons/Lock", count=False),
+              Node("FreeOffer", rt(300, -270, 560, 200), image(DARK), {"type": "FreeOfferLinkUI",
+                   "_offerButton": Ref("Button"), "_buttonText": Ref("Button/Text")},
+                   children=[text("Title", 0, 50, 520, 60, "ui.bank.freeoffer", size=30),
+                             button("Button", 0, -40, 300, 80, color=GREEN, children=[text("Text", 0, 0, 280, 70, size=30)])]))
+    iap = [Ref("Content/Panel/Featured")] + [Ref("Content/Panel/Packs/Pack%d" % i) for i in range(1, len(PACKS))]
+    iap += [Ref("Content/Panel/RemoveAds"), Ref("Content/Panel/AllMissions")]
+    root.components[1].update({"_iapButtons": iap, "_freeOfferLinkUI": Ref("Content/Panel/FreeOffer"),
+                               "_goldItemsRoot": Ref("Content/Panel/Packs"), "_goldItem1": Ref("Content/Panel/Featured")})
+    return root
+
+
+def offer_window():
+    root, panel = window("OfferWindow", {"type": "OfferWindow"}, 1200, 700, "ui.offers.title")
+    panel.add(bank_item("RemoveAds", -380, -40, "removeads", "ui.bank.removeads", "Icons/Advert", count=False),
+              bank_item("AllMissions", 0, -40, "allmissions", "ui.bank.allmissions", "Icons/Lock", count=False),
+              bank_item("BestValue", 380, -40, PACKS[-2], badge_key="ui.offers.bestvalue"))
+    return root
+
+
+# ---- Arsenal ----
+
+def arsenal_item():
+    return Node("ArsenalItem", rt(0, 0, 520, 110), image(DARK), {"type": "Button"},
+                {"type": "ArsenalItemUI", "icon": Ref("Icon"), "equiped": Ref("Equipped"), "selected": Ref("Selected"),
+                 "itemName": Ref("Name"), "priceLabel": Ref("Price"), "priceIcon": Ref("PriceIcon"),
+                 "background": Ref("Background"), "progressPart": Ref("Progress"), "canUpgradeBar": Ref("CanUpgrade"),
+                 "progressFill": Ref("Progress/Fill"), "progressText": Ref("Progress/Text"), "_button": Ref("")},
+                children=[picture("Background", -250, 0, 12, 110),
+                          picture("Selected", 0, 0, 520, 110, color=[1, 1, 1, 0.12], active=False),
+                          picture("Icon", -160, 0, 160, 80),
+                          text("Name", 60, 25, 260, 40, size=26),
+                          picture("PriceIcon", 40, -22, 32, 32, "Icons/Coin"),
+                          text("Price", 140, -22, 160, 36, value="", size=24, color=GOLD),
+                          Node("Progress", rt(110, -22, 260, 30), image(GREY, raycast=False), children=[
+                              picture("Fill", 0, 0, 260, 30, color=BLUE, fill=0),
+                              text("Text", 0, 0, 250, 28, value="0/0", size=20)]),
+                          Node("CanUpgrade", rt(110, -22, 260, 30), image(GREEN, raycast=False), active=False, children=[
+                              text("Text", 0, 0, 250, 28, "ui.arsenal.uprade", size=20)]),
+                          picture("Equipped", 230, 30, 36, 36, "Icons/Check", active=False)], layer=UI_LAYER)
+
+
+BARS = [("Damage", "ui.arsenal.damage"), ("Distance", "ui.arsenal.range"), ("Ammo", "ui.arsenal.magazine"),
+        ("Speed", "ui.arsenal.firerate"), ("Head", "ui.arsenal.headshot")]
+
+
+def arsenal_window():
+    root, panel = window("ArsenalWindow", {"type": "ArsenalWindow"}, 1840, 1020, "ui.arsenal.title")
+    panel.add(currency_panel(-700, 460))
+    for i, (slot, key) in enumerate([("Primary", "ui.arsenal.primary"), ("Secondary", "ui.arsenal.secondary")]):
+        panel.add(Node(slot + "Tab", rt(-780 + i * 270, 370, 260, 80), image(CLEAR), {"type": "Button"},
+                       {"type": "ArsenalWeaponTab", "tabType": slot, "selectedPart": Ref("Selected"),
+                        "notSelectedPart": Ref("NotSelected"), "_button": Ref("")},
+                       children=[picture("Selected", 0, 0, 260, 80, color=BLUE, active=False),
+                                 picture("NotSelected", 0, 0, 260, 80, color=GREY),
+                                 text("Text", 0, 0, 250, 70, key, size=28)]))
+    panel.add(Node("List", rt(-630, -70, 540, 780), image(DARK), {"type": "ScrollRect", "content": Ref("Rows"),
+                                                                   "horizontal": False}, children=[
+        Node("Rows", rt(0, 0, 520, 780, anchor=(0.5, 1), pivot=(0.5, 1)),
+             {"type": "VerticalLayoutGroup", "spacing": 8, "fitToContent": True},
+             {"type": "ArsenalItemTable", "template": "GUI/Items/ArsenalItem"})]))
+    panel.add(Node("ModelView", rt(-20, 130, 640, 460), image(CLEAR), {"type": "Rotator", "_objects": [Ref("../ModelStage")]},
+                   children=[picture("Picture", 0, 0, 560, 280)]))
+    panel.add(Node("ModelStage", position=[0, -50, 0]))
+    bars = Node("Characteristics", rt(-40, -230, 700, 280), {"type": "ArsenalWeaponInfo",
+                                                             "chracters": [Ref(n) for n, _ in BARS]})
+    for i, (name, key) in enumerate(BARS):
+        bars.add(Node(name, rt(0, 110 - i * 55, 700, 50), {"type": "ArsenalWeaponInfoChracteristic", "type_": name,
+                                                           "value": Ref("Value"), "visValue": Ref("Bar/Fill")},
+                      children=[text("Label", -240, 0, 220, 44, key, size=24),
+                                Node("Bar", rt(40, 0, 300, 22), image(GREY, raycast=False),
+                                     children=[picture("Fill", 0, 0, 300, 22, color=GOLD, fill=0)]),
+                                text("Value", 280, 0, 160, 44, value="", size=24)]))
+    panel.add(bars)
+    panel.add(nested("GUI/Items/ArsenalItem", "PrimarySlot", 620, 300, 520, 110),
+              nested("GUI/Items/ArsenalItem", "SecondarySlot", 620, 175, 520, 110),
+              Node("Armor", rt(530, 60, 160, 80), children=[picture("Mark", -40, 0, 64, 64, "Icons/Armor"),
+                                                             text("Count", 40, 0, 80, 60, value="", size=30)]),
+              Node("MGL", rt(710, 60, 160, 80), children=[picture("Mark", -40, 0, 64, 64, "Icons/MGL"),
+                                                           text("Count", 40, 0, 80, 60, value="", size=30)]),
+              button("BuyOrUpgrade", 620, -90, 520, 100, color=GOLD, children=[
+                  text("Text", -80, 0, 300, 80, value="", size=32),
+                  picture("Coin", 120, 0, 44, 44, "Icons/Coin"),
+                  text("Price", 200, 0, 140, 60, value="", size=30)]),
+              button("GetParts", 620, -210, 520, 100, color=GREEN, children=[
+                  picture("Advert", -200, 0, 56, 56, "Icons/Advert"),
+                  text("Text", -10, 0, 280, 80, "ui.arsenal.getparts", size=28),
+                  text("Count", 190, 0, 120, 60, value="+0", size=30, color=GOLD)]),
+              button("BuyMax", 620, -330, 520, 100, color=BLUE, extra=[{"type": "IAPButton", "productId": "onegun"}], children=[
+                  text("Text", -95, 0, 300, 80, "ui.arsenal.buymax", size=28),
+                  picture("SoftPrice", 95, 0, 44, 44, "Icons/Coin", active=False),
+                  text("Price", 180, 0, 150, 60, value="", size=26)]),
+              button("Equip", 620, -450, 520, 100, "ui.arsenal.equip", color=GREEN))
+    root.components[1].update({
+        "weaponModel": Ref(""), "weaponInfo": Ref("Content/Panel/Characteristics"),
+        "_tabs": [Ref("Content/Panel/PrimaryTab"), Ref("Content/Panel/SecondaryTab")],
+        "table": Ref("Content/Panel/List/Rows"),
+        "_armorEquippedMark": Ref("Content/Panel/Armor/Mark"), "_armorItemsCount": Ref("Content/Panel/Armor/Count"),
+        "_mglEquippedMark": Ref("Content/Panel/MGL/Mark"), "_mglItemsCount": Ref("Content/Panel/MGL/Count"),
+        "_primaryEquippedWeapon": Ref("Content/Panel/PrimarySlot/Item"),
+        "_secondaryEquippedWeapon": Ref("Content/Panel/SecondarySlot/Item"),
+        "_primarySlotButton": Ref("Content/Panel/PrimarySlot/Item"),
+        "_secondarySlotButton": Ref("Content/Panel/SecondarySlot/Item"),
+        "buyOrUpgradeButton": Ref("Content/Panel/BuyOrUpgrade"), "buyOrUpgradeLabel": Ref("Content/Panel/BuyOrUpgrade/Text"),
+        "softCurrency": Ref("Content/Panel/BuyOrUpgrade/Price"),
+        "buyMaxUpgradeButton": Ref("Content/Panel/BuyMax"), "buyRealPrice": Ref("Content/Panel/BuyMax/Price"),
+        "buyMaxUpgradeSoftImage": Ref("Content/Panel/BuyMax/SoftPrice"), "equipButton": Ref("Content/Panel/Equip"),
+        "getDetailsButton": Ref("Content/Panel/GetParts"), "getDetailsCount": Ref("Content/Panel/GetParts/Count"),
+        "_rotator": Ref("Content/Panel/ModelView")})
+    root.components.append({"type": "ArsenalWeaponModel", "parent": Ref("Content/Panel/ModelStage"),
+                            "_picture": Ref("Content/Panel/ModelView/Picture")})
+    return root
+
+
+# ---- Daily rewards ----
+
+def daily_reward_window():
+    root, panel = window("DailyRewardWindow", {"type": "DailyRewardWindow"}, 1760, 720, "ui.dailyrewards.title")
+    panel.add(text("Hint", 0, 240, 1400, 50, "ui.dailyrewards.text", size=28))
+    days = []
+    for d in range(7):
+        name = "Day%d" % (d + 1)
+        panel.add(Node(name, rt(-735 + d * 245, -60, 225, 420), image(DARK), {"type": "Button"},
+                       {"type": "ScalePulse", "amplitude": 0.05},
+                       {"type": "DailyRewardItemUI", "_icon": Ref("Icon"), "_back": Ref("Back"), "_background": Ref("Back/Frame"),
+                        "_shine": Ref("Shine"), "_dayNumber": Ref("DayNumber"), "_count": Ref("Count"), "_type": Ref("Type"),
+                        "_givenMark": Ref("GivenMark"), "_givenBack": Ref("GivenBack"), "_scale": Ref(""), "_button": Ref("")},
+                       children=[Node("Back", rt(0, 0, 225, 420), image(DARK, raycast=False),
+                                      children=[picture("Frame", 0, 0, 205, 400, color=[1, 1, 1, 0.06])]),
+                                 picture("Shine", 0, 40, 180, 180, color=[1, 1, 1, 0.25]),
+                                 text("DayNumber", 0, 170, 210, 50, value="", size=30, rich=True),
+                                 picture("Icon", 0, 40, 150, 150),
+                                 text("Count", 0, -90, 210, 50, value="", size=34, color=GOLD),
+                                 text("Type", 0, -150, 210, 40, value="", size=24),
+                                 picture("GivenBack", 0, 0, 225, 420, color=[0, 0, 0, 0.55], active=False),
+                                 picture("GivenMark", 0, 40, 110, 110, "Icons/Check", active=False)]))
+        days.append(Ref("Content/Panel/" + name))
+    root.components[1]["_dailyRewards"] = days
+    return root
+
+
+# ---- Results of a match (in the map scene, over the match) ----
+
+def results_screen():
+    panel = Node("Panel", stretch(), active=False, children=[
+        shade(),
+        Node("Box", rt(0, 0, 1100, 820), image(PANEL), children=[
+            text("Title", 0, 330, 1000, 90, value="", size=64, color=GOLD),
+            text("RewardLabel", -250, 200, 400, 60, "ui.results.reward", size=32),
+            picture("Coin", 60, 200, 64, 64, "Icons/Coin"),
+            text("Reward", 200, 200, 220, 70, value="0", size=48, color=GOLD),
+            text("Experience", 0, 100, 900, 60, value="", size=36),
+            text("KDLabel", -250, 10, 400, 50, "ui.results.kd", size=30),
+            text("KD", 120, 10, 200, 60, value="0", size=40),
+            Node("KDBar", rt(0, -50, 800, 24), image(GREY, raycast=False),
+                 children=[picture("Fill", 0, 0, 800, 24, color=GREEN, fill=0)]),
+            text("TimeLabel", -250, -120, 400, 50, "ui.results.time", size=30),
+            text("Time", 120, -120, 200, 60, value="00:00", size=36),
+            button("Triple", -220, -290, 460, 110, color=GOLD, children=[
+                picture("Advert", -180, 0, 56, 56, "Icons/Advert"),
+                text("Text", 0, 18, 300, 50, "ui.results.triple", size=28),
+                text("Count", 0, -24, 300, 44, value="0", size=32)]),
+            button("Continue", 270, -290, 400, 110, "ui.results.tomenu", color=GREEN)])])
+    return Node("ResultsScreen", {"type": "Canvas", "sortingOrder": 50, "referenceResolution": [1920, 1080],
+                                  "matchWidthOrHeight": 1},
+                {"type": "zr_ResultsScreen", "_panel": Ref("Panel"), "_resultTitle": Ref("Panel/Box/Title"),
+                 "_rewardCount": Ref("Panel/Box/Reward"), "_tripleCount": Ref("Panel/Box/Triple/Count"),
+                 "_tripleButton": Ref("Panel/Box/Triple"), "_experienceText": Ref("Panel/Box/Experience"),
+                 "_killDeathText": Ref("Panel/Box/KD"), "_killDeathBar": Ref("Panel/Box/KDBar/Fill"),
+                 "_timeText": Ref("Panel/Box/Time"), "_continueButton": Ref("Panel/Box/Continue")},
+                children=[panel], layer=UI_LAYER)
+
+
+# ---- The menu's canvas and scene ----
+
+WINDOWS = [("MainMenu", main_menu), ("OptionsWindow", options_window), ("MultiplayerWindow", multiplayer_window),
+           ("MissionMapWindow", mission_map_window), ("MissionWindow", mission_window), ("RateWindow", rate_window),
+           ("OurGamesPopup", our_games_popup), ("RewardPopup", reward_popup), ("BankWindow", bank_window),
+           ("OfferWindow", offer_window), ("ArsenalWindow", arsenal_window), ("DailyRewardWindow", daily_reward_window)]
+ITEMS = [("LanguageItem", language_item), ("MissionItem", mission_item), ("OurGamesItem", our_games_item),
+         ("ArsenalItem", arsenal_item)]
+EXISTING = ["GUI/Windows/NewsWindow", "GUI/Windows/ConfirmWindow", "GUI/Windows/FakeAdsPopup"]
+
+
+def menu_windows():
+    templates = ["GUI/Windows/" + name for name, _ in WINDOWS] + EXISTING
+    return Node("MenuWindows", {"type": "Canvas", "sortingOrder": 10, "referenceResolution": [1920, 1080],
+                                "matchWidthOrHeight": 1},
+                {"type": "WindowManager", "_container": Ref("Windows"), "windowTemplates": templates,
+                 "_clickSound": Ref("")},
+                dict(CLICK), {"type": "NewsShower"},
+                children=[Node("Windows", stretch())], layer=UI_LAYER)
+
+
+def menu_scene():
+    icons = [{"type": "Coins", "sprite": "Icons/Coins"}, {"type": "Armor", "sprite": "Icons/Armor"},
+             {"type": "MGL", "sprite": "Icons/MGL"}]
+    # The menu canvas comes last: its windows are made when it wakes, and they find the icons,
+    # the music and the menu model awake by then.
+    return {"objects": [
+        {"name": "Icons", "components": [{"type": "ImageLoader", "_rewardIcons": icons}]},
+        {"name": "Music", "components": [{"type": "AudioSource", "clip": "Music_Menu", "loop": True, "playOnAwake": False},
+                                         {"type": "AudioController", "_music": "Music"}]},
+        {"name": "MenuModel", "position": [0, 0, 0],
+         "components": [{"type": "MainMenuModel", "CameraPoint": "MenuModel/CameraPoint",
+                         "_weaponContainer": "MenuModel/WeaponContainer"}],
+         "children": [{"name": "CameraPoint", "position": [0, 1.4, -2.2]},
+                      {"name": "WeaponContainer", "position": [0, 1.2, 0]}]},
+        {"name": "Purchaser", "components": [{"type": "Purchaser"}]},
+        {"prefab": "GUI/MenuWindows"},
+    ]}
+
+
+def fix_component_type_fields(node):
+    # A component whose own field is called "type" writes it as "type_" here (prefabs use "type"
+    # for the component's name); the characteristic reads its kind from "type" of its own data,
+    # so it is given as "chareType" instead.
+    for c in node.components:
+        if isinstance(c, dict) and "type_" in c:
+            c["chareType"] = c.pop("type_")
+    for child in node.children:
+        fix_component_type_fields(child)
+
+
+def main():
+    for name, make in WINDOWS:
+        root = make()
+        fix_component_type_fields(root)
+        write(ASSETS, "GUI/Windows/" + name, root)
+    for name, make in ITEMS:
+        write(ASSETS, "GUI/Items/" + name, make())
+    write(ASSETS, "GUI/ResultsScreen", results_screen())
+    write(ASSETS, "GUI/MenuWindows", menu_windows())
+    write(ASSETS, "Scenes/MainMenu", menu_scene())
+    with open(os.path.join(ASSETS, "Localization", "Localization.csv"), encoding="utf-8") as f:
+        known = {row[0] for row in csv.reader(f) if row}
+    missing = sorted(KEYS - known)
+    if missing:
+        print("keys missing from the table:", ", ".join(missing))
+    for sprite in sorted(SPRITES):
+        if not os.path.exists(os.path.join(ASSETS, sprite + ".png")):
+            print("sprite missing:", sprite)
+    print("OK")
+
+
+main()

@@ -1,0 +1,225 @@
+# Writes the game's pictures under assets/: an icon per weapon (from its type and first tier),
+# the reward-kind and interface icons, map previews drawn top-down from each map's geometry, and
+# small tiles for the makers' other games.   python3 tools/icongen/gen.py assets
+import hashlib, json, math, os, sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from png import Canvas
+
+ASSETS = sys.argv[1] if len(sys.argv) > 1 else "assets"
+TIER = {1: (170, 170, 170, 255), 2: (168, 112, 212, 255), 3: (247, 178, 46, 255)}
+METAL = (58, 62, 70, 255)
+LIGHT = (205, 210, 218, 255)
+WOOD = (139, 94, 52, 255)
+
+
+def out(path):
+    full = os.path.join(ASSETS, path + ".png")
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    return full
+
+
+# ---- Weapons: 128 x 64, muzzle to the right ----
+
+def stock(c, x, y, h, col=METAL):
+    c.polygon([(x, y), (x + 18, y), (x + 18, y + h), (x - 2, y + h + 6), (x - 4, y + h)], col)
+
+
+def grip(c, x, y, col=METAL, h=16):
+    c.polygon([(x, y), (x + 9, y), (x + 6, y + h), (x - 3, y + h)], col)
+
+
+def gun(c, kind, name, accent, length):
+    if kind == "Pistol":
+        c.rect(30, 20, 56 + length // 3, 12, LIGHT, 2)
+        grip(c, 34, 30, METAL, 22)
+        c.rect(30, 31, 30, 4, METAL)
+        c.rect(84 + length // 3, 22, 6, 7, accent)
+        if "Magnum" in name:
+            c.circle(50, 26, 8, METAL)
+    elif kind == "Knife":
+        c.polygon([(40, 30), (104, 24), (112, 30), (40, 36)], LIGHT)
+        c.rect(16, 27, 26, 10, WOOD, 3)
+        c.rect(40, 24, 4, 16, accent)
+    elif kind == "Grenade":
+        c.circle(64, 36, 20, (84, 104, 62, 255))
+        c.rect(58, 10, 12, 8, METAL)
+        c.circle(78, 14, 6, accent, 4)
+    else:
+        body = 40 + length
+        x0 = 22
+        c.rect(x0 + 14, 22, body, 13, METAL, 2)                     # receiver
+        c.rect(x0 + 14 + body, 25, 16 + length // 2, 5, LIGHT)     # barrel
+        stock(c, x0 - 8, 23, 10, WOOD if kind in ("Shotgun", "Sniper") else METAL)
+        grip(c, x0 + 28, 34)
+        if kind in ("Machinegun", "Burst"):
+            c.polygon([(x0 + 44, 34), (x0 + 54, 34), (x0 + 58, 54), (x0 + 48, 56)], METAL)  # magazine
+        if "LMG" in name:
+            c.rect(x0 + 40, 34, 18, 16, (90, 84, 60, 255), 3)       # box magazine
+        if kind == "Shotgun":
+            c.rect(x0 + 40, 34, body - 20, 6, WOOD, 2)               # pump
+        if kind == "Sniper":
+            c.rect(x0 + 32, 12, 34, 8, METAL, 3)                    # scope
+            c.rect(x0 + 30, 14, 4, 4, accent)
+        if kind == "Launcher":
+            c.rect(x0 + 6, 18, body + 20, 18, (86, 98, 72, 255), 8)
+            c.circle(x0 + body + 26, 27, 9, METAL)
+        c.rect(x0 + 14, 22, 6, 13, accent)                         # tier stripe
+
+
+def weapons():
+    catalogue = json.load(open(os.path.join(ASSETS, "WeaponData.json")))["allWeapons"]
+    for wid, entry in enumerate(catalogue):
+        info = json.load(open(os.path.join(ASSETS, entry + ".json")))["info"]
+        c = Canvas(128, 64)
+        accent = TIER.get(info.get("defaultTierNumber", 1), TIER[1])
+        length = 3 * (len(info.get("upgrades", [])) - 1) + (wid % 3) * 3
+        gun(c, info.get("Type", "Machinegun"), info.get("DisplayName", ""), accent, length)
+        c.save(out("Icons/Weapons/Weapon_%d" % wid))
+
+
+# ---- Reward kinds and interface glyphs: 64 x 64 ----
+
+GOLD, GOLD_DARK = (247, 190, 46, 255), (190, 130, 20, 255)
+
+
+def coins(c):
+    for i, (x, y) in enumerate([(24, 40), (40, 40), (32, 26)]):
+        c.circle(x, y, 14, GOLD_DARK)
+        c.circle(x, y - 2, 13, GOLD)
+        c.circle(x, y - 2, 7, GOLD_DARK, 5)
+
+
+def coin(c):
+    c.circle(32, 32, 24, GOLD_DARK)
+    c.circle(32, 30, 23, GOLD)
+    c.circle(32, 30, 13, GOLD_DARK, 10)
+
+
+def armor(c):
+    c.polygon([(32, 6), (56, 14), (52, 40), (32, 58), (12, 40), (8, 14)], (70, 110, 170, 255))
+    c.polygon([(32, 14), (48, 19), (45, 38), (32, 50)], (120, 165, 220, 255))
+
+
+def mgl(c):
+    c.circle(32, 36, 20, (96, 110, 70, 255))
+    c.rect(26, 8, 12, 10, METAL, 2)
+    c.rect(14, 32, 36, 6, (60, 70, 44, 255))
+
+
+def parts(c):
+    for k in range(8):
+        a = k * math.pi / 4
+        c.polygon([(32 + 18 * math.cos(a - 0.25), 32 + 18 * math.sin(a - 0.25)),
+                   (32 + 28 * math.cos(a - 0.15), 32 + 28 * math.sin(a - 0.15)),
+                   (32 + 28 * math.cos(a + 0.15), 32 + 28 * math.sin(a + 0.15)),
+                   (32 + 18 * math.cos(a + 0.25), 32 + 18 * math.sin(a + 0.25))], LIGHT)
+    c.circle(32, 32, 20, LIGHT, 8)
+
+
+def lock(c):
+    c.circle(32, 24, 14, LIGHT, 9)
+    c.rect(14, 26, 36, 30, (230, 180, 60, 255), 5)
+    c.circle(32, 38, 4, METAL)
+    c.rect(30, 38, 4, 10, METAL)
+
+
+def check(c):
+    c.circle(32, 32, 28, (60, 170, 90, 255))
+    c.polygon([(16, 32), (22, 26), (29, 34), (44, 18), (50, 24), (29, 46)], (255, 255, 255, 255))
+
+
+def advert(c):
+    c.rect(6, 12, 52, 40, (200, 60, 60, 255), 8)
+    c.polygon([(26, 22), (44, 32), (26, 42)], (255, 255, 255, 255))
+
+
+def glyphs():
+    for name, draw in [("Coins", coins), ("Coin", coin), ("Armor", armor), ("MGL", mgl), ("Parts", parts),
+                       ("Lock", lock), ("Check", check), ("Advert", advert)]:
+        c = Canvas(64, 64)
+        draw(c)
+        c.save(out("Icons/" + name))
+
+
+# ---- Map previews: 256 x 256, drawn top-down from the map's geometry ----
+
+def piece(prefab, cache={}):
+    """(colour, base scale) of a map piece, following nested prefabs."""
+    if prefab in cache:
+        return cache[prefab]
+    node = json.load(open(os.path.join(ASSETS, prefab + ".json")))
+    if "prefab" in node:
+        colour, _ = piece(node["prefab"])
+        result = (colour, node.get("scale", [1, 1, 1]))
+    else:
+        renderer = next(c for c in node["components"] if c["type"] == "MeshRenderer")
+        result = (renderer["color"], [1, 1, 1])
+    cache[prefab] = result
+    return result
+
+
+def boxes(node, found):
+    if "prefab" in node and node["prefab"].startswith("Maps/Pieces/"):
+        colour, base = piece(node["prefab"])
+        scale = node.get("scale", base)
+        found.append((node.get("position", [0, 0, 0]), scale, node.get("rotation", [0, 0, 0]), colour))
+    for child in node.get("children", []):
+        boxes(child, found)
+    return found
+
+
+def preview(geometry, path):
+    found = boxes(json.load(open(geometry)), [])
+    extent = max(max(abs(p[0]) + s[0] / 2, abs(p[2]) + s[2] / 2) for p, s, _, _ in found)
+    size, scale = 256, 128 / extent
+    c = Canvas(size, size, (20, 22, 26, 255))
+    for pos, sc, rot, colour in sorted(found, key=lambda b: b[0][1] + b[1][1] / 2):
+        top = pos[1] + sc[1] / 2
+        shade = min(1.5, 0.75 + max(top, 0) / 8)
+        rgba = tuple(min(255, int(v * 255 * shade)) for v in colour[:3]) + (255,)
+        yaw = math.radians(rot[1])
+        # A ramp's length shrinks seen from above.
+        half_x = sc[0] / 2 * math.cos(math.radians(rot[2])) if rot[2] else sc[0] / 2
+        corners = []
+        for dx, dz in [(-half_x, -sc[2] / 2), (half_x, -sc[2] / 2), (half_x, sc[2] / 2), (-half_x, sc[2] / 2)]:
+            x = pos[0] + dx * math.cos(yaw) + dz * math.sin(yaw)
+            z = pos[2] - dx * math.sin(yaw) + dz * math.cos(yaw)
+            corners.append((size / 2 + x * scale, size / 2 - z * scale))
+        c.polygon(corners, rgba)
+    c.save(path)
+
+
+def previews():
+    for scene in json.load(open(os.path.join(ASSETS, "GameData.json")))["AllScenes"]:
+        name = scene["Preview"].split("/")[-1]
+        geometry = os.path.join(ASSETS, "Maps", name, "Geometry.json")
+        if os.path.exists(geometry):
+            preview(geometry, out(scene["Preview"]))
+
+
+# ---- The makers' other games: 64 x 64 tiles ----
+
+def other_games():
+    table = open(os.path.join(ASSETS, "Localization", "Localization.csv"), encoding="utf-8").read().splitlines()
+    names = sorted({line.split(",")[0][5:-5] for line in table if line.startswith("game.") and ".name," in line})
+    for name in names:
+        digest = hashlib.sha1(name.encode()).digest()
+        base = (80 + digest[0] % 140, 80 + digest[1] % 140, 80 + digest[2] % 140, 255)
+        c = Canvas(64, 64)
+        c.rect(2, 2, 60, 60, base, 12)
+        shape = digest[3] % 3
+        if shape == 0:
+            c.circle(32, 32, 16, (255, 255, 255, 230))
+        elif shape == 1:
+            c.polygon([(32, 12), (52, 50), (12, 50)], (255, 255, 255, 230))
+        else:
+            c.rect(17, 17, 30, 30, (255, 255, 255, 230), 4)
+        c.save(out("NewsPictures/%s_small" % name))
+
+
+weapons()
+glyphs()
+previews()
+other_games()
+print("OK")
