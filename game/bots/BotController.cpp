@@ -1,5 +1,6 @@
 #include "game/bots/BotController.h"
 
+#include "engine/assets/DataAssets.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -56,7 +57,7 @@ void BotController::Init(BotsManager& botsManager, std::shared_ptr<BotInitData> 
     RoomMember = InitData->RoomMember;
     if (NavAgent* agent = NavigationAgent.Get()) agent->speed = InitData->TierData.Speed;
     BehaviourController =
-        std::make_unique<BotBehaviourController>(botsManager, *this, InitData->BehaviourSet->Clone(), *_behaviourConfig);
+        std::make_unique<BotBehaviourController>(botsManager, *this, DataAssets::Clone(InitData->BehaviourSet), *_behaviourConfig);
     InitParts();
     SpawnPoint = InitData->SpawnPoint;
     _indicatorsController = std::make_unique<BotIndicatorsController>(*this, InventorySystem::Instance().MaxEquippedWeaponTier());

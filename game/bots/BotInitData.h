@@ -16,7 +16,7 @@ class BotBehaviourSet;
 
 struct BotInitData {
     BotTier TierData;
-    std::shared_ptr<const BotBehaviourSet> BehaviourSet;  // the template; each bot works on a clone
+    std::shared_ptr<BotBehaviourSet> BehaviourSet;  // the template; each bot works on a clone
     std::shared_ptr<zr::RoomMember> RoomMember;
     Handle<GameObject> SpawnPoint;  // also the point GoToPoint, HoldPoint and NearPoint refer to
 };

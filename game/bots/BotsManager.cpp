@@ -1,5 +1,6 @@
 #include "game/bots/BotsManager.h"
 
+#include "engine/assets/DataAssets.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -195,9 +196,9 @@ std::shared_ptr<const BotTiersContainer> BotsManager::LoadTiers() {
     return tiers;
 }
 
-std::shared_ptr<const BotBehaviourSet> BotsManager::LoadBehaviourSet(BotBehaviourType type) {
+std::shared_ptr<BotBehaviourSet> BotsManager::LoadBehaviourSet(BotBehaviourType type) {
     const std::string path = BotBehaviourSetPath(type);
-    auto set = Resources::Load<BotBehaviourSet>(path);
+    auto set = DataAssets::Load<BotBehaviourSet>(path);
     if (!set) Log::Error("[BotsManager] No behaviour set \"" + path + "\"");
     return set;
 }

@@ -80,7 +80,7 @@ protected:
     std::shared_ptr<RoomMember> NewMember(Team team, bool isPlayerAlly);
     // The tier table of the game data and a behaviour set; null (logged) when missing.
     static std::shared_ptr<const BotTiersContainer> LoadTiers();
-    static std::shared_ptr<const BotBehaviourSet> LoadBehaviourSet(BotBehaviourType type);
+    static std::shared_ptr<BotBehaviourSet> LoadBehaviourSet(BotBehaviourType type);
     // Single and team matches: `count` bots of one side, each with a tier drawn from the tiers of
     // the player's best weapon tier, the aggressive set and the spawn point NextSpawnPoint gives.
     void AddSideBots(int count, Team team, bool isPlayerAlly);

@@ -34,7 +34,7 @@ private:
 
     MissionBotSpawns* _spawnPoints;
     std::shared_ptr<const BotTiersContainer> _tiers;
-    std::map<BotBehaviourType, std::shared_ptr<const BotBehaviourSet>> _behaviourSets;
+    std::map<BotBehaviourType, std::shared_ptr<BotBehaviourSet>> _behaviourSets;
     Subscription _lessIsLeft;
 };
 

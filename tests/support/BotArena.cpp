@@ -124,7 +124,7 @@ StubBotsManager* BotArena::UseStubBots() {
 }
 
 BotController* BotArena::SpawnBot(const glm::vec3& position, float yaw, Team team, bool isPlayerAlly,
-                                  std::shared_ptr<const BotBehaviourSet> set, const BotTier* tier) {
+                                  std::shared_ptr<BotBehaviourSet> set, const BotTier* tier) {
     auto initData = std::make_shared<BotInitData>();
     if (tier) {
         initData->TierData = *tier;

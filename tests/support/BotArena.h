@@ -61,7 +61,7 @@ protected:
     // A bot of `team` standing at `position` facing `yaw` degrees (0 is +z), with `set` (an empty
     // set when null) and `tier` (the shipped tier 0 assault rifle when not given).
     BotController* SpawnBot(const glm::vec3& position, float yaw, Team team, bool isPlayerAlly,
-                            std::shared_ptr<const BotBehaviourSet> set = nullptr, const BotTier* tier = nullptr);
+                            std::shared_ptr<BotBehaviourSet> set = nullptr, const BotTier* tier = nullptr);
     // A plain participant (no bot behind it) at `position`, added to the room members.
     std::shared_ptr<RoomMember> AddMember(const glm::vec3& position, Team team, bool isBot = true);
 

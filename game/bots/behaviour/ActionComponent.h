@@ -2,6 +2,8 @@
 // it): the references they work on, set when their action is initialised.
 #pragma once
 
+#include "engine/assets/DataAsset.h"
+
 namespace zr {
 
 class BotAction;
@@ -9,10 +11,8 @@ class BotBehaviourController;
 class BotController;
 class BotTargetController;
 
-class ActionComponent {
+class ActionComponent : public DataAsset {
 public:
-    virtual ~ActionComponent() = default;
-
     virtual void Init(BotController& botController, BotBehaviourController& behaviourController,
                       BotTargetController& targetController, BotAction& action) {
         _botController = &botController;

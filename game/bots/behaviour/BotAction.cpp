@@ -2,10 +2,10 @@
 
 #include <typeinfo>
 
+#include "engine/assets/DataAssets.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Random.h"
 #include "engine/core/TypeName.h"
-#include "game/bots/behaviour/BehaviourBlocks.h"
 
 namespace zr {
 
@@ -14,14 +14,8 @@ void BotAction::Init(BotController& botController, BotBehaviourController& behav
     _botController = &botController;
     _behaviourController = &behaviourController;
     _targetController = &targetController;
-    for (auto& condition : _conditions) {
-        condition = condition->Clone();
-        condition->Init(botController, behaviourController, targetController, *this);
-    }
-    for (auto& subAction : _subActions) {
-        subAction = subAction->Clone();
-        subAction->Init(botController, behaviourController, targetController, *this);
-    }
+    for (auto& condition : _conditions) condition->Init(botController, behaviourController, targetController, *this);
+    for (auto& subAction : _subActions) subAction->Init(botController, behaviourController, targetController, *this);
 }
 
 void BotAction::Start() {
@@ -32,9 +26,9 @@ void BotAction::Start() {
 void BotAction::Stop() { StopSubActions(); }
 
 void BotAction::Update(float dt) {
-    if (_hasSubAction) {
-        if (_currentSubAction->ServeDuration(dt)) SelectSubAction();
-        _currentSubAction->ServeUpdate(dt);
+    if (SubAction* current = currentSubAction()) {
+        if (current->ServeDuration(dt)) SelectSubAction();
+        currentSubAction()->ServeUpdate(dt);
     }
     _timer += dt;
     if (_timer >= _updateInterval) UpdateInner();
@@ -49,22 +43,26 @@ float BotAction::Score() {
 std::string BotAction::Name() const { return SimpleTypeName(typeid(*this)); }
 
 void BotAction::StopSubActions() {
-    _hasSubAction = false;
+    _currentSubAction = -1;
     for (auto& subAction : _subActions) subAction->Stop();
 }
 
 void BotAction::SelectSubAction() {
     StopSubActions();
     if (_subActions.empty()) return;
-    _currentSubAction = _subActions[static_cast<std::size_t>(Random::Range(0, static_cast<int>(_subActions.size())))];
-    _currentSubAction->Start();
-    _hasSubAction = true;
+    _currentSubAction = Random::Range(0, static_cast<int>(_subActions.size()));
+    currentSubAction()->Start();
 }
 
 void BotAction::Deserialize(const FieldReader& in) {
     in.Read("_updateInterval", _updateInterval);
-    _conditions = BehaviourBlocks::ReadConditions(in, "_conditions");
-    _subActions = BehaviourBlocks::ReadSubActions(in, "_subActions");
+    DataAssets::Read(in, "_conditions", _conditions);
+    DataAssets::Read(in, "_subActions", _subActions);
+}
+
+void BotAction::VisitAssets(DataAssetVisitor& visit) {
+    visit(_conditions);
+    visit(_subActions);
 }
 
 }  // namespace zr

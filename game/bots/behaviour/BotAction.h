@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/DataAsset.h"
 #include "game/bots/behaviour/Condition.h"
 #include "game/bots/behaviour/SubAction.h"
 
@@ -19,11 +20,9 @@ class BotTargetController;
 class FieldReader;
 struct BotBehaviourConfig;
 
-class BotAction {
+class BotAction : public DataAsset {
 public:
-    virtual ~BotAction() = default;
-
-    // Clones the conditions and sub-actions into this action and initialises them.
+    // Initialises the conditions and sub-actions (of this bot's clone).
     virtual void Init(BotController& botController, BotBehaviourController& behaviourController,
                       BotTargetController& targetController, const BotBehaviourConfig& behaviourConfig);
     // Picks a sub-action, then runs the step at once.
@@ -39,13 +38,15 @@ public:
     // "FollowTarget", "Shoot", ... for the decision trail.
     std::string Name() const;
 
-    virtual std::shared_ptr<BotAction> Clone() const = 0;
-    // Fields: "_conditions", "_subActions" (arrays of blocks), "_updateInterval" (seconds).
-    virtual void Deserialize(const FieldReader& in);
+    // Fields: "_conditions", "_subActions" (lists of data assets), "_updateInterval" (seconds).
+    void Deserialize(const FieldReader& in) override;
+    void VisitAssets(DataAssetVisitor& visit) override;
 
     const std::vector<std::shared_ptr<Condition>>& conditions() const { return _conditions; }
     const std::vector<std::shared_ptr<SubAction>>& subActions() const { return _subActions; }
-    SubAction* currentSubAction() const { return _hasSubAction ? _currentSubAction.get() : nullptr; }
+    SubAction* currentSubAction() const {
+        return _currentSubAction >= 0 ? _subActions[static_cast<std::size_t>(_currentSubAction)].get() : nullptr;
+    }
 
 protected:
     void SelectSubAction();
@@ -59,9 +60,8 @@ protected:
     BotTargetController* _targetController = nullptr;
 
 private:
-    std::shared_ptr<SubAction> _currentSubAction;
+    int _currentSubAction = -1;  // index into _subActions; -1 while none runs
     float _timer = 0;
-    bool _hasSubAction = false;
 };
 
 }  // namespace zr

@@ -36,14 +36,9 @@ BotBehaviourController::BotBehaviourController(BotsManager& botsManager, BotCont
       _behaviourSet(std::move(behaviourSet)),
       _timer(std::numeric_limits<float>::max()) {
     _reset = TargetController.Reset.Scoped([this] { UpdateAction(); });
-    for (auto& calculation : _behaviourSet->Calculations) {
-        calculation = calculation->Clone();
+    for (auto& calculation : _behaviourSet->Calculations)
         calculation->Init(botsManager, botController, *this, TargetController, behaviourConfig);
-    }
-    for (auto& action : _behaviourSet->Actions) {
-        action = action->Clone();
-        action->Init(botController, *this, TargetController, behaviourConfig);
-    }
+    for (auto& action : _behaviourSet->Actions) action->Init(botController, *this, TargetController, behaviourConfig);
 }
 
 BotBehaviourController::~BotBehaviourController() { Dispose(); }

@@ -19,8 +19,8 @@ struct BotBehaviourConfig;
 
 class BotBehaviourController {
 public:
-    // Takes `behaviourSet` (the bot's clone), clones each of its blocks in place and initialises
-    // them. `botController`, `botsManager` and `behaviourConfig` must outlive this controller.
+    // Takes `behaviourSet` (the bot's own deep clone) and initialises its calculations and
+    // actions. `botController`, `botsManager` and `behaviourConfig` must outlive this controller.
     BotBehaviourController(BotsManager& botsManager, BotController& botController,
                            std::shared_ptr<BotBehaviourSet> behaviourSet, const BotBehaviourConfig& behaviourConfig);
     ~BotBehaviourController();

@@ -1,16 +1,21 @@
 #include "game/bots/behaviour/BotBehaviourSet.h"
 
+#include "engine/assets/DataAssets.h"
 #include "engine/assets/FieldReader.h"
-#include "game/bots/behaviour/BehaviourBlocks.h"
 #include "game/bots/behaviour/BotAction.h"
 #include "game/bots/behaviour/Calculation.h"
 
 namespace zr {
 
 void BotBehaviourSet::Deserialize(const FieldReader& in) {
-    Calculations = BehaviourBlocks::ReadCalculations(in, "Calculations");
-    Actions = BehaviourBlocks::ReadActions(in, "Actions");
+    DataAssets::Read(in, "Calculations", Calculations);
+    DataAssets::Read(in, "Actions", Actions);
     in.Read("ActionUpdateInterval", ActionUpdateInterval);
+}
+
+void BotBehaviourSet::VisitAssets(DataAssetVisitor& visit) {
+    visit(Calculations);
+    visit(Actions);
 }
 
 }  // namespace zr

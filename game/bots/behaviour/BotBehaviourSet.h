@@ -1,10 +1,13 @@
 // A behaviour as data (resource "ScriptableObjects/AI/BehaviourSets/<Type>Set"): the perception
 // and memory rules a bot runs, the actions it chooses between (in priority order for ties) and
-// how often it chooses. Bots never run the loaded set itself: each works on its own clone.
+// how often it chooses. Bots never run the loaded set itself: each works on its own deep clone
+// (DataAssets::Clone).
 #pragma once
 
 #include <memory>
 #include <vector>
+
+#include "engine/assets/DataAsset.h"
 
 namespace zr {
 
@@ -12,17 +15,15 @@ class BotAction;
 class Calculation;
 class FieldReader;
 
-class BotBehaviourSet {
+class BotBehaviourSet : public DataAsset {
 public:
     std::vector<std::shared_ptr<Calculation>> Calculations;
     std::vector<std::shared_ptr<BotAction>> Actions;
     float ActionUpdateInterval = 0.5f;  // seconds between action evaluations
 
-    // A copy holding the same blocks; the behaviour controller replaces each by its own clone.
-    std::shared_ptr<BotBehaviourSet> Clone() const { return std::make_shared<BotBehaviourSet>(*this); }
-
-    // Fields: "Calculations", "Actions" (lists of blocks), "ActionUpdateInterval" (seconds).
-    void Deserialize(const FieldReader& in);
+    // Fields: "Calculations", "Actions" (lists of data assets), "ActionUpdateInterval" (seconds).
+    void Deserialize(const FieldReader& in) override;
+    void VisitAssets(DataAssetVisitor& visit) override;
 };
 
 }  // namespace zr

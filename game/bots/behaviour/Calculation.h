@@ -1,10 +1,12 @@
 // Base of a bot's perception and memory rules (sight, hearing, memory, target search). Each
 // runs its UpdateInner every _updateInterval seconds of the behaviour's steps, or from the
-// events it subscribes to in Init and leaves in Dispose. Data assets: every bot works on its
+// events it subscribes to in Init and leaves in Dispose. A data asset: every bot works on its
 // own clone.
 #pragma once
 
 #include <memory>
+
+#include "engine/assets/DataAsset.h"
 
 namespace zr {
 
@@ -15,9 +17,8 @@ class BotsManager;
 class FieldReader;
 struct BotBehaviourConfig;
 
-class Calculation {
+class Calculation : public DataAsset {
 public:
-    virtual ~Calculation() = default;
 
     virtual void Init(BotsManager& botsManager, BotController& botController,
                       BotBehaviourController& behaviourController, BotTargetController& targetController,
@@ -26,9 +27,8 @@ public:
     // Advances the timer by `dt` seconds and runs UpdateInner when it reaches the interval.
     void Step(float dt);
 
-    virtual std::shared_ptr<Calculation> Clone() const = 0;
     // Fields: "_updateInterval" (seconds).
-    virtual void Deserialize(const FieldReader& in);
+    void Deserialize(const FieldReader& in) override;
 
     float updateInterval() const { return _updateInterval; }
 

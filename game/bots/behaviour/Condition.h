@@ -22,9 +22,8 @@ public:
     float TrueProbability() const;
     float FalseProbability() const;
 
-    virtual std::shared_ptr<Condition> Clone() const = 0;
     // Fields: "_falseProbabilityFromTo", "_trueProbabilityFromTo" (each [from, to]).
-    virtual void Deserialize(const FieldReader& in);
+    void Deserialize(const FieldReader& in) override;
 
 protected:
     // The draw of the range that `holds` selects.

@@ -7,13 +7,12 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/bots/behaviour/Cloned.h"
 #include "game/bots/behaviour/Condition.h"
 #include "game/bots/behaviour/SubAction.h"
 
 namespace zr {
 
-class Strafe : public Cloned<Strafe, SubAction> {
+class Strafe : public SubAction {
 public:
     void UpdateInner() override;
     // Fields: those of every sub-action, "_fromToDistance" ([from, to] metres), "_angle" (degrees).

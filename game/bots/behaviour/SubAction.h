@@ -23,9 +23,8 @@ public:
     // Advances the update timer and runs the step when it reaches the interval.
     void ServeUpdate(float dt);
 
-    virtual std::shared_ptr<SubAction> Clone() const = 0;
     // Fields: "_duration", "_updateInterval" (seconds).
-    virtual void Deserialize(const FieldReader& in);
+    void Deserialize(const FieldReader& in) override;
 
 protected:
     float _duration = 2;

@@ -7,13 +7,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/DataAssetRegistry.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/core/LogCapture.h"
 #include "game/bots/BotController.h"
 #include "game/bots/behaviour/BotAction.h"
 #include "game/bots/behaviour/BotBehaviourController.h"
 #include "game/bots/behaviour/BotBehaviourSet.h"
-#include "game/bots/behaviour/Cloned.h"
 #include "game/bots/behaviour/conditions/HasTarget.h"
 #include "tests/support/BotArena.h"
 
@@ -25,7 +25,7 @@ struct Counts {
 };
 
 // An action that counts its starts and stops (shared by its clones).
-class Recorder : public Cloned<Recorder, BotAction> {
+class Recorder : public BotAction {
 public:
     std::shared_ptr<Counts> counts = std::make_shared<Counts>();
     void Start() override {
@@ -41,14 +41,14 @@ public:
 };
 
 // A condition whose score the test sets (shared by its clones).
-class Fixed : public Cloned<Fixed, Condition> {
+class Fixed : public Condition {
 public:
     std::shared_ptr<float> score = std::make_shared<float>(0);
     float Probability() override { return *score; }
 };
 
 // A sub-action that counts how often it was started.
-class Counting : public Cloned<Counting, SubAction> {
+class Counting : public SubAction {
 public:
     std::shared_ptr<int> starts = std::make_shared<int>(0);
     Counting() { _duration = 100; }
@@ -62,6 +62,9 @@ class BehaviourControllerTest : public test::BotArena {
 protected:
     void SetUp() override {
         BotArena::SetUp();
+        DataAssetRegistry::Register<Recorder>("Recorder");
+        DataAssetRegistry::Register<Fixed>("Fixed");
+        DataAssetRegistry::Register<Counting>("Counting");
         Build(GameMode::TDM, {.withRules = false});
         UseStubBots();
     }

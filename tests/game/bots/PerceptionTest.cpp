@@ -10,7 +10,6 @@
 
 #include "engine/assets/FieldReader.h"
 #include "game/bots/BotController.h"
-#include "game/bots/behaviour/BehaviourBlocks.h"
 #include "game/bots/behaviour/BotBehaviourController.h"
 #include "game/bots/behaviour/BotBehaviourSet.h"
 #include "game/bots/behaviour/Calculation.h"

@@ -3,11 +3,10 @@
 #pragma once
 
 #include "game/bots/behaviour/BotAction.h"
-#include "game/bots/behaviour/Cloned.h"
 
 namespace zr {
 
-class FollowTarget : public Cloned<FollowTarget, BotAction> {
+class FollowTarget : public BotAction {
 public:
     void Init(BotController& botController, BotBehaviourController& behaviourController,
               BotTargetController& targetController, const BotBehaviourConfig& behaviourConfig) override;

@@ -2,11 +2,10 @@
 #pragma once
 
 #include "game/bots/behaviour/BotAction.h"
-#include "game/bots/behaviour/Cloned.h"
 
 namespace zr {
 
-class GoToPoint : public Cloned<GoToPoint, BotAction> {
+class GoToPoint : public BotAction {
 public:
     void Start() override;
     // Fields: those of every action and "_stopDistance" (metres).

@@ -2,11 +2,10 @@
 #pragma once
 
 #include "game/bots/behaviour/BotAction.h"
-#include "game/bots/behaviour/Cloned.h"
 
 namespace zr {
 
-class HoldPoint : public Cloned<HoldPoint, BotAction> {
+class HoldPoint : public BotAction {
 public:
     void Start() override;
     void UpdateInner() override;

@@ -2,10 +2,9 @@
 #pragma once
 
 #include "game/bots/behaviour/BotAction.h"
-#include "game/bots/behaviour/Cloned.h"
 
 namespace zr {
 
-class Idle : public Cloned<Idle, BotAction> {};
+class Idle : public BotAction {};
 
 }  // namespace zr

@@ -3,11 +3,10 @@
 #pragma once
 
 #include "game/bots/behaviour/BotAction.h"
-#include "game/bots/behaviour/Cloned.h"
 
 namespace zr {
 
-class Shoot : public Cloned<Shoot, BotAction> {
+class Shoot : public BotAction {
 public:
     void Start() override;
     void Stop() override;

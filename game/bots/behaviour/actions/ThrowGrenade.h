@@ -2,11 +2,10 @@
 #pragma once
 
 #include "game/bots/behaviour/BotAction.h"
-#include "game/bots/behaviour/Cloned.h"
 
 namespace zr {
 
-class ThrowGrenade : public Cloned<ThrowGrenade, BotAction> {
+class ThrowGrenade : public BotAction {
 public:
     void Start() override;
     void Stop() override;

@@ -9,10 +9,10 @@ void ForgetTarget::Init(BotsManager& botsManager, BotController& botController,
                         BotBehaviourController& behaviourController, BotTargetController& targetController,
                         const BotBehaviourConfig& behaviourConfig) {
     Calculation::Init(botsManager, botController, behaviourController, targetController, behaviourConfig);
-    _set = targetController.Set.Scoped([this] { _forgetTimer = 0; });
+    _set.value = targetController.Set.Scoped([this] { _forgetTimer = 0; });
 }
 
-void ForgetTarget::Dispose() { _set.Reset(); }
+void ForgetTarget::Dispose() { _set.value.Reset(); }
 
 void ForgetTarget::UpdateInner() {
     if (_targetController->TargetIsVisible) {

@@ -2,12 +2,13 @@
 // intervals) is dropped.
 #pragma once
 
+#include "engine/assets/DataAsset.h"
+#include "engine/core/Event.h"
 #include "game/bots/behaviour/Calculation.h"
-#include "game/bots/behaviour/Cloned.h"
 
 namespace zr {
 
-class ForgetTarget : public Cloned<ForgetTarget, Calculation> {
+class ForgetTarget : public Calculation {
 public:
     void Init(BotsManager& botsManager, BotController& botController, BotBehaviourController& behaviourController,
               BotTargetController& targetController, const BotBehaviourConfig& behaviourConfig) override;
@@ -18,7 +19,7 @@ protected:
 
 private:
     float _forgetTimer = 0;
-    BlockSubscription _set;
+    NotCopied<Subscription> _set;
 };
 
 }  // namespace zr

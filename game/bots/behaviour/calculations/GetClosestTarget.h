@@ -2,11 +2,10 @@
 #pragma once
 
 #include "game/bots/behaviour/Calculation.h"
-#include "game/bots/behaviour/Cloned.h"
 
 namespace zr {
 
-class GetClosestTarget : public Cloned<GetClosestTarget, Calculation> {
+class GetClosestTarget : public Calculation {
 protected:
     void UpdateInner() override;
 };

@@ -13,10 +13,10 @@ void GetDamage::Init(BotsManager& botsManager, BotController& botController,
                      const BotBehaviourConfig& behaviourConfig) {
     Calculation::Init(botsManager, botController, behaviourController, targetController, behaviourConfig);
     if (zr_AIShooterHealth* health = botController.HealthController.Get())
-        _damaged = health->Damaged.Scoped([this](int dealer) { OnDamaged(dealer); });
+        _damaged.value = health->Damaged.Scoped([this](int dealer) { OnDamaged(dealer); });
 }
 
-void GetDamage::Dispose() { _damaged.Reset(); }
+void GetDamage::Dispose() { _damaged.value.Reset(); }
 
 void GetDamage::OnDamaged(int damageDealerId) {
     if (_targetController->TargetExists) return;

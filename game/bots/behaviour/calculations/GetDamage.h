@@ -1,12 +1,13 @@
 // A bot hurt while it has no target turns on whoever hurt it.
 #pragma once
 
+#include "engine/assets/DataAsset.h"
+#include "engine/core/Event.h"
 #include "game/bots/behaviour/Calculation.h"
-#include "game/bots/behaviour/Cloned.h"
 
 namespace zr {
 
-class GetDamage : public Cloned<GetDamage, Calculation> {
+class GetDamage : public Calculation {
 public:
     void Init(BotsManager& botsManager, BotController& botController, BotBehaviourController& behaviourController,
               BotTargetController& targetController, const BotBehaviourConfig& behaviourConfig) override;
@@ -14,7 +15,7 @@ public:
 
 private:
     void OnDamaged(int damageDealerId);
-    BlockSubscription _damaged;
+    NotCopied<Subscription> _damaged;
 };
 
 }  // namespace zr

@@ -2,11 +2,10 @@
 #pragma once
 
 #include "game/bots/behaviour/Calculation.h"
-#include "game/bots/behaviour/Cloned.h"
 
 namespace zr {
 
-class GetRandomTarget : public Cloned<GetRandomTarget, Calculation> {
+class GetRandomTarget : public Calculation {
 protected:
     void UpdateInner() override;
 };

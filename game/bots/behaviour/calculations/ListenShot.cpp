@@ -17,11 +17,11 @@ void ListenShot::Init(BotsManager& botsManager, BotController& botController,
                       const BotBehaviourConfig& behaviourConfig) {
     Calculation::Init(botsManager, botController, behaviourController, targetController, behaviourConfig);
     _distanceSqr = behaviourConfig.ListenRange * behaviourConfig.ListenRange;
-    _playerFired = zr_EventHandler::Fired().Scoped([this](zr_GunBase*) {
+    _playerFired.value = zr_EventHandler::Fired().Scoped([this](zr_GunBase*) {
         if (_botController->RoomMember && !_botController->RoomMember->IsPlayerAlly)
             OnShot(zr_GameManager::kLocalPlayerViewID);
     });
-    _botFired = botsManager.Events.Fired.Scoped([this](BotController& shooter) {
+    _botFired.value = botsManager.Events.Fired.Scoped([this](BotController& shooter) {
         RoomMembersController* members = _botsManager->RoomMembers();
         if (!members || !shooter.RoomMember || !_botController->RoomMember) return;
         if (!members->IsAllies(_botController->RoomMember->Id, shooter.RoomMember->Id))
@@ -30,8 +30,8 @@ void ListenShot::Init(BotsManager& botsManager, BotController& botController,
 }
 
 void ListenShot::Dispose() {
-    _playerFired.Reset();
-    _botFired.Reset();
+    _playerFired.value.Reset();
+    _botFired.value.Reset();
 }
 
 void ListenShot::OnShot(int shooterId) {

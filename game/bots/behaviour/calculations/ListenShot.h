@@ -2,12 +2,13 @@
 // ListenRange (the player's gun or another bot's).
 #pragma once
 
+#include "engine/assets/DataAsset.h"
+#include "engine/core/Event.h"
 #include "game/bots/behaviour/Calculation.h"
-#include "game/bots/behaviour/Cloned.h"
 
 namespace zr {
 
-class ListenShot : public Cloned<ListenShot, Calculation> {
+class ListenShot : public Calculation {
 public:
     void Init(BotsManager& botsManager, BotController& botController, BotBehaviourController& behaviourController,
               BotTargetController& targetController, const BotBehaviourConfig& behaviourConfig) override;
@@ -16,7 +17,7 @@ public:
 private:
     void OnShot(int shooterId);
     float _distanceSqr = 0;
-    BlockSubscription _playerFired, _botFired;
+    NotCopied<Subscription> _playerFired, _botFired;
 };
 
 }  // namespace zr

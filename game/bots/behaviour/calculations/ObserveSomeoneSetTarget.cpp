@@ -15,11 +15,11 @@ void ObserveSomeoneSetTarget::Init(BotsManager& botsManager, BotController& botC
                                    const BotBehaviourConfig& behaviourConfig) {
     Calculation::Init(botsManager, botController, behaviourController, targetController, behaviourConfig);
     _lookRangeSqr = behaviourConfig.LookRange * behaviourConfig.LookRange;
-    _someoneSetTarget = botsManager.Events.SomeoneSetTarget.Scoped(
+    _someoneSetTarget.value = botsManager.Events.SomeoneSetTarget.Scoped(
         [this](BotController& other, RoomMember& target) { OnSomeoneSetTarget(other, target); });
 }
 
-void ObserveSomeoneSetTarget::Dispose() { _someoneSetTarget.Reset(); }
+void ObserveSomeoneSetTarget::Dispose() { _someoneSetTarget.value.Reset(); }
 
 void ObserveSomeoneSetTarget::OnSomeoneSetTarget(BotController& other, RoomMember& target) {
     RoomMembersController* members = _botsManager->RoomMembers();

@@ -2,14 +2,15 @@
 // just taken, and passes it on in turn.
 #pragma once
 
+#include "engine/assets/DataAsset.h"
+#include "engine/core/Event.h"
 #include "game/bots/behaviour/Calculation.h"
-#include "game/bots/behaviour/Cloned.h"
 
 namespace zr {
 
 struct RoomMember;
 
-class ObserveSomeoneSetTarget : public Cloned<ObserveSomeoneSetTarget, Calculation> {
+class ObserveSomeoneSetTarget : public Calculation {
 public:
     void Init(BotsManager& botsManager, BotController& botController, BotBehaviourController& behaviourController,
               BotTargetController& targetController, const BotBehaviourConfig& behaviourConfig) override;
@@ -18,7 +19,7 @@ public:
 private:
     void OnSomeoneSetTarget(BotController& other, RoomMember& target);
     float _lookRangeSqr = 0;
-    BlockSubscription _someoneSetTarget;
+    NotCopied<Subscription> _someoneSetTarget;
 };
 
 }  // namespace zr

@@ -4,11 +4,10 @@
 #pragma once
 
 #include "game/bots/behaviour/Calculation.h"
-#include "game/bots/behaviour/Cloned.h"
 
 namespace zr {
 
-class VisibleTargets : public Cloned<VisibleTargets, Calculation> {
+class VisibleTargets : public Calculation {
 public:
     void Init(BotsManager& botsManager, BotController& botController, BotBehaviourController& behaviourController,
               BotTargetController& targetController, const BotBehaviourConfig& behaviourConfig) override;

@@ -1,12 +1,11 @@
 // Holds while the bot has a target farther than _minDistance metres (root to root).
 #pragma once
 
-#include "game/bots/behaviour/Cloned.h"
 #include "game/bots/behaviour/Condition.h"
 
 namespace zr {
 
-class AppropriateDistanceToTarget : public Cloned<AppropriateDistanceToTarget, Condition> {
+class AppropriateDistanceToTarget : public Condition {
 public:
     float Probability() override;
     void Init(BotController& botController, BotBehaviourController& behaviourController,

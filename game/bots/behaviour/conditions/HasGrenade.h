@@ -1,12 +1,11 @@
 // Holds while the bot has grenades left.
 #pragma once
 
-#include "game/bots/behaviour/Cloned.h"
 #include "game/bots/behaviour/Condition.h"
 
 namespace zr {
 
-class HasGrenade : public Cloned<HasGrenade, Condition> {
+class HasGrenade : public Condition {
 public:
     float Probability() override;
 };

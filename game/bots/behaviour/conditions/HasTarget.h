@@ -1,12 +1,11 @@
 // Holds while the bot has a target (seen, heard, shared or remembered).
 #pragma once
 
-#include "game/bots/behaviour/Cloned.h"
 #include "game/bots/behaviour/Condition.h"
 
 namespace zr {
 
-class HasTarget : public Cloned<HasTarget, Condition> {
+class HasTarget : public Condition {
 public:
     float Probability() override;
 };

@@ -1,12 +1,11 @@
 // Holds while the bot stands within _radius metres of its spawn point (root to root).
 #pragma once
 
-#include "game/bots/behaviour/Cloned.h"
 #include "game/bots/behaviour/Condition.h"
 
 namespace zr {
 
-class NearPoint : public Cloned<NearPoint, Condition> {
+class NearPoint : public Condition {
 public:
     float Probability() override;
     void Init(BotController& botController, BotBehaviourController& behaviourController,

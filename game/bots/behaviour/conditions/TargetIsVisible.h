@@ -1,12 +1,11 @@
 // Holds while the bot has a target and saw it at its last sight check.
 #pragma once
 
-#include "game/bots/behaviour/Cloned.h"
 #include "game/bots/behaviour/Condition.h"
 
 namespace zr {
 
-class TargetIsVisible : public Cloned<TargetIsVisible, Condition> {
+class TargetIsVisible : public Condition {
 public:
     float Probability() override;
 };
