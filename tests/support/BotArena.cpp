@@ -102,25 +102,24 @@ zr_GameManager* BotArena::Build(GameMode mode, Options options) {
         if (mode == GameMode::FFA) match->AddComponent<zr_FreeForAll>();
         else if (mode != GameMode::MS) match->AddComponent<zr_TeamDeathMatch>();
     }
+    if (options.stubBots)
+        zr_GameManager::SetBotsManagerFactory([](zr_GameManager& gameManager, GameMode) {
+            auto made = std::make_shared<StubBotsManager>(gameManager);
+            return zr_GameManager::BotsManagerHandle{made, &made->Events, [made] { made->Dispose(); }};
+        });
     engine->EndBatch();
     Tick();
+    if (options.stubBots) {
+        if (!manager->BotsManager()) RegisterNoRules();
+        stub = static_cast<StubBotsManager*>(manager->BotsManager());
+        RegisterGameTypes();  // the game's own factory again
+    }
     return manager;
 }
 
 BotsManager* BotArena::RegisterNoRules() {
     manager->IsGameMode(manager->GetGameMode(), &_noRules);
     return manager->BotsManager();
-}
-
-StubBotsManager* BotArena::UseStubBots() {
-    zr_GameManager::SetBotsManagerFactory([](zr_GameManager& gameManager, GameMode) {
-        auto made = std::make_shared<StubBotsManager>(gameManager);
-        return zr_GameManager::BotsManagerHandle{made, &made->Events, [made] { made->Dispose(); }};
-    });
-    RegisterNoRules();
-    RegisterGameTypes();  // the game's own factory again
-    stub = static_cast<StubBotsManager*>(manager->BotsManager());
-    return stub;
 }
 
 BotController* BotArena::SpawnBot(const glm::vec3& position, float yaw, Team team, bool isPlayerAlly,

@@ -48,16 +48,15 @@ protected:
     struct Options {
         bool withPlayer = false;  // a stand-in body for the local player at its spawn point
         bool withRules = true;    // the mode's rules (free-for-all or team match) register
+        bool stubBots = false;    // the match gets a StubBotsManager (`stub`) instead of the game's
     };
     // Builds the scene for `mode` and runs its first frame (the game manager starts, the rules
     // register and the bots manager is made).
     zr_GameManager* Build(GameMode mode, Options options);
     zr_GameManager* Build(GameMode mode) { return Build(mode, Options{}); }
 
-    // Registers rules that score nothing, which makes the game's bots manager of the mode.
+    // Registers rules that score nothing, which makes the bots manager of the match.
     BotsManager* RegisterNoRules();
-    // The same with a StubBotsManager for the match.
-    StubBotsManager* UseStubBots();
     // A bot of `team` standing at `position` facing `yaw` degrees (0 is +z), with `set` (an empty
     // set when null) and `tier` (the shipped tier 0 assault rifle when not given).
     BotController* SpawnBot(const glm::vec3& position, float yaw, Team team, bool isPlayerAlly,

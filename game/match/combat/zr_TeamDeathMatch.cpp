@@ -50,7 +50,8 @@ Team zr_TeamDeathMatch::WinnerTeam() const {
 
 bool zr_TeamDeathMatch::IsLocalPlayerWinner() const {
     const Team winner = WinnerTeam();
-    return winner != Team::None && _gameManager && winner == _gameManager->LocalPlayerTeam();
+    return winner != Team::None && _gameManager &&
+           winner == zr_GameManager::PlayerTeamFor(_gameManager->GetGameMode());
 }
 
 std::string zr_TeamDeathMatch::FinalText() const {

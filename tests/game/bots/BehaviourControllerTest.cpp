@@ -65,8 +65,7 @@ protected:
         DataAssetRegistry::Register<Recorder>("Recorder");
         DataAssetRegistry::Register<Fixed>("Fixed");
         DataAssetRegistry::Register<Counting>("Counting");
-        Build(GameMode::TDM, {.withRules = false});
-        UseStubBots();
+        Build(GameMode::TDM, {.withRules = false, .stubBots = true});
     }
     std::shared_ptr<Recorder> Action(float score) {
         auto action = std::make_shared<Recorder>();

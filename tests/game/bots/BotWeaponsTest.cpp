@@ -27,8 +27,7 @@ class BotWeaponsTest : public test::BotArena {
 protected:
     void SetUp() override {
         BotArena::SetUp();
-        Build(GameMode::TDM, {.withRules = false});
-        UseStubBots();
+        Build(GameMode::TDM, {.withRules = false, .stubBots = true});
         stub->Events.Fired.Subscribe([this](BotController&) { ++shots; });
     }
     BotController* Shooter(const BotTier& tier, const glm::vec3& position = {-10, 0, -10}) {

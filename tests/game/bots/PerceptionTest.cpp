@@ -30,8 +30,7 @@ protected:
     // A bot at kWatcher facing +z whose set holds only `calculations` (JSON list): on Team1 as
     // the player's ally, or on no team in free-for-all.
     BotController* Watcher(GameMode mode, const std::string& calculations) {
-        Build(mode, {.withRules = false});
-        UseStubBots();
+        Build(mode, {.withRules = false, .stubBots = true});
         auto json = nlohmann::json::parse(R"({"Calculations": )" + calculations + "}");
         auto set = std::make_shared<BotBehaviourSet>();
         set->Deserialize(FieldReader(json, "test"));
