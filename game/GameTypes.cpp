@@ -11,6 +11,7 @@
 #include "game/ui/UiTypes.h"
 #include "game/weapons/damage/DamageTypes.h"
 #include "game/weapons/gun/GunTypes.h"
+#include "game/weapons/sight/SightTypes.h"
 #include "kit/KitTypes.h"
 
 namespace zr {
@@ -22,6 +23,7 @@ void RegisterGameTypes() {
     RegisterMatchTypes();
     RegisterGunTypes();
     RegisterDamageTypes();
+    RegisterSightTypes();
     RegisterBotsTypes();
     RegisterCombatTypes();
     RegisterUiTypes();

@@ -16,6 +16,8 @@
 #include "game/match/zr_GameManager.h"
 #include "game/profile/InventorySystem.h"
 #include "game/storage/RoutineContainer.h"
+#include "game/weapons/damage/zr_PlayerHealthManager.h"
+#include "kit/killfeed/KillFeed.h"
 
 namespace zr {
 namespace {
@@ -51,6 +53,11 @@ BotsManager::BotsManager(zr_GameManager& gameManager, float spawnDelay)
       _spawnDelay(spawnDelay) {
     _playerDeath = zr_EventHandler::onLocalPlayerDeath().Scoped([this] { OnPlayerDeath(); });
     _roundEnd = zr_EventHandler::OnRoundEnd().Scoped([this] { OnGameFinish(); });
+    _playerKilled = zr_PlayerHealthManager::onLocalPlayerKilled().Scoped(
+        [this](const zr_PlayerHealthManager::DeathReport& death) {
+            if (death.Cause == DamageCause::Bot)
+                OnLocalPlayerKilled(death.Killer, death.Victim, death.WeaponId, death.KillerTeam, death.HeadShot);
+        });
 }
 
 BotsManager::~BotsManager() { Dispose(); }
@@ -159,6 +166,12 @@ void BotsManager::OnPlayerDeath() {
     if (manager && manager->PlayerRoomMember()) ResetSomeonesTarget(*manager->PlayerRoomMember());
 }
 
+void BotsManager::OnLocalPlayerKilled(const std::string& killer, const std::string& victim, int weaponId,
+                                      Team killerTeam, bool headShot) {
+    KillFeed::SendKillMessage(killer, victim, weaponId, static_cast<int>(killerTeam), headShot);
+    SetBotKill(std::string_view(killer));
+}
+
 void BotsManager::OnGameFinish() {
     zr_GameManager* manager = _gameManager.Get();
     for (const BotRespawnWaiter& waiter : Dead)
@@ -239,6 +252,7 @@ void BotsManager::Dispose() {
     if (_disposed) return;
     _disposed = true;
     _playerDeath.Reset();
+    _playerKilled.Reset();
     _roundEnd.Reset();
     _deathSubscriptions.clear();
     if (StatsController) StatsController->Dispose();

@@ -68,6 +68,9 @@ public:
     // Every living bot that was after `deadTarget` drops it and re-decides.
     void ResetSomeonesTarget(const RoomMember& deadTarget);
     void OnPlayerDeath();
+    // A bot that killed the player is credited by name, and the kill feed tells of it.
+    void OnLocalPlayerKilled(const std::string& killer, const std::string& victim, int weaponId, Team killerTeam,
+                             bool headShot);
     // No respawn once the match is over.
     void OnGameFinish();
     virtual void Dispose();
@@ -101,7 +104,7 @@ private:
     float _spawnDelay;
     std::set<std::string> _usedNames;
     std::map<std::int64_t, Subscription> _deathSubscriptions;  // by the bot's instance id
-    Subscription _playerDeath, _roundEnd;
+    Subscription _playerDeath, _playerKilled, _roundEnd;
     bool _disposed = false;
 };
 

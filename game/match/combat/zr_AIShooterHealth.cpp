@@ -4,7 +4,6 @@
 
 #include "engine/assets/FieldReader.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/StaticState.h"
 #include "game/bots/BotController.h"
 #include "game/bots/BotsManager.h"
 #include "game/bots/zr_AIAnimation.h"
@@ -15,6 +14,7 @@
 #include "game/match/zr_GameManager.h"
 #include "game/weapons/WeaponData.h"
 #include "game/weapons/damage/zr_AIHitBox.h"
+#include "game/weapons/sight/SightController.h"
 #include "kit/killfeed/KillFeed.h"
 #include "kit/pool/ObjectPool.h"
 #include "kit/room/OfflineRoom.h"
@@ -30,16 +30,6 @@ void ReadClip(const FieldReader& in, std::string_view field, std::shared_ptr<con
 }
 
 }  // namespace
-
-Event<bool, bool>& zr_AIShooterHealth::onLocalPlayerHit() {
-    static std::unique_ptr<Event<bool, bool>>* slot = [] {
-        auto* s = new std::unique_ptr<Event<bool, bool>>();
-        StaticState::Register([s] { s->reset(); });
-        return s;
-    }();
-    if (!*slot) *slot = std::make_unique<Event<bool, bool>>();
-    return **slot;
-}
 
 zr_AIShooterHealth::zr_AIShooterHealth() = default;
 zr_AIShooterHealth::~zr_AIShooterHealth() = default;
@@ -78,7 +68,8 @@ void zr_AIShooterHealth::DoDamage(float damage, const std::string& weaponName, c
     lastHitBoxHitted = hitBoxId;
     Damaged.Raise(damageDealerId);
     const bool dead = Health->Value() <= 0;
-    if (damageDealerId == zr_GameManager::kLocalPlayerViewID) onLocalPlayerHit().Raise(isHead, dead);
+    if (damageDealerId == zr_GameManager::kLocalPlayerViewID)
+        if (SightController* sight = SightController::Instance()) sight->Hit(isHead, dead);
     if (dead)
         Die(damageDealerId, fromBot, isHead, weaponName, direction);
     else if (zr_AIAnimation* animation = _animationController.Get())

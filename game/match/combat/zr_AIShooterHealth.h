@@ -40,10 +40,6 @@ public:
     DamageData RepetingDamageInfo;
     int lastHitBoxHitted = 0;
 
-    // The player's sight listens here: a hit by the local player on a bot (head, and whether it
-    // killed).
-    static Event<bool, bool>& onLocalPlayerHit();
-
     // Full health of the bot's tier; every hit box of the bot passes its hits here.
     void Init(BotController& botController, zr_AIAnimation* animationController);
     void DoDamage(float damage, const std::string& weaponName, const glm::vec3& direction, int damageDealerId,

@@ -15,6 +15,8 @@
 #include "game/match/zr_GameManager.h"
 #include "game/weapons/DamageData.h"
 #include "game/weapons/damage/zr_AIHitBox.h"
+#include "game/weapons/damage/zr_ExplosionDamage.h"
+#include "game/weapons/damage/zr_PlayerHealthManager.h"
 #include "kit/killfeed/KillFeed.h"
 #include "kit/pool/ObjectPool.h"
 #include "kit/room/OfflineRoom.h"
@@ -145,6 +147,41 @@ TEST_F(BotHealthTest, ABotsKillIsCreditedToTheBotThatShot) {
     EXPECT_EQ(KillFeed::Messages()[0].Killer, shooter->RoomMember->Name);
     EXPECT_EQ(KillFeed::Messages()[0].Victim, victim->RoomMember->Name);
     EXPECT_EQ(KillFeed::Messages()[0].GunId, 6);
+}
+
+TEST_F(BotHealthTest, AnExplosionHurtsABotAnywhereInsideItsRadiusFully) {
+    Make(GameMode::FFA);
+    struct Case {
+        float distance, dealt;
+    };
+    for (const Case& c : {Case{4.9f, 100}, Case{5.1f, 0}}) {
+        SCOPED_TRACE(c.distance);
+        GameObject* blast = GameObject::Create("Explosion");
+        blast->transform().SetPosition(victim->transform().position() + glm::vec3(c.distance, 0, 0));
+        auto* damage = blast->AddComponent<zr_ExplosionDamage>();
+        damage->explosionDamage = 100;
+        damage->explosionRadius = 5;
+        damage->ActorViewID = shooter->RoomMember->Id;
+        damage->isFromBot = true;
+        const float before = Health().CurrentHealth();
+        Tick(2);
+        EXPECT_EQ(before - Health().CurrentHealth(), c.dealt);
+    }
+}
+
+TEST_F(BotHealthTest, ABotThatKilledThePlayerIsCreditedAndTheKillFeedSaysSo) {
+    Make(GameMode::FFA);
+    zr_PlayerHealthManager::DeathReport death;
+    death.Killer = shooter->RoomMember->Name;
+    death.Victim = "YOU";
+    death.WeaponId = 8;
+    death.Cause = DamageCause::Bot;
+    zr_PlayerHealthManager::onLocalPlayerKilled().Raise(death);
+    death.Cause = DamageCause::FallDamage;
+    zr_PlayerHealthManager::onLocalPlayerKilled().Raise(death);
+    EXPECT_EQ(stub->StatsController->Find(shooter->RoomMember->Id)->Kills, 1);
+    ASSERT_EQ(KillFeed::Messages().size(), 1u);
+    EXPECT_EQ(KillFeed::Messages()[0].Killer, shooter->RoomMember->Name);
 }
 
 }  // namespace
