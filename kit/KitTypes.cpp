@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "kit/camera/KillCamera.h"
+#include "kit/controller/BodyPoints.h"
 #include "kit/controller/FirstPersonController.h"
 #include "kit/controller/FirstPersonLook.h"
 #include "kit/controller/PlayerSettings.h"
@@ -22,6 +23,7 @@
 namespace zr {
 
 void RegisterKitTypes() {
+    ComponentRegistry::Register<BodyPoints>("BodyPoints");
     ComponentRegistry::Register<FirstPersonController>("FirstPersonController");
     ComponentRegistry::Register<FirstPersonLook>("FirstPersonLook");
     ComponentRegistry::Register<PlayerSettings>("PlayerSettings");

@@ -30,7 +30,7 @@ class CharacterTemplatesTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        RegisterGameTypes();  // the body carries the kit's ragdoll, the bots their parts
+        RegisterGameTypes();
     }
     GameObject* Make(const char* path) {
         LogCapture log;
