@@ -5,6 +5,7 @@
 #include "game/match/MatchTypes.h"
 #include "game/match/combat/CombatTypes.h"
 #include "game/menus/MenusTypes.h"
+#include "game/menus/ResultsScreenTrigger.h"
 #include "game/profile/ProfileTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/startup/StartupTypes.h"
@@ -34,6 +35,7 @@ void RegisterGameTypes() {
     RegisterServicesTypes();
     RegisterProfileTypes();
     RegisterMenusTypes();
+    InstallResultsScreenTrigger();
 }
 
 }  // namespace zr

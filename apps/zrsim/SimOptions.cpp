@@ -55,7 +55,13 @@ const char* SimOptions::Usage() {
         "  --range             the firing range: spawn on a map with every weapon of the catalogue,\n"
         "                      empty each at a wall (magazines, reloads, grenades, switches) and\n"
         "                      print shots, hits, reloads and time per magazine\n"
-        "  --map N             the range's map (default 0)\n"
+        "  --mode ffa|tdm      whole matches, free-for-all or team match, against bots, the player\n"
+        "                      played by an autopilot; prints each match's scoreboard, winner, end\n"
+        "                      reason and time\n"
+        "  --matches K         how many matches to play (default 1)\n"
+        "  --trace-bot N       log every decision of the bot with id N (bots count from 1): each\n"
+        "                      action's score and the one that won\n"
+        "  --map N             the map of the matches or the range (default 0)\n"
         "  --weapons LIST      the range's weapons, ids separated by commas (default: all)\n"
         "  --magazines N       magazines to empty per weapon at the range (default: all)\n"
         "  --help              this text\n";
@@ -130,6 +136,27 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             options.map = static_cast<int>(index);
+        } else if (arg == "--mode") {
+            if (!value(v)) return std::nullopt;
+            if (v != "ffa" && v != "tdm") {
+                error = "--mode takes ffa or tdm, not '" + v + "'";
+                return std::nullopt;
+            }
+            options.mode = v == "ffa" ? GameMode::FFA : GameMode::TDM;
+        } else if (arg == "--matches") {
+            unsigned count = 0;
+            if (!value(v) || !ParseNumber(v, count) || count < 1 || count > 10000u) {
+                error = "--matches takes a whole number from 1";
+                return std::nullopt;
+            }
+            options.matches = static_cast<int>(count);
+        } else if (arg == "--trace-bot") {
+            unsigned id = 0;
+            if (!value(v) || !ParseNumber(v, id) || id > 1000000u) {
+                error = "--trace-bot takes a bot's id (1 or more)";
+                return std::nullopt;
+            }
+            options.traceBot = static_cast<int>(id);
         } else if (arg == "--magazines") {
             unsigned count = 0;
             if (!value(v) || !ParseNumber(v, count) || count > 1000u) {

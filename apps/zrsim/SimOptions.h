@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "apps/common/GameSetup.h"
+#include "game/match/GameMode.h"
 
 namespace zr {
 
@@ -27,6 +28,9 @@ struct SimOptions {
     int map = 0;                      // --map N: the range's map
     std::vector<int> rangeWeapons;    // --weapons LIST: the range's weapons (default: the catalogue)
     int rangeMagazines = 0;           // --magazines N: magazines per weapon at the range (0: all)
+    std::optional<GameMode> mode;     // --mode ffa|tdm: whole matches of that mode on --map
+    int matches = 1;                  // --matches K: how many
+    int traceBot = -1;                // --trace-bot N: log each decision of the bot with room-member id N
 
     // Parses argv; on a bad argument returns nothing and fills `error`. `--help` sets `help`.
     static std::optional<SimOptions> Parse(const std::vector<std::string>& args, std::string& error, bool& help);

@@ -30,7 +30,14 @@ zr_GameManager::BotsManagerFactory& Factory() {
     return factory;
 }
 
+zr_GameManager::ResultsScreen& Results() {
+    static zr_GameManager::ResultsScreen show;
+    return show;
+}
+
 }  // namespace
+
+void zr_GameManager::SetResultsScreen(ResultsScreen show) { Results() = std::move(show); }
 
 void zr_GameManager::SetBotsManagerFactory(BotsManagerFactory factory) { Factory() = std::move(factory); }
 
@@ -106,7 +113,9 @@ void zr_GameManager::FinishMatch(MatchEndReason reason) {
     zr_EventHandler::CallWinRound(_logic && _logic->IsLocalPlayerWinner());
     GameFinish = true;
     if (_logic) _logic->OnMatchFinished();
-    zr_EventHandler::CallMatchEnded(EndData(reason));
+    const MatchEndData end = EndData(reason);
+    zr_EventHandler::CallMatchEnded(end);
+    if (Results()) Results()(end);
     SetState(MatchState::Finishing);
 }
 

@@ -45,6 +45,10 @@ public:
     using BotsManagerFactory = std::function<BotsManagerHandle(zr_GameManager& gameManager, GameMode mode)>;
     // Installed by the bots module; without one a match has no bots.
     static void SetBotsManagerFactory(BotsManagerFactory factory);
+    // Shows the results of a finished match (and records BattleData's result); installed by the
+    // menus. Without one a match ends without a results screen.
+    using ResultsScreen = std::function<void(const MatchEndData&)>;
+    static void SetResultsScreen(ResultsScreen show);
 
     // The game manager of the current match scene, or null.
     static zr_GameManager* Instance();
