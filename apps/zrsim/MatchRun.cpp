@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <memory>
 
+#include <sys/resource.h>
+
 #include "apps/zrsim/MatchAutopilot.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/Resources.h"
@@ -39,6 +41,32 @@ std::string Clock(double seconds) {
 }
 
 const char* ModeText(GameMode mode) { return mode == GameMode::FFA ? "free-for-all" : "team match"; }
+
+// User and system time of the process so far.
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double PeakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+// Frame times, CPU per game second and peak memory of the matches (the scene loads included).
+void PrintFrameStats(std::vector<double> frames, double cpuSeconds, double gameSeconds) {
+    if (frames.empty()) return;
+    std::sort(frames.begin(), frames.end());
+    auto at = [&](double share) { return frames[static_cast<std::size_t>(share * static_cast<double>(frames.size() - 1))]; };
+    std::fprintf(stderr,
+                 "zrsim: frames %zu: median %.3f ms, p99 %.3f ms, worst %.3f ms; CPU %.2f ms per game second "
+                 "(%.2f s for %.0f s); peak resident memory %.1f MB\n",
+                 frames.size(), at(0.5), at(0.99), frames.back(), 1000.0 * cpuSeconds / gameSeconds, cpuSeconds,
+                 gameSeconds, PeakResidentMegabytes());
+}
 
 }  // namespace
 
@@ -107,6 +135,9 @@ int MatchRun::Run() {
     Input::AddDriver(pilot);
 
     const auto started = std::chrono::steady_clock::now();
+    const double cpuAtStart = CpuSeconds();
+    const double gameAtStart = engine.time().time;
+    std::vector<double> frames;
     int unfinished = 0;
     for (int number = 1; number <= _options.matches; ++number) {
         BattleData::currentGameMode = *_options.mode;
@@ -130,7 +161,12 @@ int MatchRun::Run() {
         result.goal = OfflineRoomProperties::Goal();
         const double limit = engine.time().time + OfflineRoomProperties::MatchTime() +
                              zr_GameData::Instance()->CountDownTime + kOvertime;
-        while (!ended && engine.time().time < limit) engine.Tick(_options.step);
+        while (!ended && engine.time().time < limit) {
+            const auto before = std::chrono::steady_clock::now();
+            engine.Tick(_options.step);
+            if (_options.frameStats)
+                frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
+        }
         if (!ended) {
             std::fprintf(stderr, "zrsim: match %d did not end within its time\n", number);
             ++unfinished;
@@ -145,6 +181,7 @@ int MatchRun::Run() {
     // seed stays the same.
     std::fprintf(stderr, "zrsim: %d matches, %.1f s of game time in %.0f ms of real time\n", _options.matches,
                  engine.time().time, wallMs);
+    if (_options.frameStats) PrintFrameStats(frames, CpuSeconds() - cpuAtStart, engine.time().time - gameAtStart);
     Log::RemoveSink(counter);
     return unfinished + errors > 0 ? 1 : 0;
 }

@@ -18,6 +18,7 @@
 #include "game/GameTypes.h"
 #include "game/match/BattleData.h"
 #include "game/match/zr_GameData.h"
+#include "game/match/zr_GameManager.h"
 #include "game/weapons/WeaponData.h"
 #include "game/weapons/gun/zr_Bullet.h"
 #include "game/weapons/gun/zr_GunManager.h"
@@ -65,6 +66,8 @@ int RangeRun::Run() {
     Engine engine({.fixedDeltaTime = 0.02f, .seed = _options.seed});
     RegisterEngineTypes();
     RegisterGameTypes();
+    // The range is the player's alone: no bots manager, so no bots.
+    zr_GameManager::SetBotsManagerFactory({});
     Resources::SetRoot(_options.game.assetsDir);
     Resources::InstallSceneSource(engine.scenes());
     // The range lends the player the whole catalogue; nothing it does is saved.

@@ -61,6 +61,9 @@ const char* SimOptions::Usage() {
         "  --matches K         how many matches to play (default 1)\n"
         "  --trace-bot N       log every decision of the bot with id N (bots count from 1): each\n"
         "                      action's score and the one that won\n"
+        "  --frame-stats       after the matches, print to standard error the frame times (median,\n"
+        "                      99th percentile, worst), the CPU time per second of game time and\n"
+        "                      the peak resident memory\n"
         "  --map N             the map of the matches or the range (default 0)\n"
         "  --weapons LIST      the range's weapons, ids separated by commas (default: all)\n"
         "  --magazines N       magazines to empty per weapon at the range (default: all)\n"
@@ -157,6 +160,8 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             options.traceBot = static_cast<int>(id);
+        } else if (arg == "--frame-stats") {
+            options.frameStats = true;
         } else if (arg == "--magazines") {
             unsigned count = 0;
             if (!value(v) || !ParseNumber(v, count) || count > 1000u) {

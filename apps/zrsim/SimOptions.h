@@ -31,6 +31,7 @@ struct SimOptions {
     std::optional<GameMode> mode;     // --mode ffa|tdm: whole matches of that mode on --map
     int matches = 1;                  // --matches K: how many
     int traceBot = -1;                // --trace-bot N: log each decision of the bot with room-member id N
+    bool frameStats = false;          // --frame-stats: the matches' frame times, CPU and memory on stderr
 
     // Parses argv; on a bad argument returns nothing and fills `error`. `--help` sets `help`.
     static std::optional<SimOptions> Parse(const std::vector<std::string>& args, std::string& error, bool& help);

@@ -102,6 +102,13 @@ private:
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
     std::uint64_t _changeStamp = 0;
+    // The world matrix and rotation as of the stamp they were worked out at: still good while
+    // neither this transform nor a parent has changed since, which saves walking up the whole
+    // chain of parents for every bone of every character several times a frame.
+    mutable glm::mat4 _world{1.0f};
+    mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable std::uint64_t _worldStamp = 0;
+    mutable std::uint64_t _worldRotationStamp = 0;
 };
 
 }  // namespace zr
