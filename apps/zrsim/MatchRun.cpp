@@ -70,6 +70,14 @@ void PrintFrameStats(std::vector<double> frames, double cpuSeconds, double gameS
 
 }  // namespace
 
+void MatchRun::ApplyOverrides() const {
+    zr_GameData& data = *zr_GameData::Instance();
+    if (_options.matchTime) data.MatchDurationSecond = *_options.matchTime;
+    if (_options.goal)
+        for (GameModesEnabled& mode : data.gameModes)
+            if (mode.gameMode == *_options.mode) mode.GameGoalsOptions = {*_options.goal};
+}
+
 std::vector<MatchRun::Row> MatchRun::Scoreboard() {
     std::vector<Row> rows;
     zr_GameManager* manager = zr_GameManager::Instance();
@@ -131,6 +139,7 @@ int MatchRun::Run() {
         return 2;
     }
     const std::string& scene = maps[static_cast<std::size_t>(map)].RealSceneName;
+    ApplyOverrides();
     auto pilot = std::make_shared<MatchAutopilot>(_options.seed);
     Input::AddDriver(pilot);
 

@@ -36,6 +36,9 @@ public:
     static void Print(int number, int count, const std::string& mapName, const Result& result);
 
 private:
+    // The match time and goal asked for on the command line, over the game data's.
+    void ApplyOverrides() const;
+
     SimOptions _options;
 };
 

@@ -61,6 +61,8 @@ const char* SimOptions::Usage() {
         "  --matches K         how many matches to play (default 1)\n"
         "  --trace-bot N       log every decision of the bot with id N (bots count from 1): each\n"
         "                      action's score and the one that won\n"
+        "  --match-time SECONDS  how long each match lasts (default: the game data's)\n"
+        "  --goal KILLS        the kills that win a match (default: the game data's for the mode)\n"
         "  --frame-stats       after the matches, print to standard error the frame times (median,\n"
         "                      99th percentile, worst), the CPU time per second of game time and\n"
         "                      the peak resident memory\n"
@@ -160,6 +162,13 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             options.traceBot = static_cast<int>(id);
+        } else if (arg == "--match-time" || arg == "--goal") {
+            unsigned number = 0;
+            if (!value(v) || !ParseNumber(v, number) || number < 1 || number > 100000u) {
+                error = arg + " takes a whole number from 1";
+                return std::nullopt;
+            }
+            (arg == "--goal" ? options.goal : options.matchTime) = static_cast<int>(number);
         } else if (arg == "--frame-stats") {
             options.frameStats = true;
         } else if (arg == "--magazines") {

@@ -32,6 +32,8 @@ struct SimOptions {
     int matches = 1;                  // --matches K: how many
     int traceBot = -1;                // --trace-bot N: log each decision of the bot with room-member id N
     bool frameStats = false;          // --frame-stats: the matches' frame times, CPU and memory on stderr
+    std::optional<int> matchTime;     // --match-time SECONDS: instead of the game data's match time
+    std::optional<int> goal;          // --goal KILLS: instead of the game data's goal of the mode
 
     // Parses argv; on a bad argument returns nothing and fills `error`. `--help` sets `help`.
     static std::optional<SimOptions> Parse(const std::vector<std::string>& args, std::string& error, bool& help);
