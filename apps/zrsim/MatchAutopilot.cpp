@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "game/match/RoomMembersController.h"
 #include "game/match/zr_GameManager.h"
+#include "game/weapons/damage/zr_PlayerHealthManager.h"
 #include "game/weapons/gun/zr_Gun.h"
 #include "game/weapons/gun/zr_GunManager.h"
 #include "kit/controller/FirstPersonLook.h"
@@ -30,16 +31,19 @@ constexpr float kSenseInterval = 0.15f;      // seconds between looks round
 constexpr float kSightRange = 70;            // metres
 constexpr float kFieldOfView = 55;           // degrees either side of where they look
 constexpr float kNoticeAnyway = 10;          // metres: this close, heard if not seen
-constexpr float kReactionFrom = 0.3f, kReactionTo = 0.55f;  // seconds
-constexpr float kAimErrorFrom = 2, kAimErrorTo = 5;         // degrees
-constexpr float kAimSettle = 1.2f;           // per second: how fast the error shrinks on target
-constexpr float kTurnSpeed = 260;            // degrees per second while fighting
+constexpr float kReactionFrom = 0.45f, kReactionTo = 0.85f;  // seconds
+constexpr float kAimErrorFrom = 5, kAimErrorTo = 9;         // degrees
+constexpr float kAimSettle = 0.9f;           // per second: how fast the error shrinks on target
+constexpr float kTurnSpeed = 200;            // degrees per second while fighting
 constexpr float kWalkTurnSpeed = 180;        // degrees per second while walking
 constexpr float kFightRange = 28;            // metres: within it, they fight rather than walk
+constexpr float kHurt = 0.4f;                // share of full health below which they give ground
+constexpr float kStrayFromTeam = 10;         // metres ahead of the nearest team mate, at most
 constexpr float kRepath = 1.5f;              // seconds between new paths
 constexpr float kCornerReached = 0.7f;       // metres
 constexpr float kStuckAfter = 1.5f;          // seconds without progress
 constexpr float kEyeHeight = 1.6f;
+constexpr float kRecoilPull = 0.5f;          // share of the gun's climb the hands pull back
 constexpr int kSightBlockers = 1 << Layers::Default;
 
 float Wrap(float degrees) { return std::fmod(degrees + 540.0f, 360.0f) - 180.0f; }
@@ -52,6 +56,23 @@ glm::vec2 YawPitchTo(const glm::vec3& from, const glm::vec3& to) {
 glm::vec3 RootOf(const RoomMember& member) {
     const GameObject* root = member.Transform.Get();
     return root ? root->transform().position() : glm::vec3(0.0f);
+}
+
+const RoomMember* Nearest(const std::vector<RoomMember*>& members, const glm::vec3& position) {
+    const RoomMember* nearest = nullptr;
+    for (const RoomMember* member : members)
+        if (!nearest || glm::distance(position, RootOf(*member)) < glm::distance(position, RootOf(*nearest)))
+            nearest = member;
+    return nearest;
+}
+
+// The player's living team mates (none in free-for-all).
+std::vector<RoomMember*> Allies(const RoomMembersController& members) {
+    std::vector<RoomMember*> allies;
+    const int player = zr_GameManager::kLocalPlayerViewID;
+    for (const auto& member : members.RoomMembers())
+        if (member->Id != player && member->IsAlive && members.IsAllies(player, member->Id)) allies.push_back(member.get());
+    return allies;
 }
 
 glm::vec3 AimOf(const RoomMember& member) {
@@ -143,17 +164,24 @@ void MatchAutopilot::Move(InputSink& sink, const View& view) {
             _strafeTimer = Uniform(0.8f, 1.8f);
         }
         const float distance = glm::distance(position, RootOf(*_target));
+        // Hurt, they back away while they shoot; otherwise they keep a middle distance.
+        const auto* health = view.player->GetComponent<zr_PlayerHealthManager>();
+        const bool hurt = health && health->health < health->maxHealth * kHurt;
         sink.SetAxis("Horizontal", _strafe);
-        sink.SetAxis("Vertical", distance > 18 ? 0.6f : distance < 6 ? -0.6f : 0.0f);
+        sink.SetAxis("Vertical", hurt ? -0.8f : distance > 18 ? 0.6f : distance < 6 ? -0.6f : 0.0f);
         _moving = true;
         return;
     }
-    // Hunt the nearest enemy, wherever it is.
+    // Hunt the nearest enemy, wherever it is; in a team, not so far ahead of the team that the
+    // enemies meet the player alone.
     const RoomMembersController* members = zr_GameManager::Instance()->RoomMembersController();
-    const RoomMember* nearest = nullptr;
-    for (RoomMember* enemy : members ? members->GetEnemies(zr_GameManager::kLocalPlayerViewID) : std::vector<RoomMember*>{})
-        if (!nearest || glm::distance(position, RootOf(*enemy)) < glm::distance(position, RootOf(*nearest)))
-            nearest = enemy;
+    const RoomMember* nearest = Nearest(members ? members->GetEnemies(zr_GameManager::kLocalPlayerViewID)
+                                                : std::vector<RoomMember*>{},
+                                        position);
+    if (const RoomMember* ally = members ? Nearest(Allies(*members), position) : nullptr;
+        ally && nearest && glm::distance(position, RootOf(*ally)) > kStrayFromTeam &&
+        glm::distance(RootOf(*ally), RootOf(*nearest)) > glm::distance(position, RootOf(*nearest)))
+        nearest = ally;
     if (!nearest) {
         sink.SetAxis("Horizontal", 0);
         sink.SetAxis("Vertical", 0);
@@ -223,8 +251,8 @@ void MatchAutopilot::LookAt(InputSink& sink, const View& view, const glm::vec3& 
     const FirstPersonLook& look = *view.look;
     const glm::vec2 wanted = YawPitchTo(view.eyes, point);
     float dyaw = std::clamp(Wrap(wanted.x - look.Yaw()), -maxDegrees, maxDegrees);
-    // The recoil climbs; the hands pull the view back down as a person's would.
-    float dpitch = std::clamp(wanted.y - (look.Pitch() - look.Recoil()), -maxDegrees, maxDegrees);
+    // The recoil climbs; the hands pull the view back down, though not all the way.
+    float dpitch = std::clamp(wanted.y - (look.Pitch() - kRecoilPull * look.Recoil()), -maxDegrees, maxDegrees);
     const glm::vec2 pixels(dyaw / (0.1f * std::max(look.sensitivityX, 0.01f)),
                            -dpitch / (0.1f * std::max(look.sensitivityY, 0.01f)));
     if (std::abs(pixels.x) > 0.05f || std::abs(pixels.y) > 0.05f) sink.MouseMoveBy(pixels);

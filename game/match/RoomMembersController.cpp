@@ -73,7 +73,9 @@ std::vector<RoomMember*> RoomMembersController::GetEnemies(int roomMemberId) con
 void RoomMembersController::OnPlayerSpawned() {
     RoomMember* player = _gameManager ? _gameManager->PlayerRoomMember().get() : nullptr;
     GameObject* root = _gameManager ? _gameManager->LocalPlayer() : nullptr;
-    if (player) player->UpdateAfterSpawn(root, root);
+    // Others aim at the player's chest when its template marks it; the root stands at the feet.
+    Transform* aim = root ? root->transform().Find("AimTarget") : nullptr;
+    if (player) player->UpdateAfterSpawn(root, aim ? &aim->gameObject() : root);
 }
 
 void RoomMembersController::OnPlayerDied() {

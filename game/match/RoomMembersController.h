@@ -50,8 +50,11 @@ public:
     GameMode gameMode() const { return _gameMode; }
     BotsManager* botsManager() const { return _botsManager; }
 
-private:
+    // The local player spawned: its member takes the new objects and is alive. Also called for
+    // a player who spawned before this controller was made.
     void OnPlayerSpawned();
+
+private:
     void OnPlayerDied();
     void OnBotSpawned(BotController& bot);
     void OnBotDied(BotController& bot);

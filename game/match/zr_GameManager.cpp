@@ -225,6 +225,8 @@ bool zr_GameManager::IsGameMode(GameMode mode, IGameModeLogic* logic) {
 void zr_GameManager::CreateRoomMembers(BotsEvents* events) {
     _roomMembers = std::make_unique<zr::RoomMembersController>(this, _bots.manager.get(), events, _mode);
     if (_playerRoomMember) _roomMembers->TryAdd(_playerRoomMember);
+    // The player may have spawned before the mode's logic registered: catch its member up.
+    if (_playerRoomMember && IsLocalPlayerAlive()) _roomMembers->OnPlayerSpawned();
 }
 
 void zr_GameManager::SetPoint(int points, GameMode mode, Team team) {

@@ -21,13 +21,13 @@ def r(v):
 TOP_TIER = 6
 ROLES = {
     "AssaultOne": {"weapons": {0: 4, 4: 12}, "Health": (95, 14), "Speed": (3.7, 0.05), "AttackRate": (0.13, -0.004),
-                   "Damage": (5.5, 0.9), "Spread": (7.5, -0.5), "Bullets": (30, 4)},
+                   "Damage": (7.5, 1.1), "Spread": (6.5, -0.4), "Bullets": (30, 4)},
     "AssaultTwo": {"weapons": {0: 8, 4: 5}, "Health": (105, 15), "Speed": (3.4, 0.05), "AttackRate": (0.17, -0.004),
-                   "Damage": (7, 1.1), "Spread": (6, -0.4), "Bullets": (30, 2)},
+                   "Damage": (10, 1.4), "Spread": (5, -0.3), "Bullets": (30, 2)},
     "ShotgunOne": {"weapons": {0: 3, 5: 19}, "Health": (125, 18), "Speed": (4.0, 0.05), "AttackRate": (0.95, -0.04),
-                   "Damage": (42, 6), "Spread": (16, -0.5), "Bullets": (6, 0.5)},
+                   "Damage": (55, 7), "Spread": (16, -0.5), "Bullets": (6, 0.5)},
     "SniperOne": {"weapons": {0: 6, 4: 13}, "Health": (80, 11), "Speed": (3.1, 0.05), "AttackRate": (1.7, -0.08),
-                  "Damage": (38, 6), "Spread": (2.5, -0.2), "Bullets": (5, 0)},
+                  "Damage": (55, 8), "Spread": (2.5, -0.2), "Bullets": (5, 0)},
 }
 
 def weapon_for(role, n):

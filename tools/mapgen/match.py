@@ -38,7 +38,8 @@ def player_base():
         {"type": "PlayerLoader", "_serialLoaders": [""]},
         {"type": "zr_PlayerRig"},
         {"type": "AudioSource", "playOnAwake": False, "spatialBlend": 0}],
-        "children": [head, {"name": "ThirdPerson"}]}
+        # Where bots aim at the player: the chest, as on the bots (the root is at the feet).
+        "children": [head, {"name": "ThirdPerson"}, {"name": "AimTarget", "position": [0, 1.3, 0]}]}
 
 def head_controller():
     # The head's own motion: a kick of the view on each sniper shot, back to rest after.

@@ -136,8 +136,9 @@ TEST_F(GameManagerTest, TheFirstLogicOfTheRoomsModeIsTheMatchsAndGetsTheBotsAndM
                              "A GameMode has been assigned before, only 1 game mode can be assigned per match."));
     EXPECT_EQ(factoryCalls, 1);
     ASSERT_NE(manager->RoomMembersController(), nullptr);
-    EXPECT_NE(manager->RoomMembersController()->Get(manager->LocalPlayerViewID()), nullptr)
-        << "the player spawned before the logic and still became a member";
+    const RoomMember* player = manager->RoomMembersController()->Get(manager->LocalPlayerViewID());
+    ASSERT_NE(player, nullptr) << "the player spawned before the logic and still became a member";
+    EXPECT_EQ(player->Transform.Get(), manager->LocalPlayer()) << "with the objects of its spawn";
     EXPECT_TRUE(events.Spawned.HasSubscribers());
 
     manager->SetPoint(1, GameMode::TDM, Team::Team1);
