@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
@@ -27,30 +26,33 @@ namespace {
 
 // How a person of average skill plays: they notice what is in front of them, need a moment to
 // react, turn at a human speed, and their first shots go a few degrees wide.
-constexpr float kSenseInterval = 0.15f;      // seconds between looks round
-constexpr float kSightRange = 70;            // metres
-constexpr float kFieldOfView = 55;           // degrees either side of where they look
-constexpr float kNoticeAnyway = 10;          // metres: this close, heard if not seen
+constexpr float kSenseInterval = 0.15f;                      // seconds between looks round
+constexpr float kSightRange = 70;                            // metres
+constexpr float kFieldOfView = 55;                           // degrees either side of where they look
+constexpr float kNoticeAnyway = 10;                          // metres: this close, heard if not seen
 constexpr float kReactionFrom = 0.45f, kReactionTo = 0.85f;  // seconds
-constexpr float kAimErrorFrom = 5, kAimErrorTo = 9;         // degrees
-constexpr float kAimSettle = 0.9f;           // per second: how fast the error shrinks on target
-constexpr float kTurnSpeed = 200;            // degrees per second while fighting
-constexpr float kWalkTurnSpeed = 180;        // degrees per second while walking
-constexpr float kFightRange = 28;            // metres: within it, they fight rather than walk
-constexpr float kHurt = 0.4f;                // share of full health below which they give ground
-constexpr float kStrayFromTeam = 10;         // metres ahead of the nearest team mate, at most
-constexpr float kRepath = 1.5f;              // seconds between new paths
-constexpr float kCornerReached = 0.7f;       // metres
-constexpr float kStuckAfter = 1.5f;          // seconds without progress
+constexpr float kAimErrorFrom = 5, kAimErrorTo = 9;          // degrees
+constexpr float kAimSettle = 0.9f;      // per second: how fast the error shrinks on target
+constexpr float kTurnSpeed = 200;       // degrees per second while fighting
+constexpr float kWalkTurnSpeed = 180;   // degrees per second while walking
+constexpr float kFightRange = 28;       // metres: within it, they fight rather than walk
+constexpr float kHurt = 0.4f;           // share of full health below which they give ground
+constexpr float kStrayFromTeam = 10;    // metres ahead of the nearest team mate, at most
+constexpr float kRepath = 1.5f;         // seconds between new paths
+constexpr float kCornerReached = 0.7f;  // metres
+constexpr float kStuckAfter = 1.5f;     // seconds without progress
 constexpr float kEyeHeight = 1.6f;
-constexpr float kRecoilPull = 0.5f;          // share of the gun's climb the hands pull back
+constexpr float kRecoilPull = 0.5f;  // share of the gun's climb the hands pull back
 constexpr int kSightBlockers = 1 << Layers::Default;
 
-float Wrap(float degrees) { return std::fmod(degrees + 540.0f, 360.0f) - 180.0f; }
+float Wrap(float degrees) {
+    return std::fmod(degrees + 540.0f, 360.0f) - 180.0f;
+}
 
 glm::vec2 YawPitchTo(const glm::vec3& from, const glm::vec3& to) {
     const glm::vec3 d = to - from;
-    return {glm::degrees(std::atan2(d.x, d.z)), -glm::degrees(std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)))};
+    return {glm::degrees(std::atan2(d.x, d.z)),
+            -glm::degrees(std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)))};
 }
 
 glm::vec3 RootOf(const RoomMember& member) {
@@ -71,7 +73,8 @@ std::vector<RoomMember*> Allies(const RoomMembersController& members) {
     std::vector<RoomMember*> allies;
     const int player = zr_GameManager::kLocalPlayerViewID;
     for (const auto& member : members.RoomMembers())
-        if (member->Id != player && member->IsAlive && members.IsAllies(player, member->Id)) allies.push_back(member.get());
+        if (member->Id != player && member->IsAlive && members.IsAllies(player, member->Id))
+            allies.push_back(member.get());
     return allies;
 }
 
@@ -175,9 +178,9 @@ void MatchAutopilot::Move(InputSink& sink, const View& view) {
     // Hunt the nearest enemy, wherever it is; in a team, not so far ahead of the team that the
     // enemies meet the player alone.
     const RoomMembersController* members = zr_GameManager::Instance()->RoomMembersController();
-    const RoomMember* nearest = Nearest(members ? members->GetEnemies(zr_GameManager::kLocalPlayerViewID)
-                                                : std::vector<RoomMember*>{},
-                                        position);
+    const RoomMember* nearest = Nearest(
+        members ? members->GetEnemies(zr_GameManager::kLocalPlayerViewID) : std::vector<RoomMember*>{},
+        position);
     if (const RoomMember* ally = members ? Nearest(Allies(*members), position) : nullptr;
         ally && nearest && glm::distance(position, RootOf(*ally)) > kStrayFromTeam &&
         glm::distance(RootOf(*ally), RootOf(*nearest)) > glm::distance(position, RootOf(*nearest)))
@@ -200,7 +203,8 @@ void MatchAutopilot::FollowPath(InputSink& sink, const View& view, const glm::ve
         _corner = 0;
         const NavWorld* world = Engine::Current().FindService<NavWorld>();
         NavMeshPath path;
-        if (world && world->navMesh() && world->navMesh()->CalculatePath(position, goal, path)) _path = path.corners;
+        if (world && world->navMesh() && world->navMesh()->CalculatePath(position, goal, path))
+            _path = path.corners;
         if (!_path.empty()) _corner = 1;  // the first corner is where the player stands
     }
     while (_corner < _path.size()) {
@@ -252,7 +256,8 @@ void MatchAutopilot::LookAt(InputSink& sink, const View& view, const glm::vec3& 
     const glm::vec2 wanted = YawPitchTo(view.eyes, point);
     float dyaw = std::clamp(Wrap(wanted.x - look.Yaw()), -maxDegrees, maxDegrees);
     // The recoil climbs; the hands pull the view back down, though not all the way.
-    float dpitch = std::clamp(wanted.y - (look.Pitch() - kRecoilPull * look.Recoil()), -maxDegrees, maxDegrees);
+    float dpitch =
+        std::clamp(wanted.y - (look.Pitch() - kRecoilPull * look.Recoil()), -maxDegrees, maxDegrees);
     const glm::vec2 pixels(dyaw / (0.1f * std::max(look.sensitivityX, 0.01f)),
                            -dpitch / (0.1f * std::max(look.sensitivityY, 0.01f)));
     if (std::abs(pixels.x) > 0.05f || std::abs(pixels.y) > 0.05f) sink.MouseMoveBy(pixels);

@@ -7,11 +7,10 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
-#include <vector>
-
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <random>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/input/InputDriver.h"

@@ -1,11 +1,11 @@
 #include "apps/zrsim/MatchRun.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
-
-#include <sys/resource.h>
 
 #include "apps/zrsim/MatchAutopilot.h"
 #include "engine/EngineTypes.h"
@@ -40,13 +40,17 @@ std::string Clock(double seconds) {
     return text;
 }
 
-const char* ModeText(GameMode mode) { return mode == GameMode::FFA ? "free-for-all" : "team match"; }
+const char* ModeText(GameMode mode) {
+    return mode == GameMode::FFA ? "free-for-all" : "team match";
+}
 
 // User and system time of the process so far.
 double CpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
@@ -60,12 +64,14 @@ double PeakResidentMegabytes() {
 void PrintFrameStats(std::vector<double> frames, double cpuSeconds, double gameSeconds) {
     if (frames.empty()) return;
     std::sort(frames.begin(), frames.end());
-    auto at = [&](double share) { return frames[static_cast<std::size_t>(share * static_cast<double>(frames.size() - 1))]; };
+    auto at = [&](double share) {
+        return frames[static_cast<std::size_t>(share * static_cast<double>(frames.size() - 1))];
+    };
     std::fprintf(stderr,
                  "zrsim: frames %zu: median %.3f ms, p99 %.3f ms, worst %.3f ms; CPU %.2f ms per game second "
                  "(%.2f s for %.0f s); peak resident memory %.1f MB\n",
-                 frames.size(), at(0.5), at(0.99), frames.back(), 1000.0 * cpuSeconds / gameSeconds, cpuSeconds,
-                 gameSeconds, PeakResidentMegabytes());
+                 frames.size(), at(0.5), at(0.99), frames.back(), 1000.0 * cpuSeconds / gameSeconds,
+                 cpuSeconds, gameSeconds, PeakResidentMegabytes());
 }
 
 }  // namespace
@@ -87,13 +93,14 @@ std::vector<MatchRun::Row> MatchRun::Scoreboard() {
         const ZOLTPlayer* record = manager->LocalZOLTPlayer();
         rows.push_back({record ? record->Name : "Player",
                         std::string(TeamName(zr_GameManager::PlayerTeamFor(manager->GetGameMode()))),
-                        player.GetInt(OfflineRoomProperties::KillsKey), player.GetInt(OfflineRoomProperties::DeathsKey),
+                        player.GetInt(OfflineRoomProperties::KillsKey),
+                        player.GetInt(OfflineRoomProperties::DeathsKey),
                         player.GetInt(OfflineRoomProperties::ScoreKey)});
     }
     if (const BotsManager* bots = manager->BotsManager())
         for (const auto& [id, stats] : bots->StatsController->Stats())
-            rows.push_back({stats.RoomMember->Name, std::string(TeamName(stats.RoomMember->Team)), stats.Kills,
-                            stats.Deaths, stats.Score});
+            rows.push_back({stats.RoomMember->Name, std::string(TeamName(stats.RoomMember->Team)),
+                            stats.Kills, stats.Deaths, stats.Score});
     std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
         return a.score != b.score ? a.score > b.score : a.kills > b.kills;
     });
@@ -102,23 +109,25 @@ std::vector<MatchRun::Row> MatchRun::Scoreboard() {
 
 void MatchRun::Print(int number, int count, const std::string& mapName, const Result& result) {
     const MatchEndData& end = result.end;
-    std::printf("Match %d of %d: %s on %s, goal %d kills\n", number, count, ModeText(end.mode), mapName.c_str(),
-                result.goal);
+    std::printf("Match %d of %d: %s on %s, goal %d kills\n", number, count, ModeText(end.mode),
+                mapName.c_str(), result.goal);
     std::printf("  %-12s %-6s %5s %6s %6s\n", "name", "team", "kills", "deaths", "score");
     for (const Row& row : result.scoreboard)
-        std::printf("  %-12s %-6s %5d %6d %6d\n", row.name.c_str(), row.team.c_str(), row.kills, row.deaths, row.score);
+        std::printf("  %-12s %-6s %5d %6d %6d\n", row.name.c_str(), row.team.c_str(), row.kills, row.deaths,
+                    row.score);
     const std::string winner = end.finalText.empty() ? "nobody (a draw)" : end.finalText;
     std::printf("  winner: %s; the player %s\n", winner.c_str(), end.localPlayerWon ? "won" : "lost");
     std::printf("  ended by %s after %s; the player fired %d times\n",
-                end.reason == MatchEndReason::Goal ? "the kill goal" : "the time", Clock(end.playedSeconds).c_str(),
-                result.shots);
+                end.reason == MatchEndReason::Goal ? "the kill goal" : "the time",
+                Clock(end.playedSeconds).c_str(), result.shots);
     std::fflush(stdout);
 }
 
 int MatchRun::Run() {
     Log::EnableStderr(_options.traceBot >= 0 ? LogLevel::Info : LogLevel::Warning);
     int errors = 0;
-    const auto counter = Log::AddSink([&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
+    const auto counter =
+        Log::AddSink([&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
     Engine engine({.fixedDeltaTime = 0.02f, .seed = _options.seed});
     RegisterEngineTypes();
     RegisterGameTypes();
@@ -174,7 +183,9 @@ int MatchRun::Run() {
             const auto before = std::chrono::steady_clock::now();
             engine.Tick(_options.step);
             if (_options.frameStats)
-                frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
+                frames.push_back(
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before)
+                        .count());
         }
         if (!ended) {
             std::fprintf(stderr, "zrsim: match %d did not end within its time\n", number);
@@ -185,12 +196,14 @@ int MatchRun::Run() {
         if (name.starts_with("Map_")) name.erase(0, 4);
         Print(number, _options.matches, name + " (map " + std::to_string(map) + ")", result);
     }
-    const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    const double wallMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     // The wall clock is not part of the matches: it goes to standard error, so the output of a
     // seed stays the same.
     std::fprintf(stderr, "zrsim: %d matches, %.1f s of game time in %.0f ms of real time\n", _options.matches,
                  engine.time().time, wallMs);
-    if (_options.frameStats) PrintFrameStats(frames, CpuSeconds() - cpuAtStart, engine.time().time - gameAtStart);
+    if (_options.frameStats)
+        PrintFrameStats(frames, CpuSeconds() - cpuAtStart, engine.time().time - gameAtStart);
     Log::RemoveSink(counter);
     return unfinished + errors > 0 ? 1 : 0;
 }

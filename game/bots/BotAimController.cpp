@@ -1,7 +1,6 @@
 #include "game/bots/BotAimController.h"
 
 #include <algorithm>
-
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/assets/FieldReader.h"
@@ -31,9 +30,12 @@ void BotAimController::Update() {
     const glm::vec3 direction = botmath::SafeNormalize(target->transform().position() - self.position());
     if (direction == glm::vec3(0.0f)) return;
     const glm::quat look = LookRotation(direction);
-    self.SetRotation(glm::slerp(self.rotation(), look, std::clamp(Time::deltaTime() * _rotationSpeed, 0.0f, 1.0f)));
+    self.SetRotation(
+        glm::slerp(self.rotation(), look, std::clamp(Time::deltaTime() * _rotationSpeed, 0.0f, 1.0f)));
 }
 
-void BotAimController::Deserialize(const FieldReader& in) { in.Read("_rotationSpeed", _rotationSpeed); }
+void BotAimController::Deserialize(const FieldReader& in) {
+    in.Read("_rotationSpeed", _rotationSpeed);
+}
 
 }  // namespace zr

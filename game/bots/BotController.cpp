@@ -32,11 +32,14 @@ void BotController::Deserialize(const FieldReader& in) {
         if (auto loaded = Resources::Load<BotBehaviourConfig>(config))
             _behaviourConfig = std::move(loaded);
         else
-            Log::Error("[BotController] " + in.Describe("_behaviourConfig") + ": no behaviour config \"" + config + "\"");
+            Log::Error("[BotController] " + in.Describe("_behaviourConfig") + ": no behaviour config \"" +
+                       config + "\"");
     }
 }
 
-void BotController::Awake() { FindParts(); }
+void BotController::Awake() {
+    FindParts();
+}
 
 void BotController::FindParts() {
     if (!NavigationAgent) NavigationAgent = GetComponent<NavAgent>();
@@ -56,11 +59,12 @@ void BotController::Init(BotsManager& botsManager, std::shared_ptr<BotInitData> 
     InitData = std::move(initData);
     RoomMember = InitData->RoomMember;
     if (NavAgent* agent = NavigationAgent.Get()) agent->speed = InitData->TierData.Speed;
-    BehaviourController =
-        std::make_unique<BotBehaviourController>(botsManager, *this, DataAssets::Clone(InitData->BehaviourSet), *_behaviourConfig);
+    BehaviourController = std::make_unique<BotBehaviourController>(
+        botsManager, *this, DataAssets::Clone(InitData->BehaviourSet), *_behaviourConfig);
     InitParts();
     SpawnPoint = InitData->SpawnPoint;
-    _indicatorsController = std::make_unique<BotIndicatorsController>(*this, InventorySystem::Instance().MaxEquippedWeaponTier());
+    _indicatorsController =
+        std::make_unique<BotIndicatorsController>(*this, InventorySystem::Instance().MaxEquippedWeaponTier());
     if (BotIKController* ik = _ikController.Get()) ik->Init(BehaviourController->TargetController);
 }
 

@@ -1,7 +1,6 @@
 #include "game/bots/BotGrenadeController.h"
 
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
 #include "engine/anim/Animator.h"
@@ -66,7 +65,8 @@ void BotGrenadeController::Release() {
     if (!grenade) return;
     const RoomMember& self = *_botController->RoomMember;
     if (Projectile* projectile = grenade->GetComponent<Projectile>())
-        projectile->SetUp({_grenadeData.Damage, _grenadeData.WeaponID, _grenadeData.WeaponName, self.Id, self.Name});
+        projectile->SetUp(
+            {_grenadeData.Damage, _grenadeData.WeaponID, _grenadeData.WeaponName, self.Id, self.Name});
     const RoomMember* target = _targetController->Target.get();
     if (const GameObject* root = target ? target->Transform.Get() : nullptr) {
         const glm::vec3 aim = root->transform().position();

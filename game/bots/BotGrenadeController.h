@@ -2,9 +2,8 @@
 // lobs the grenade onto the target's feet (or throws it as far as it goes when out of reach).
 #pragma once
 
-#include <string>
-
 #include <glm/vec3.hpp>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"

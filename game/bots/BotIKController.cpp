@@ -11,14 +11,18 @@
 
 namespace zr {
 
-void BotIKController::Awake() { _animator = GetComponent<Animator>(); }
+void BotIKController::Awake() {
+    _animator = GetComponent<Animator>();
+}
 
 void BotIKController::Init(BotWeapon& weapon, const zr_GunInfo& weaponData) {
     _leftHandPoint = weapon.LeftHandPoint;
     _twoHanded = weaponData.Type != GunType::Pistol;
 }
 
-void BotIKController::Init(BotTargetController& targetController) { _targetController = &targetController; }
+void BotIKController::Init(BotTargetController& targetController) {
+    _targetController = &targetController;
+}
 
 void BotIKController::OnAnimatorIK(int layer) {
     Animator* animator = _animator.Get();
@@ -46,7 +50,8 @@ void BotIKController::LookAtTarget(Animator& animator) {
             wanted = _weight;
         }
     }
-    _currentWeight += (wanted - _currentWeight) * std::clamp(Time::deltaTime() * _weightChangeSpeed, 0.0f, 1.0f);
+    _currentWeight +=
+        (wanted - _currentWeight) * std::clamp(Time::deltaTime() * _weightChangeSpeed, 0.0f, 1.0f);
     animator.SetLookAtWeight(_currentWeight, _bodyWeight, _headWeight, 1.0f, 0.5f);
     animator.SetLookAtPosition(_lookPosition);
 }

@@ -6,10 +6,14 @@ namespace zr {
 
 std::string_view BotTierTypeName(BotTierType type) {
     switch (type) {
-        case BotTierType::AssaultOne: return "AssaultOne";
-        case BotTierType::AssaultTwo: return "AssaultTwo";
-        case BotTierType::ShotgunOne: return "ShotgunOne";
-        case BotTierType::SniperOne: return "SniperOne";
+        case BotTierType::AssaultOne:
+            return "AssaultOne";
+        case BotTierType::AssaultTwo:
+            return "AssaultTwo";
+        case BotTierType::ShotgunOne:
+            return "ShotgunOne";
+        case BotTierType::SniperOne:
+            return "SniperOne";
     }
     return "Unknown";
 }

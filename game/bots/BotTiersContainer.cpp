@@ -16,7 +16,9 @@ int BotTiersContainer::MaxTier() const {
     return _maxTier;
 }
 
-int BotTiersContainer::GetValidNumber(int number) const { return std::clamp(number, 0, std::max(MaxTier(), 0)); }
+int BotTiersContainer::GetValidNumber(int number) const {
+    return std::clamp(number, 0, std::max(MaxTier(), 0));
+}
 
 const BotTier* BotTiersContainer::GetTierData(int number, BotTierType type) const {
     const int valid = GetValidNumber(number);

@@ -3,10 +3,9 @@
 // weapon holder.
 #pragma once
 
+#include <glm/vec3.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
@@ -24,8 +23,8 @@ public:
     Handle<ParticleSystem> MuzzleFlash;
     std::shared_ptr<const AudioClip> FireSound;
     std::vector<std::shared_ptr<const AudioClip>> ReloadSounds;  // played one after another
-    glm::vec3 Position{0.0f};  // local position under the weapon holder
-    glm::vec3 Rotation{0.0f};  // local Euler angles, degrees
+    glm::vec3 Position{0.0f};                                    // local position under the weapon holder
+    glm::vec3 Rotation{0.0f};                                    // local Euler angles, degrees
 
     // Fields: "FirePoint", "LeftHandPoint", "MuzzleFlash" (paths), "FireSound" (clip name),
     // "ReloadSounds" (clip names), "Position", "Rotation".

@@ -28,10 +28,13 @@ namespace zr {
 
 BotWeaponController::BotWeaponController() : DamageCoef(ConfigWeb::Data().BotsSettings.DamageCoefficient) {}
 
-void BotWeaponController::Deserialize(const FieldReader& in) { in.Ref("_weaponContainer", _weaponContainer); }
+void BotWeaponController::Deserialize(const FieldReader& in) {
+    in.Ref("_weaponContainer", _weaponContainer);
+}
 
 void BotWeaponController::Init(BotsManager& botsManager, BotController& botController,
-                               const BotBehaviourConfig& behaviourConfig, zr_AIAnimation* animationController) {
+                               const BotBehaviourConfig& behaviourConfig,
+                               zr_AIAnimation* animationController) {
     _botsManager = &botsManager;
     _botController = &botController;
     _behaviourConfig = &behaviourConfig;
@@ -71,7 +74,8 @@ void BotWeaponController::BuildBulletData(const zr_GunInfo& info) {
     _bulletData = BulletData{};
     _bulletData.isNetwork = false;
     // The tier's damage is per trigger pull, split over the pellets.
-    _bulletData.Damage = DamageCoef * _tier.Damage / static_cast<float>(_bulletsPerShot > 0 ? _bulletsPerShot : 1);
+    _bulletData.Damage =
+        DamageCoef * _tier.Damage / static_cast<float>(_bulletsPerShot > 0 ? _bulletsPerShot : 1);
     _bulletData.WeaponID = _tier.WeaponId;
     _bulletData.MaxSpread = _tier.MaxSpread;
     _bulletData.Spread = _tier.Spread;
@@ -101,7 +105,8 @@ void BotWeaponController::Fire() {
     _shotsInterval = _tier.AttackRate;
 
     if (ParticleSystem* flash = weapon->MuzzleFlash.Get()) flash->Play();
-    if (AudioSource* source = _audioSource.Get(); source && weapon->FireSound) source->PlayOneShot(weapon->FireSound);
+    if (AudioSource* source = _audioSource.Get(); source && weapon->FireSound)
+        source->PlayOneShot(weapon->FireSound);
     _botsManager->Events.FireFired(*_botController);
     for (int i = 0; i < _bulletsPerShot; ++i) LaunchBullet(from);
 
@@ -121,7 +126,8 @@ void BotWeaponController::LaunchBullet(const glm::vec3& from) {
     zr_Bullet* flight = bullet ? bullet->GetComponent<zr_Bullet>() : nullptr;
     if (!flight) return;
     const RoomMember* target = _targetController->Target.get();
-    if (GameObject* aim = target ? target->AimTarget.Get() : nullptr) bullet->transform().LookAt(aim->transform().position());
+    if (GameObject* aim = target ? target->AimTarget.Get() : nullptr)
+        bullet->transform().LookAt(aim->transform().position());
     flight->SetUp(_bulletData);
     flight->AISetUp(*_botController->RoomMember);
 }

@@ -36,8 +36,8 @@ public:
     BotWeaponController();
 
     // Builds the weapon model of the tier's weapon, its bullet record and a full magazine.
-    void Init(BotsManager& botsManager, BotController& botController, const BotBehaviourConfig& behaviourConfig,
-              zr_AIAnimation* animationController);
+    void Init(BotsManager& botsManager, BotController& botController,
+              const BotBehaviourConfig& behaviourConfig, zr_AIAnimation* animationController);
     void EnableShooting(bool state) { _shooting = state; }
     bool CanReduceShotsInterval() const { return _shotsInterval > 0.0001f; }
 

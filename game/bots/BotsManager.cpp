@@ -7,8 +7,8 @@
 #include "engine/core/Random.h"
 #include "game/bots/BotController.h"
 #include "game/bots/BotTiersContainer.h"
-#include "game/bots/behaviour/BotBehaviourSet.h"
 #include "game/bots/behaviour/BotBehaviourController.h"
+#include "game/bots/behaviour/BotBehaviourSet.h"
 #include "game/match/RoomMembersController.h"
 #include "game/match/SpawnPointsManager.h"
 #include "game/match/zr_EventHandler.h"
@@ -33,16 +33,17 @@ Routine RemoveAfter(Handle<GameObject> body, float seconds) {
 
 const std::vector<std::string_view>& BotsManager::RandomBotNames() {
     static const std::vector<std::string_view> names{
-        "John",    "William", "Michael",  "Jason",    "Aaron",   "Angie",   "Benjamin", "Cody",   "Dany",
-        "Gao",     "Jacob",   "Jeese",    "Katherin", "Lee",     "Massimo", "Oliver",   "Pride",  "Sarah",
-        "Thomas",  "Tuan",    "Johnson",  "Rodo",     "Patick",  "Derek",   "Felix",    "Harry",  "Ian",
-        "Jani",    "Petroske", "Kyler",   "Marco",    "Rosa",    "Santos",  "Astrid",   "Elvis",  "Mueller",
-        "Ryan",    "Komatsu", "Vladimir", "Yank",     "Albert",  "Maxwell", "Daria",    "Ethan",  "Jake",
-        "Holm",    "Tobiass", "Karen",    "David",    "Moly",    "Charlie", "Bruno",    "Dayanara", "Blanca",
-        "Juan",    "Jose",    "Sthepen",  "Tim",      "Xuan",    "Alex",    "Jenskin",  "Boris",  "Morrison",
-        "Blaga",   "Umer",    "Eva",      "Grace",    "Park",    "Jesper",  "Kim",      "Karl",   "Knut",
-        "Rusell",  "Elmer",   "Ricardo",  "Bertha",   "Ferris",  "Mateo",   "Ronaldo",  "Amy",    "Ariana",
-        "Marlene", "Alfred",  "Andy",     "Calvin",   "Ron",     "Bill",
+        "John",    "William", "Michael", "Jason",   "Aaron",    "Angie",   "Benjamin", "Cody",
+        "Dany",    "Gao",     "Jacob",   "Jeese",   "Katherin", "Lee",     "Massimo",  "Oliver",
+        "Pride",   "Sarah",   "Thomas",  "Tuan",    "Johnson",  "Rodo",    "Patick",   "Derek",
+        "Felix",   "Harry",   "Ian",     "Jani",    "Petroske", "Kyler",   "Marco",    "Rosa",
+        "Santos",  "Astrid",  "Elvis",   "Mueller", "Ryan",     "Komatsu", "Vladimir", "Yank",
+        "Albert",  "Maxwell", "Daria",   "Ethan",   "Jake",     "Holm",    "Tobiass",  "Karen",
+        "David",   "Moly",    "Charlie", "Bruno",   "Dayanara", "Blanca",  "Juan",     "Jose",
+        "Sthepen", "Tim",     "Xuan",    "Alex",    "Jenskin",  "Boris",   "Morrison", "Blaga",
+        "Umer",    "Eva",     "Grace",   "Park",    "Jesper",   "Kim",     "Karl",     "Knut",
+        "Rusell",  "Elmer",   "Ricardo", "Bertha",  "Ferris",   "Mateo",   "Ronaldo",  "Amy",
+        "Ariana",  "Marlene", "Alfred",  "Andy",    "Calvin",   "Ron",     "Bill",
     };
     return names;
 }
@@ -56,17 +57,21 @@ BotsManager::BotsManager(zr_GameManager& gameManager, float spawnDelay)
     _playerKilled = zr_PlayerHealthManager::onLocalPlayerKilled().Scoped(
         [this](const zr_PlayerHealthManager::DeathReport& death) {
             if (death.Cause == DamageCause::Bot)
-                OnLocalPlayerKilled(death.Killer, death.Victim, death.WeaponId, death.KillerTeam, death.HeadShot);
+                OnLocalPlayerKilled(death.Killer, death.Victim, death.WeaponId, death.KillerTeam,
+                                    death.HeadShot);
         });
 }
 
-BotsManager::~BotsManager() { Dispose(); }
+BotsManager::~BotsManager() {
+    Dispose();
+}
 
 void BotsManager::Start() {
     LoadInitData();
     // On the game manager rather than the process-wide host, so a match left before its first
     // wave spawns nobody into the next scene.
-    RoutineContainer::DelayAction(_spawnDelay, [this] { SpawnBots(); }, _gameManager.Get());
+    RoutineContainer::DelayAction(
+        _spawnDelay, [this] { SpawnBots(); }, _gameManager.Get());
 }
 
 RoomMembersController* BotsManager::RoomMembers() const {
@@ -112,7 +117,8 @@ BotController* BotsManager::SpawnBot(const std::shared_ptr<BotInitData>& initDat
     record.isAlive = true;
     manager->OnRemoteActorChange(member.Name, record, true);
     bot->Init(*this, initData);
-    _deathSubscriptions[bot->GetInstanceID()] = bot->Died.Scoped([this](BotController& dead) { OnBotDeath(dead); });
+    _deathSubscriptions[bot->GetInstanceID()] =
+        bot->Died.Scoped([this](BotController& dead) { OnBotDeath(dead); });
     Events.FireSpawned(*bot, onStart);
     Bots.emplace_back(bot);
     return bot;
@@ -138,11 +144,14 @@ std::shared_ptr<RoomMember> BotsManager::NewMember(Team team, bool isPlayerAlly)
     return std::make_shared<RoomMember>(std::move(name), team, ++IdCounter, true, isPlayerAlly);
 }
 
-void BotsManager::SetBotKill(int killerId) { Events.FireKilled(killerId); }
+void BotsManager::SetBotKill(int killerId) {
+    Events.FireKilled(killerId);
+}
 
 void BotsManager::SetBotKill(std::string_view killerName) {
     for (const auto& handle : Bots)
-        if (BotController* bot = handle.Get(); bot && bot->RoomMember && bot->RoomMember->Name == killerName) {
+        if (BotController* bot = handle.Get();
+            bot && bot->RoomMember && bot->RoomMember->Name == killerName) {
             SetBotKill(bot->RoomMember->Id);
             return;
         }
@@ -225,14 +234,16 @@ void BotsManager::AddSideBots(int count, Team team, bool isPlayerAlly) {
     auto container = LoadTiers();
     auto behaviour = LoadBehaviourSet(BotBehaviourType::Aggressive);
     if (!container || !behaviour) return;
-    const std::vector<const BotTier*> tiers = container->GetTiersData(InventorySystem::Instance().MaxPurchasedWeaponTier());
+    const std::vector<const BotTier*> tiers =
+        container->GetTiersData(InventorySystem::Instance().MaxPurchasedWeaponTier());
     if (tiers.empty()) {
         Log::Error("[BotsManager::LoadInitData] The bot tiers have no tier to draw from");
         return;
     }
     for (int i = 0; i < count; ++i) {
         auto initData = std::make_shared<BotInitData>();
-        initData->TierData = *tiers[static_cast<std::size_t>(Random::Range(0, static_cast<int>(tiers.size())))];
+        initData->TierData =
+            *tiers[static_cast<std::size_t>(Random::Range(0, static_cast<int>(tiers.size())))];
         initData->BehaviourSet = behaviour;
         initData->RoomMember = NewMember(team, isPlayerAlly);
         initData->SpawnPoint = NextSpawnPoint(*initData);
@@ -240,7 +251,9 @@ void BotsManager::AddSideBots(int count, Team team, bool isPlayerAlly) {
     }
 }
 
-GameObject* BotsManager::NextSpawnPoint(const BotInitData& initData) { return initData.SpawnPoint.Get(); }
+GameObject* BotsManager::NextSpawnPoint(const BotInitData& initData) {
+    return initData.SpawnPoint.Get();
+}
 
 void BotsManager::RemoveBodyLater(BotController& dead) {
     zr_GameManager* manager = _gameManager.Get();

@@ -69,8 +69,8 @@ public:
     void ResetSomeonesTarget(const RoomMember& deadTarget);
     void OnPlayerDeath();
     // A bot that killed the player is credited by name, and the kill feed tells of it.
-    void OnLocalPlayerKilled(const std::string& killer, const std::string& victim, int weaponId, Team killerTeam,
-                             bool headShot);
+    void OnLocalPlayerKilled(const std::string& killer, const std::string& victim, int weaponId,
+                             Team killerTeam, bool headShot);
     // No respawn once the match is over.
     void OnGameFinish();
     virtual void Dispose();

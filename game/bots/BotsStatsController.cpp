@@ -31,7 +31,9 @@ const BotStats* BotsStatsController::Find(int roomMemberId) const {
     return nullptr;
 }
 
-BotStats* BotsStatsController::FindMutable(int roomMemberId) { return const_cast<BotStats*>(Find(roomMemberId)); }
+BotStats* BotsStatsController::FindMutable(int roomMemberId) {
+    return const_cast<BotStats*>(Find(roomMemberId));
+}
 
 void BotsStatsController::OnBotSpawn(BotController& bot, bool onStart) {
     if (bot.RoomMember && !Find(bot.RoomMember->Id))

@@ -25,7 +25,8 @@ std::string CommandModeBotsManager::GetTemplate(bool isPlayerAlly) const {
 
 GameObject* CommandModeBotsManager::NextSpawnPoint(const BotInitData& initData) {
     SpawnPointsManager* points = SpawnPoints();
-    SpawnPoint* point = points && initData.RoomMember ? points->GetTeamSpawnPoint(initData.RoomMember->Team) : nullptr;
+    SpawnPoint* point =
+        points && initData.RoomMember ? points->GetTeamSpawnPoint(initData.RoomMember->Team) : nullptr;
     return point ? &point->gameObject() : nullptr;
 }
 
@@ -33,7 +34,8 @@ void CommandModeBotsManager::SetBotKill(int killerId) {
     BotsManager::SetBotKill(killerId);
     const RoomMembersController* members = RoomMembers();
     const RoomMember* killer = members ? members->Get(killerId) : nullptr;
-    if (zr_GameManager* manager = GameManager(); manager && killer) manager->SetPoint(1, GameMode::TDM, killer->Team);
+    if (zr_GameManager* manager = GameManager(); manager && killer)
+        manager->SetPoint(1, GameMode::TDM, killer->Team);
 }
 
 void CommandModeBotsManager::OnBotDeath(BotController& dead) {

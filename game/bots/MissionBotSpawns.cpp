@@ -10,8 +10,12 @@ MissionBotSpawns::Provider& TheProvider() {
 
 }  // namespace
 
-void MissionBotSpawns::SetProvider(Provider provider) { TheProvider() = std::move(provider); }
+void MissionBotSpawns::SetProvider(Provider provider) {
+    TheProvider() = std::move(provider);
+}
 
-MissionBotSpawns* MissionBotSpawns::Find() { return TheProvider() ? TheProvider()() : nullptr; }
+MissionBotSpawns* MissionBotSpawns::Find() {
+    return TheProvider() ? TheProvider()() : nullptr;
+}
 
 }  // namespace zr

@@ -19,7 +19,8 @@ void MissionBotsManager::LoadInitData() {
     for (BotBehaviourType type : {BotBehaviourType::Aggressive, BotBehaviourType::PassiveAggressive})
         _behaviourSets[type] = LoadBehaviourSet(type);
     if (!_spawnPoints || !_tiers) return;
-    for (const MissionBotSpawns::Point& point : _spawnPoints->StartSpawnPoints(BattleData::currentMissionNumber))
+    for (const MissionBotSpawns::Point& point :
+         _spawnPoints->StartSpawnPoints(BattleData::currentMissionNumber))
         if (auto initData = GetInitData(point, *_tiers)) InitData.push_back(std::move(initData));
 }
 
@@ -31,7 +32,8 @@ std::shared_ptr<BotInitData> MissionBotsManager::GetInitData(const MissionBotSpa
     const auto set = _behaviourSets[point.BehaviourType];
     if (!tier || !set) {
         Log::Error("[MissionBotsManager::GetInitData] No tier " + std::to_string(number) + " " +
-                   std::string(BotTierTypeName(point.TierType)) + " or behaviour set for a mission spawn point");
+                   std::string(BotTierTypeName(point.TierType)) +
+                   " or behaviour set for a mission spawn point");
         return nullptr;
     }
     auto initData = std::make_shared<BotInitData>();
@@ -42,7 +44,9 @@ std::shared_ptr<BotInitData> MissionBotsManager::GetInitData(const MissionBotSpa
     return initData;
 }
 
-std::string MissionBotsManager::GetTemplate(bool) const { return zr_GameData::Instance()->BotEnemyTemplate; }
+std::string MissionBotsManager::GetTemplate(bool) const {
+    return zr_GameData::Instance()->BotEnemyTemplate;
+}
 
 void MissionBotsManager::OnBotDeath(BotController& dead) {
     BotsManager::OnBotDeath(dead);

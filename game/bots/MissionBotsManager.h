@@ -30,7 +30,8 @@ protected:
     std::string GetTemplate(bool isPlayerAlly) const override;
 
 private:
-    std::shared_ptr<BotInitData> GetInitData(const MissionBotSpawns::Point& point, const BotTiersContainer& tiers);
+    std::shared_ptr<BotInitData> GetInitData(const MissionBotSpawns::Point& point,
+                                             const BotTiersContainer& tiers);
 
     MissionBotSpawns* _spawnPoints;
     std::shared_ptr<const BotTiersContainer> _tiers;

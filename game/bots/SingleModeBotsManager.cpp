@@ -16,7 +16,9 @@ void SingleModeBotsManager::LoadInitData() {
     AddSideBots(capacity - 1, Team::None, false);
 }
 
-std::string SingleModeBotsManager::GetTemplate(bool) const { return zr_GameData::Instance()->BotEnemyTemplate; }
+std::string SingleModeBotsManager::GetTemplate(bool) const {
+    return zr_GameData::Instance()->BotEnemyTemplate;
+}
 
 GameObject* SingleModeBotsManager::NextSpawnPoint(const BotInitData&) {
     SpawnPointsManager* points = SpawnPoints();

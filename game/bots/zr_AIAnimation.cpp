@@ -11,10 +11,14 @@ namespace {
 
 const char* StateName(zr_AIAnimation::UpperState state) {
     switch (state) {
-        case zr_AIAnimation::UpperState::Fire: return "Fire";
-        case zr_AIAnimation::UpperState::Reload: return "Reload";
-        case zr_AIAnimation::UpperState::HoldPoint: return "HoldPoint";
-        case zr_AIAnimation::UpperState::Idle: break;
+        case zr_AIAnimation::UpperState::Fire:
+            return "Fire";
+        case zr_AIAnimation::UpperState::Reload:
+            return "Reload";
+        case zr_AIAnimation::UpperState::HoldPoint:
+            return "HoldPoint";
+        case zr_AIAnimation::UpperState::Idle:
+            break;
     }
     return "Idle";
 }

@@ -32,11 +32,19 @@ void KillFeed::SendKillMessage(std::string killer, std::string victim, int gunId
     state.onMessage.Raise(state.messages.back());
 }
 
-const std::vector<KillFeedMessage>& KillFeed::Messages() { return TheState().messages; }
-void KillFeed::Clear() { TheState().messages.clear(); }
-Event<const KillFeedMessage&>& KillFeed::onMessage() { return TheState().onMessage; }
+const std::vector<KillFeedMessage>& KillFeed::Messages() {
+    return TheState().messages;
+}
+void KillFeed::Clear() {
+    TheState().messages.clear();
+}
+Event<const KillFeedMessage&>& KillFeed::onMessage() {
+    return TheState().onMessage;
+}
 
-void KillFeed::SetCustomIcons(std::vector<std::string> names) { TheState().customIcons = std::move(names); }
+void KillFeed::SetCustomIcons(std::vector<std::string> names) {
+    TheState().customIcons = std::move(names);
+}
 
 int KillFeed::CustomIconIndex(std::string_view name) {
     const auto& icons = TheState().customIcons;
@@ -47,7 +55,8 @@ int KillFeed::CustomIconIndex(std::string_view name) {
 
 std::string KillFeed::CustomIconName(int index) {
     const auto& icons = TheState().customIcons;
-    return index >= 0 && index < static_cast<int>(icons.size()) ? icons[static_cast<std::size_t>(index)] : std::string();
+    return index >= 0 && index < static_cast<int>(icons.size()) ? icons[static_cast<std::size_t>(index)]
+                                                                : std::string();
 }
 
 }  // namespace zr

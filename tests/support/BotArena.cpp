@@ -1,7 +1,6 @@
 #include "tests/support/BotArena.h"
 
 #include <filesystem>
-
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/assets/Resources.h"
@@ -25,7 +24,8 @@
 namespace zr::test {
 namespace {
 
-GameObject* Block(const char* name, GameObject* parent, const glm::vec3& centre, const glm::vec3& size, int layer) {
+GameObject* Block(const char* name, GameObject* parent, const glm::vec3& centre, const glm::vec3& size,
+                  int layer) {
     GameObject* block = GameObject::Create(name, &parent->transform());
     block->SetLayer(layer);
     block->SetTag("Concrete");
@@ -78,7 +78,8 @@ zr_GameManager* BotArena::Build(GameMode mode, Options options) {
     GameObject* two = GameObject::Create("TeamTwo", &points->transform());
     for (int i = 0; i < 10; ++i) {
         const float angle = glm::radians(36.0f * static_cast<float>(i));
-        commonPoints.push_back(Point("Common", common, {15 * std::sin(angle), 0, 15 * std::cos(angle)}, 180 + 36.0f * i));
+        commonPoints.push_back(
+            Point("Common", common, {15 * std::sin(angle), 0, 15 * std::cos(angle)}, 180 + 36.0f * i));
     }
     for (int i = 0; i < 3; ++i) {
         teamOnePoints.push_back(Point("One", one, {-4.0f + 4.0f * i, 0, -15}, 0));
@@ -99,8 +100,10 @@ zr_GameManager* BotArena::Build(GameMode mode, Options options) {
     manager->SetMatchTimer(timer);
     manager->SetSpawnPlayerOnStart(options.withPlayer);
     if (options.withRules) {
-        if (mode == GameMode::FFA) match->AddComponent<zr_FreeForAll>();
-        else if (mode != GameMode::MS) match->AddComponent<zr_TeamDeathMatch>();
+        if (mode == GameMode::FFA)
+            match->AddComponent<zr_FreeForAll>();
+        else if (mode != GameMode::MS)
+            match->AddComponent<zr_TeamDeathMatch>();
     }
     if (options.stubBots)
         zr_GameManager::SetBotsManagerFactory([](zr_GameManager& gameManager, GameMode) {
@@ -141,7 +144,8 @@ BotController* BotArena::SpawnBot(const glm::vec3& position, float yaw, Team tea
 std::shared_ptr<RoomMember> BotArena::AddMember(const glm::vec3& position, Team team, bool isBot) {
     GameObject* body = GameObject::Create("Member");
     body->transform().SetPosition(position);
-    auto member = std::make_shared<RoomMember>("Member" + std::to_string(_memberIds), team, _memberIds, isBot, false);
+    auto member =
+        std::make_shared<RoomMember>("Member" + std::to_string(_memberIds), team, _memberIds, isBot, false);
     ++_memberIds;
     member->UpdateAfterSpawn(body, body);
     manager->RoomMembersController()->TryAdd(member);

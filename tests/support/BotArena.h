@@ -5,10 +5,9 @@
 // behaviour sets) is used as shipped unless a test replaces it.
 #pragma once
 
+#include <glm/vec3.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "engine/core/Handle.h"
 #include "game/bots/BotTier.h"

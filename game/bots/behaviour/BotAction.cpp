@@ -14,8 +14,10 @@ void BotAction::Init(BotController& botController, BotBehaviourController& behav
     _botController = &botController;
     _behaviourController = &behaviourController;
     _targetController = &targetController;
-    for (auto& condition : _conditions) condition->Init(botController, behaviourController, targetController, *this);
-    for (auto& subAction : _subActions) subAction->Init(botController, behaviourController, targetController, *this);
+    for (auto& condition : _conditions)
+        condition->Init(botController, behaviourController, targetController, *this);
+    for (auto& subAction : _subActions)
+        subAction->Init(botController, behaviourController, targetController, *this);
 }
 
 void BotAction::Start() {
@@ -23,7 +25,9 @@ void BotAction::Start() {
     UpdateInner();
 }
 
-void BotAction::Stop() { StopSubActions(); }
+void BotAction::Stop() {
+    StopSubActions();
+}
 
 void BotAction::Update(float dt) {
     if (SubAction* current = currentSubAction()) {
@@ -40,7 +44,9 @@ float BotAction::Score() {
     return score;
 }
 
-std::string BotAction::Name() const { return SimpleTypeName(typeid(*this)); }
+std::string BotAction::Name() const {
+    return SimpleTypeName(typeid(*this));
+}
 
 void BotAction::StopSubActions() {
     _currentSubAction = -1;

@@ -45,7 +45,8 @@ public:
     const std::vector<std::shared_ptr<Condition>>& conditions() const { return _conditions; }
     const std::vector<std::shared_ptr<SubAction>>& subActions() const { return _subActions; }
     SubAction* currentSubAction() const {
-        return _currentSubAction >= 0 ? _subActions[static_cast<std::size_t>(_currentSubAction)].get() : nullptr;
+        return _currentSubAction >= 0 ? _subActions[static_cast<std::size_t>(_currentSubAction)].get()
+                                      : nullptr;
     }
 
 protected:

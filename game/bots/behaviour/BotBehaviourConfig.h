@@ -7,12 +7,12 @@ namespace zr {
 class FieldReader;
 
 struct BotBehaviourConfig {
-    float LookRange = 30;            // metres
-    float LookAngle = 120;           // degrees, full width of the field of view
-    float ListenRange = 25;          // metres
-    float ForgetTargetTime = 5;      // seconds
-    float ShotsSeriesInterval = 1;   // seconds of pause after a series
-    int ShotsSeriesSize = 5;         // shots before the pause (the pause follows shot size + 1)
+    float LookRange = 30;           // metres
+    float LookAngle = 120;          // degrees, full width of the field of view
+    float ListenRange = 25;         // metres
+    float ForgetTargetTime = 5;     // seconds
+    float ShotsSeriesInterval = 1;  // seconds of pause after a series
+    int ShotsSeriesSize = 5;        // shots before the pause (the pause follows shot size + 1)
 
     void Deserialize(const FieldReader& in);
 };

@@ -26,7 +26,9 @@ int& TraceBotId() {
 
 }  // namespace
 
-void BotBehaviourController::SetTraceBot(int roomMemberId) { TraceBotId() = roomMemberId; }
+void BotBehaviourController::SetTraceBot(int roomMemberId) {
+    TraceBotId() = roomMemberId;
+}
 
 BotBehaviourController::BotBehaviourController(BotsManager& botsManager, BotController& botController,
                                                std::shared_ptr<BotBehaviourSet> behaviourSet,
@@ -38,10 +40,13 @@ BotBehaviourController::BotBehaviourController(BotsManager& botsManager, BotCont
     _reset = TargetController.Reset.Scoped([this] { UpdateAction(); });
     for (auto& calculation : _behaviourSet->Calculations)
         calculation->Init(botsManager, botController, *this, TargetController, behaviourConfig);
-    for (auto& action : _behaviourSet->Actions) action->Init(botController, *this, TargetController, behaviourConfig);
+    for (auto& action : _behaviourSet->Actions)
+        action->Init(botController, *this, TargetController, behaviourConfig);
 }
 
-BotBehaviourController::~BotBehaviourController() { Dispose(); }
+BotBehaviourController::~BotBehaviourController() {
+    Dispose();
+}
 
 void BotBehaviourController::Update(float dt) {
     for (auto& calculation : _behaviourSet->Calculations) calculation->Step(dt);

@@ -22,7 +22,8 @@ public:
     // Takes `behaviourSet` (the bot's own deep clone) and initialises its calculations and
     // actions. `botController`, `botsManager` and `behaviourConfig` must outlive this controller.
     BotBehaviourController(BotsManager& botsManager, BotController& botController,
-                           std::shared_ptr<BotBehaviourSet> behaviourSet, const BotBehaviourConfig& behaviourConfig);
+                           std::shared_ptr<BotBehaviourSet> behaviourSet,
+                           const BotBehaviourConfig& behaviourConfig);
     ~BotBehaviourController();
     BotBehaviourController(const BotBehaviourController&) = delete;
     BotBehaviourController& operator=(const BotBehaviourController&) = delete;

@@ -7,8 +7,10 @@ namespace zr {
 
 std::string_view BotBehaviourTypeName(BotBehaviourType type) {
     switch (type) {
-        case BotBehaviourType::Aggressive: return "Aggressive";
-        case BotBehaviourType::PassiveAggressive: return "PassiveAggressive";
+        case BotBehaviourType::Aggressive:
+            return "Aggressive";
+        case BotBehaviourType::PassiveAggressive:
+            return "PassiveAggressive";
     }
     return "Unknown";
 }

@@ -21,6 +21,8 @@ void Calculation::Step(float dt) {
     UpdateInner();
 }
 
-void Calculation::Deserialize(const FieldReader& in) { in.Read("_updateInterval", _updateInterval); }
+void Calculation::Deserialize(const FieldReader& in) {
+    in.Read("_updateInterval", _updateInterval);
+}
 
 }  // namespace zr

@@ -19,7 +19,6 @@ struct BotBehaviourConfig;
 
 class Calculation : public DataAsset {
 public:
-
     virtual void Init(BotsManager& botsManager, BotController& botController,
                       BotBehaviourController& behaviourController, BotTargetController& targetController,
                       const BotBehaviourConfig& behaviourConfig);

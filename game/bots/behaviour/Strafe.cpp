@@ -28,7 +28,8 @@ std::optional<glm::vec3> Strafe::FindStrafePoint() const {
     const glm::vec3 self = _botController->transform().position();
     glm::vec3 away(0.0f);
     if (_targetController->Target)
-        if (GameObject* root = _targetController->Target->Transform.Get()) away = self - root->transform().position();
+        if (GameObject* root = _targetController->Target->Transform.Get())
+            away = self - root->transform().position();
     away.y = 0;
     const float angle = glm::radians(Random::Range(-_angle, _angle));
     const glm::vec3 direction = botmath::SafeNormalize(glm::angleAxis(angle, glm::vec3(0, 1, 0)) * away);

@@ -3,9 +3,8 @@
 // between cover instead of standing in the open.
 #pragma once
 
-#include <optional>
-
 #include <glm/vec3.hpp>
+#include <optional>
 
 #include "game/bots/behaviour/Condition.h"
 #include "game/bots/behaviour/SubAction.h"

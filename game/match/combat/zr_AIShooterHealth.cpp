@@ -59,7 +59,8 @@ void zr_AIShooterHealth::Init(BotController& botController, zr_AIAnimation* anim
 
 void zr_AIShooterHealth::DoDamage(float damage, const std::string& weaponName, const glm::vec3& direction,
                                   int damageDealerId, bool fromBot, Team, bool isHead, int hitBoxId) {
-    if (!_botController || !Health || !_botController->RoomMember || !_botController->RoomMember->IsAlive) return;
+    if (!_botController || !Health || !_botController->RoomMember || !_botController->RoomMember->IsAlive)
+        return;
     zr_GameManager* manager = zr_GameManager::Instance();
     const RoomMembersController* members = manager ? manager->RoomMembersController() : nullptr;
     if (members && members->IsAllies(damageDealerId, _botController->RoomMember->Id)) return;
@@ -103,7 +104,8 @@ int zr_AIShooterHealth::GunIdOf(std::string& weaponName) const {
     return gunId;
 }
 
-void zr_AIShooterHealth::DieFromPlayer(const std::string& victimName, const std::string& weaponName, bool isHead) {
+void zr_AIShooterHealth::DieFromPlayer(const std::string& victimName, const std::string& weaponName,
+                                       bool isHead) {
     zr_GameManager* manager = zr_GameManager::Instance();
     const Team team = manager ? manager->LocalPlayerTeam() : Team::None;
     std::string method = weaponName;
@@ -137,12 +139,13 @@ void zr_AIShooterHealth::CreditLocalPlayer(bool headShot) {
     if (!room) return;
     const zr_GameData::ScoreRewards& scores = zr_GameData::Instance()->ScoreReward;
     RoomProperties& player = room->LocalPlayer().CustomProperties;
-    player.Add(OfflineRoomProperties::ScoreKey, scores.ScorePerKill + (headShot ? scores.ScorePerHeadShot : 0));
+    player.Add(OfflineRoomProperties::ScoreKey,
+               scores.ScorePerKill + (headShot ? scores.ScorePerHeadShot : 0));
     player.Add(OfflineRoomProperties::KillsKey, 1);
 }
 
-void zr_AIShooterHealth::DieFromBot(int killerId, const std::string& victimName, const std::string& weaponName,
-                                    bool isHead) {
+void zr_AIShooterHealth::DieFromBot(int killerId, const std::string& victimName,
+                                    const std::string& weaponName, bool isHead) {
     zr_GameManager* manager = zr_GameManager::Instance();
     const RoomMembersController* members = manager ? manager->RoomMembersController() : nullptr;
     const RoomMember* killer = members ? members->Get(killerId) : nullptr;
@@ -181,7 +184,9 @@ void zr_AIShooterHealth::MakeDamageRepeting() {
              manager ? manager->LocalPlayerTeam() : Team::None, false, 0);
 }
 
-void zr_AIShooterHealth::CancelRepetingDamage() { StopRoutine(_repeating); }
+void zr_AIShooterHealth::CancelRepetingDamage() {
+    StopRoutine(_repeating);
+}
 
 void zr_AIShooterHealth::PlayHitSound(bool head, bool isFromBot) {
     AudioSource* source = _hitSource.Get();

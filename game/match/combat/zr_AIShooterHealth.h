@@ -4,11 +4,10 @@
 // kill-feed message and the local kill event. Every damage to a bot comes through DoDamage.
 #pragma once
 
+#include <glm/vec3.hpp>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
@@ -17,8 +16,8 @@
 #include "engine/routine/Routine.h"
 #include "game/match/Team.h"
 #include "game/storage/ReactiveParameter.h"
-#include "game/weapons/damage/IAIShooterHealth.h"
 #include "game/weapons/DamageData.h"
+#include "game/weapons/damage/IAIShooterHealth.h"
 
 namespace zr {
 
@@ -44,7 +43,8 @@ public:
     void Init(BotController& botController, zr_AIAnimation* animationController);
     void DoDamage(float damage, const std::string& weaponName, const glm::vec3& direction, int damageDealerId,
                   bool fromBot, Team team, bool isHead, int hitBoxId) override;
-    void Die(int killerViewId, bool fromBot, bool isHead, const std::string& weaponName, const glm::vec3& direction);
+    void Die(int killerViewId, bool fromBot, bool isHead, const std::string& weaponName,
+             const glm::vec3& direction);
     void DieFromPlayer(const std::string& victimName, const std::string& weaponName, bool isHead);
     void DieFromBot(int killerId, const std::string& victimName, const std::string& weaponName, bool isHead);
 

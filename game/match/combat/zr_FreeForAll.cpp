@@ -19,7 +19,9 @@ void zr_FreeForAll::Start() {
         });
 }
 
-void zr_FreeForAll::SetPoint(int, Team) { ScoreCheck(); }
+void zr_FreeForAll::SetPoint(int, Team) {
+    ScoreCheck();
+}
 
 int zr_FreeForAll::PlayerKills() const {
     const OfflineRoom* room = OfflineRoom::Current();
@@ -54,6 +56,8 @@ void zr_FreeForAll::OnMatchFinished() {
     if (_finalText.empty()) SetFinalText();
 }
 
-bool zr_FreeForAll::IsLocalPlayerWinner() const { return PlayerKills() > LeaderKills(); }
+bool zr_FreeForAll::IsLocalPlayerWinner() const {
+    return PlayerKills() > LeaderKills();
+}
 
 }  // namespace zr

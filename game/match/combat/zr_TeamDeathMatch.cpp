@@ -16,7 +16,8 @@ void zr_TeamDeathMatch::Start() {
     _gameManager = manager;
     if (OfflineRoom* room = OfflineRoom::Current())
         _scores = room->CustomProperties.Changed.Scoped([this](const std::string& key) {
-            if (key == OfflineRoomProperties::TeamOneScoreKey || key == OfflineRoomProperties::TeamTwoScoreKey)
+            if (key == OfflineRoomProperties::TeamOneScoreKey ||
+                key == OfflineRoomProperties::TeamTwoScoreKey)
                 OnScoreChanged();
         });
 }
@@ -40,7 +41,8 @@ void zr_TeamDeathMatch::OnScoreChanged() {
     if (!_gameManager || _gameManager->GameFinish) return;
     const OfflineRoom* room = OfflineRoom::Current();
     const int goal = room ? room->CustomProperties.GetInt(OfflineRoomProperties::GoalKey) : 0;
-    if (goal <= Score(Team::Team1) || goal <= Score(Team::Team2)) _gameManager->FinishMatch(MatchEndReason::Goal);
+    if (goal <= Score(Team::Team1) || goal <= Score(Team::Team2))
+        _gameManager->FinishMatch(MatchEndReason::Goal);
 }
 
 Team zr_TeamDeathMatch::WinnerTeam() const {
@@ -57,9 +59,12 @@ bool zr_TeamDeathMatch::IsLocalPlayerWinner() const {
 std::string zr_TeamDeathMatch::FinalText() const {
     const zr_GameData& data = *zr_GameData::Instance();
     switch (WinnerTeam()) {
-        case Team::Team1: return data.Team1Name;
-        case Team::Team2: return data.Team2Name;
-        default: return {};
+        case Team::Team1:
+            return data.Team1Name;
+        case Team::Team2:
+            return data.Team2Name;
+        default:
+            return {};
     }
 }
 

@@ -78,8 +78,8 @@ TEST_P(ZrsimMatchTest, EndsByTheGoalOrTheTimeWithTheWinnerTheScoreboardGives) {
     const auto [mode, map] = GetParam();
     test::TempDir data;
     const RunOutput run = Zrsim(std::string("--mode ") + mode + " --map " + std::to_string(map) + " --goal " +
-                              std::to_string(kGoal) + " --match-time 45 --seed 3",
-                          data);
+                                    std::to_string(kGoal) + " --match-time 45 --seed 3",
+                                data);
     ASSERT_EQ(run.exitCode, 0) << run.out;
     const Match match = Parse(run.out);
     ASSERT_EQ(match.rows.size(), 10u) << run.out;
@@ -112,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(EveryMap, ZrsimMatchTest,
 TEST(ZrsimMatchSeed, TheSameSeedPrintsTheSameMatchesAndAnotherOtherMatches) {
     test::TempDir data;
     const std::string args = "--mode ffa --map 0 --matches 2 --goal 3 --match-time 30 --seed ";
-    const RunOutput first = Zrsim(args + "11", data), again = Zrsim(args + "11", data), other = Zrsim(args + "12", data);
+    const RunOutput first = Zrsim(args + "11", data), again = Zrsim(args + "11", data),
+                    other = Zrsim(args + "12", data);
     ASSERT_EQ(first.exitCode, 0) << first.out;
     EXPECT_EQ(first.out, again.out);
     EXPECT_NE(first.out, other.out);

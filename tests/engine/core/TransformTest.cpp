@@ -13,7 +13,9 @@ namespace {
 
 class TransformTest : public test::EngineTest {};
 
-bool Near(const glm::vec3& a, const glm::vec3& b) { return glm::distance(a, b) < 1e-4f; }
+bool Near(const glm::vec3& a, const glm::vec3& b) {
+    return glm::distance(a, b) < 1e-4f;
+}
 
 TEST_F(TransformTest, AChildReadBeforeItsParentsMoveFollowsThem) {
     GameObject* root = GameObject::Create("Root");

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/DataAssetRegistry.h"
@@ -86,7 +85,8 @@ protected:
 };
 
 TEST_F(BehaviourControllerTest, WithEveryScoreZeroTheLastActionIsChosenAndKept) {
-    auto first = std::make_shared<Recorder>(), second = std::make_shared<Recorder>(), last = std::make_shared<Recorder>();
+    auto first = std::make_shared<Recorder>(), second = std::make_shared<Recorder>(),
+         last = std::make_shared<Recorder>();
     Spawn({first, second, last});
     Run(3.0f);
     EXPECT_EQ(first->counts->starts + second->counts->starts, 0);
@@ -126,7 +126,8 @@ TEST_F(BehaviourControllerTest, LosingTheTargetReDecidesInTheSameFrame) {
     auto withoutTarget = std::make_shared<HasTarget>();
     // HasTarget draws from [1, 1] when the bot has a target, [0, 0] otherwise, and the reverse.
     withTarget->Deserialize(FieldReader(nlohmann::json::parse(R"({"_trueProbabilityFromTo": [1, 1]})"), "t"));
-    withoutTarget->Deserialize(FieldReader(nlohmann::json::parse(R"({"_falseProbabilityFromTo": [1, 1]})"), "t"));
+    withoutTarget->Deserialize(
+        FieldReader(nlohmann::json::parse(R"({"_falseProbabilityFromTo": [1, 1]})"), "t"));
     hunt->AddCondition(withTarget);
     rest->AddCondition(withoutTarget);
     Spawn({hunt, rest});

@@ -25,7 +25,9 @@ protected:
         set->Deserialize(FieldReader(nlohmann::json::parse(R"({"Actions": [)" + action + "]}"), "test"));
         return SpawnBot(at, 90, Team::Team1, true, set);
     }
-    static float Flat(const glm::vec3& a, const glm::vec3& b) { return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)); }
+    static float Flat(const glm::vec3& a, const glm::vec3& b) {
+        return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
+    }
 };
 
 TEST_F(BotActionsTest, AHuntingBotWalksToItsTargetAndStopsShortOfIt) {
@@ -45,7 +47,8 @@ TEST_F(BotActionsTest, ABotGoesBackToItsPointAndHoldsItFacingThePointsWay) {
     Run(8);
     EXPECT_LT(Flat(bot->transform().position(), point), 0.8f);
 
-    BotController* holder = Bot({-12, 0, -12}, R"({"type": "HoldPoint", "_updateInterval": 0, "_rotationSpeed": 4})");
+    BotController* holder =
+        Bot({-12, 0, -12}, R"({"type": "HoldPoint", "_updateInterval": 0, "_rotationSpeed": 4})");
     holder->NavigationAgent->updateRotation = false;
     holder->transform().SetRotation(glm::quat(1, 0, 0, 0));  // facing +z; the point faces +x
     Run(2);
@@ -54,7 +57,8 @@ TEST_F(BotActionsTest, ABotGoesBackToItsPointAndHoldsItFacingThePointsWay) {
 
 TEST_F(BotActionsTest, AFightingBotSidestepsAFewMetresAwayFromItsTarget) {
     BotController* bot =
-        Bot({-10, 0, -12}, R"({"type": "Idle", "_subActions": [{"type": "Strafe", "_duration": 100, "_updateInterval": 100,
+        Bot({-10, 0, -12},
+            R"({"type": "Idle", "_subActions": [{"type": "Strafe", "_duration": 100, "_updateInterval": 100,
                                                                     "_fromToDistance": [3, 5], "_angle": 60}]})");
     auto target = AddMember({-10, 0, -18}, Team::Team2);
     bot->BehaviourController->TargetController.SetTarget(target);

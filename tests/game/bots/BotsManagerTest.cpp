@@ -72,7 +72,8 @@ TEST_F(BotsManagerTest, TheSidesFollowTheRoomsCapacity) {
         for (const auto& initData : bots.InitData) {
             const bool ally = initData->RoomMember->IsPlayerAlly;
             EXPECT_EQ(initData->RoomMember->Team, ally ? Team::Team1 : Team::Team2);
-            EXPECT_LT(initData->SpawnPoint->transform().position().z * (ally ? 1 : -1), 0) << "at its team's points";
+            EXPECT_LT(initData->SpawnPoint->transform().position().z * (ally ? 1 : -1), 0)
+                << "at its team's points";
             (ally ? allies : enemies)++;
         }
         EXPECT_EQ(allies, c.allies);
@@ -90,8 +91,10 @@ TEST_F(BotsManagerTest, NamesAreFreeUntilTheListRunsOut) {
     std::vector<std::string> names;
     for (int i = 0; i < 120; ++i) names.push_back(bots.GetName());
     EXPECT_EQ(std::set<std::string>(names.begin(), names.begin() + 20).size(), 20u);
-    for (const std::string& name : names) EXPECT_NE(std::find(list.begin(), list.end(), name), list.end()) << name;
-    EXPECT_LT(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << "later bots share names";
+    for (const std::string& name : names)
+        EXPECT_NE(std::find(list.begin(), list.end(), name), list.end()) << name;
+    EXPECT_LT(std::set<std::string>(names.begin(), names.end()).size(), names.size())
+        << "later bots share names";
 }
 
 TEST_F(BotsManagerTest, TheDeadRespawnOldestFirstWithTheirRecordsAndTheirOldBodiesGo) {
@@ -159,7 +162,8 @@ TEST_F(BotsManagerTest, MissionBotsComeFromTheirPointsAndReinforcementsAreNotOnS
         spawns.start.Transform = commonPoints[0];
         BotsManager* bots = RegisterNoRules();
         std::vector<std::pair<int, bool>> alive;
-        bots->Events.AliveCounterChanged.Subscribe([&](int value, bool onStart) { alive.emplace_back(value, onStart); });
+        bots->Events.AliveCounterChanged.Subscribe(
+            [&](int value, bool onStart) { alive.emplace_back(value, onStart); });
         Run(4.1f);
         EXPECT_EQ(spawns.askedFor, 3);
         ASSERT_EQ(bots->Bots.size(), 2u);

@@ -4,9 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/assets/FieldReader.h"
 #include "game/bots/BotController.h"
@@ -53,15 +52,18 @@ TEST_F(PerceptionTest, SightReachesTheRangeInsideTheConeAShorterWayOutsideAndNot
     const std::vector<Case> cases{
         {"ahead, at the range", {-4, 0, std::sqrt(kLook * kLook - 16) - 0.001f}, true},
         {"ahead, just beyond the range", {-4, 0, std::sqrt(kLook * kLook - 16) + 0.05f}, false},
-        {"inside the cone's edge", glm::vec3(std::sin(edge - 0.02f), 0, std::cos(edge - 0.02f)) * 20.0f, true},
-        {"outside the cone, far", glm::vec3(std::sin(edge + 0.02f), 0, std::cos(edge + 0.02f)) * 20.0f, false},
+        {"inside the cone's edge", glm::vec3(std::sin(edge - 0.02f), 0, std::cos(edge - 0.02f)) * 20.0f,
+         true},
+        {"outside the cone, far", glm::vec3(std::sin(edge + 0.02f), 0, std::cos(edge + 0.02f)) * 20.0f,
+         false},
         {"behind, within the outside range", {0, 0, -(outside - 0.05f)}, true},
         {"behind, beyond the outside range", {1, 0, -outside}, false},
         {"behind the wall", glm::vec3(0, 0, 8) - kWatcher, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Watcher(GameMode::TDM, R"([{"type": "VisibleTargets", "_updateInterval": 0.25, "_layerMask": ["Default"],
+        Watcher(GameMode::TDM,
+                R"([{"type": "VisibleTargets", "_updateInterval": 0.25, "_layerMask": ["Default"],
                                      "_outsideAngleRangeFactor": 0.35}])");
         AddMember(kWatcher + c.position, Team::Team2);
         Run(0.3f);
@@ -73,7 +75,8 @@ TEST_F(PerceptionTest, SightReachesTheRangeInsideTheConeAShorterWayOutsideAndNot
 }
 
 TEST_F(PerceptionTest, OfSeveralEnemiesInSightTheNearestBecomesTheTarget) {
-    Watcher(GameMode::FFA, R"([{"type": "VisibleTargets", "_updateInterval": 0.25, "_layerMask": ["Default"]}])");
+    Watcher(GameMode::FFA,
+            R"([{"type": "VisibleTargets", "_updateInterval": 0.25, "_layerMask": ["Default"]}])");
     AddMember(kWatcher + glm::vec3(-3, 0, 12), Team::None);
     auto nearest = AddMember(kWatcher + glm::vec3(6, 0, 7), Team::None);
     AddMember(kWatcher + glm::vec3(12, 0, 6), Team::None);
@@ -88,9 +91,9 @@ TEST_F(PerceptionTest, AShotIsHeardUpToTheListenRangeAndNotFromAnAlly) {
         Team shooterTeam;
         bool heard;
     };
-    for (const Case& c : {Case{"at the range", kListen, Team::Team2, true},
-                          Case{"beyond it", kListen + 0.05f, Team::Team2, false},
-                          Case{"an ally's", 5, Team::Team1, false}}) {
+    for (const Case& c :
+         {Case{"at the range", kListen, Team::Team2, true},
+          Case{"beyond it", kListen + 0.05f, Team::Team2, false}, Case{"an ally's", 5, Team::Team1, false}}) {
         SCOPED_TRACE(c.what);
         Watcher(GameMode::TDM, R"([{"type": "ListenShot"}])");
         BotController* shooter = SpawnBot(kWatcher, 0, c.shooterTeam, c.shooterTeam == Team::Team1);

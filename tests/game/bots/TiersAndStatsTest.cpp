@@ -3,19 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <vector>
-
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/assets/FieldReader.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
+#include "game/GameTypes.h"
 #include "game/bots/BotController.h"
 #include "game/bots/BotTiersContainer.h"
 #include "game/bots/BotWeapon.h"
 #include "game/bots/BotsEvents.h"
 #include "game/bots/BotsStatsController.h"
-#include "game/GameTypes.h"
 #include "game/match/zr_GameData.h"
 #include "game/weapons/WeaponData.h"
 #include "tests/support/TestEngine.h"
@@ -45,7 +44,8 @@ TEST(BotTiersContainerTest, NumbersAreClampedToTheTableAndAMissingTypeGivesNone)
         for (const BotTier* tier : tiers.GetTiersData(c.asked)) healths.push_back(tier->Health);
         EXPECT_EQ(healths, c.healths) << c.asked;
     }
-    ASSERT_NE(tiers.GetTierData(7, BotTierType::SniperOne), nullptr) << "a player past the table meets its top";
+    ASSERT_NE(tiers.GetTierData(7, BotTierType::SniperOne), nullptr)
+        << "a player past the table meets its top";
     EXPECT_EQ(tiers.GetTierData(7, BotTierType::SniperOne)->Health, 20);
     EXPECT_EQ(tiers.GetTierData(1, BotTierType::SniperOne), nullptr) << "tier 1 exists, but not as a sniper";
 }
@@ -59,7 +59,8 @@ TEST_F(ShippedTiersTest, EveryTierAMatchCanAskForExistsForEveryRoleWithItsGunMod
     ASSERT_NE(tiers, nullptr);
     int topWeaponTier = 0;
     for (const zr_GunInfo& gun : WeaponData::Instance().allWeapons)
-        topWeaponTier = std::max(topWeaponTier, gun.defaultTierNumber + static_cast<int>(gun.upgrades.size()) - 1);
+        topWeaponTier =
+            std::max(topWeaponTier, gun.defaultTierNumber + static_cast<int>(gun.upgrades.size()) - 1);
     EXPECT_EQ(tiers->MaxTier(), topWeaponTier + data.ValiantModeBotTierIncrement);
     for (int number = 0; number <= tiers->MaxTier(); ++number)
         for (BotTierType type : {BotTierType::AssaultOne, BotTierType::AssaultTwo, BotTierType::ShotgunOne,
@@ -82,7 +83,8 @@ class BotsStatsTest : public test::EngineTest {
 protected:
     BotController& Bot(int id) {
         auto* bot = GameObject::Create("Bot")->AddComponent<BotController>();
-        bot->RoomMember = std::make_shared<RoomMember>("Bot" + std::to_string(id), Team::None, id, true, false);
+        bot->RoomMember =
+            std::make_shared<RoomMember>("Bot" + std::to_string(id), Team::None, id, true, false);
         return *bot;
     }
     BotsEvents events;
@@ -91,7 +93,8 @@ protected:
 TEST_F(BotsStatsTest, ARespawnedBotKeepsItsRecordAndEverySpawnCountsAsAlive) {
     BotsStatsController stats(events);
     std::vector<std::pair<int, bool>> alive;
-    auto counter = events.AliveCounterChanged.Scoped([&](int value, bool onStart) { alive.emplace_back(value, onStart); });
+    auto counter = events.AliveCounterChanged.Scoped(
+        [&](int value, bool onStart) { alive.emplace_back(value, onStart); });
     BotController& first = Bot(1);
     events.FireSpawned(first, true);
     events.FireKilled(1);

@@ -1,7 +1,6 @@
 #include "game/bots/behaviour/actions/HoldPoint.h"
 
 #include <algorithm>
-
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/assets/FieldReader.h"
@@ -24,7 +23,8 @@ void HoldPoint::UpdateInner() {
     if (!point) return;
     Transform& self = _botController->transform();
     const glm::quat facing = point->transform().rotation();
-    self.SetRotation(glm::slerp(self.rotation(), facing, std::clamp(Time::deltaTime() * _rotationSpeed, 0.0f, 1.0f)));
+    self.SetRotation(
+        glm::slerp(self.rotation(), facing, std::clamp(Time::deltaTime() * _rotationSpeed, 0.0f, 1.0f)));
 }
 
 void HoldPoint::Stop() {

@@ -12,7 +12,9 @@ void ForgetTarget::Init(BotsManager& botsManager, BotController& botController,
     _set.value = targetController.Set.Scoped([this] { _forgetTimer = 0; });
 }
 
-void ForgetTarget::Dispose() { _set.value.Reset(); }
+void ForgetTarget::Dispose() {
+    _set.value.Reset();
+}
 
 void ForgetTarget::UpdateInner() {
     if (_targetController->TargetIsVisible) {

@@ -16,7 +16,9 @@ void GetDamage::Init(BotsManager& botsManager, BotController& botController,
         _damaged.value = health->Damaged.Scoped([this](int dealer) { OnDamaged(dealer); });
 }
 
-void GetDamage::Dispose() { _damaged.value.Reset(); }
+void GetDamage::Dispose() {
+    _damaged.value.Reset();
+}
 
 void GetDamage::OnDamaged(int damageDealerId) {
     if (_targetController->TargetExists) return;

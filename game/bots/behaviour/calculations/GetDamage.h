@@ -9,8 +9,9 @@ namespace zr {
 
 class GetDamage : public Calculation {
 public:
-    void Init(BotsManager& botsManager, BotController& botController, BotBehaviourController& behaviourController,
-              BotTargetController& targetController, const BotBehaviourConfig& behaviourConfig) override;
+    void Init(BotsManager& botsManager, BotController& botController,
+              BotBehaviourController& behaviourController, BotTargetController& targetController,
+              const BotBehaviourConfig& behaviourConfig) override;
     void Dispose() override;
 
 private:

@@ -13,7 +13,8 @@ void GetRandomTarget::UpdateInner() {
     if (_targetController->TargetExists || !members || !_botController->RoomMember) return;
     const std::vector<RoomMember*> enemies = members->GetEnemies(_botController->RoomMember->Id);
     if (enemies.empty()) return;
-    const RoomMember* pick = enemies[static_cast<std::size_t>(Random::Range(0, static_cast<int>(enemies.size())))];
+    const RoomMember* pick =
+        enemies[static_cast<std::size_t>(Random::Range(0, static_cast<int>(enemies.size())))];
     _targetController->SetTarget(members->Find(pick->Id));
 }
 

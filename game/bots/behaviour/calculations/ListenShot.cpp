@@ -40,7 +40,8 @@ void ListenShot::OnShot(int shooterId) {
     std::shared_ptr<RoomMember> shooter = members ? members->Find(shooterId) : nullptr;
     const GameObject* root = shooter ? shooter->Transform.Get() : nullptr;
     if (!root) return;
-    if (botmath::SqrDistance(root->transform().position(), _botController->transform().position()) <= _distanceSqr)
+    if (botmath::SqrDistance(root->transform().position(), _botController->transform().position()) <=
+        _distanceSqr)
         _targetController->SetTarget(std::move(shooter));
 }
 

@@ -10,8 +10,9 @@ namespace zr {
 
 class ListenShot : public Calculation {
 public:
-    void Init(BotsManager& botsManager, BotController& botController, BotBehaviourController& behaviourController,
-              BotTargetController& targetController, const BotBehaviourConfig& behaviourConfig) override;
+    void Init(BotsManager& botsManager, BotController& botController,
+              BotBehaviourController& behaviourController, BotTargetController& targetController,
+              const BotBehaviourConfig& behaviourConfig) override;
     void Dispose() override;
 
 private:

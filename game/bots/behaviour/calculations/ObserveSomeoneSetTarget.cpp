@@ -11,7 +11,8 @@
 namespace zr {
 
 void ObserveSomeoneSetTarget::Init(BotsManager& botsManager, BotController& botController,
-                                   BotBehaviourController& behaviourController, BotTargetController& targetController,
+                                   BotBehaviourController& behaviourController,
+                                   BotTargetController& targetController,
                                    const BotBehaviourConfig& behaviourConfig) {
     Calculation::Init(botsManager, botController, behaviourController, targetController, behaviourConfig);
     _lookRangeSqr = behaviourConfig.LookRange * behaviourConfig.LookRange;
@@ -19,13 +20,17 @@ void ObserveSomeoneSetTarget::Init(BotsManager& botsManager, BotController& botC
         [this](BotController& other, RoomMember& target) { OnSomeoneSetTarget(other, target); });
 }
 
-void ObserveSomeoneSetTarget::Dispose() { _someoneSetTarget.value.Reset(); }
+void ObserveSomeoneSetTarget::Dispose() {
+    _someoneSetTarget.value.Reset();
+}
 
 void ObserveSomeoneSetTarget::OnSomeoneSetTarget(BotController& other, RoomMember& target) {
     RoomMembersController* members = _botsManager->RoomMembers();
-    if (_targetController->TargetExists || !members || !other.RoomMember || !_botController->RoomMember) return;
+    if (_targetController->TargetExists || !members || !other.RoomMember || !_botController->RoomMember)
+        return;
     if (!members->IsAllies(_botController->RoomMember->Id, other.RoomMember->Id)) return;
-    if (botmath::SqrDistance(other.transform().position(), _botController->transform().position()) > _lookRangeSqr)
+    if (botmath::SqrDistance(other.transform().position(), _botController->transform().position()) >
+        _lookRangeSqr)
         return;
     _targetController->SetTarget(members->Find(target.Id));
 }

@@ -12,8 +12,9 @@ struct RoomMember;
 
 class ObserveSomeoneSetTarget : public Calculation {
 public:
-    void Init(BotsManager& botsManager, BotController& botController, BotBehaviourController& behaviourController,
-              BotTargetController& targetController, const BotBehaviourConfig& behaviourConfig) override;
+    void Init(BotsManager& botsManager, BotController& botController,
+              BotBehaviourController& behaviourController, BotTargetController& targetController,
+              const BotBehaviourConfig& behaviourConfig) override;
     void Dispose() override;
 
 private:

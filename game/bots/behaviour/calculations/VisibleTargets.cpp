@@ -1,7 +1,6 @@
 #include "game/bots/behaviour/calculations/VisibleTargets.h"
 
 #include <algorithm>
-
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 

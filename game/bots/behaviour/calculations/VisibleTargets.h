@@ -9,8 +9,9 @@ namespace zr {
 
 class VisibleTargets : public Calculation {
 public:
-    void Init(BotsManager& botsManager, BotController& botController, BotBehaviourController& behaviourController,
-              BotTargetController& targetController, const BotBehaviourConfig& behaviourConfig) override;
+    void Init(BotsManager& botsManager, BotController& botController,
+              BotBehaviourController& behaviourController, BotTargetController& targetController,
+              const BotBehaviourConfig& behaviourConfig) override;
     // Fields: "_updateInterval", "_layerMask" (layer names or a mask: what blocks sight),
     // "_outsideAngleRangeFactor" (share of LookRange seen outside the field of view).
     void Deserialize(const FieldReader& in) override;

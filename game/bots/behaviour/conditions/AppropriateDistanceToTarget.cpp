@@ -7,7 +7,8 @@
 
 namespace zr {
 
-void AppropriateDistanceToTarget::Init(BotController& botController, BotBehaviourController& behaviourController,
+void AppropriateDistanceToTarget::Init(BotController& botController,
+                                       BotBehaviourController& behaviourController,
                                        BotTargetController& targetController, BotAction& action) {
     Condition::Init(botController, behaviourController, targetController, action);
     _minDistanceSqr = _minDistance * _minDistance;
@@ -17,8 +18,8 @@ float AppropriateDistanceToTarget::Probability() {
     bool holds = false;
     if (_targetController->TargetExists && _targetController->Target) {
         if (GameObject* root = _targetController->Target->Transform.Get())
-            holds = botmath::SqrDistance(root->transform().position(), _botController->transform().position()) >
-                    _minDistanceSqr;
+            holds = botmath::SqrDistance(root->transform().position(),
+                                         _botController->transform().position()) > _minDistanceSqr;
     }
     return Draw(holds);
 }

@@ -4,6 +4,8 @@
 
 namespace zr {
 
-float HasTarget::Probability() { return Draw(_targetController->TargetExists); }
+float HasTarget::Probability() {
+    return Draw(_targetController->TargetExists);
+}
 
 }  // namespace zr

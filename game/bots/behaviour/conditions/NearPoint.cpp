@@ -14,8 +14,8 @@ void NearPoint::Init(BotController& botController, BotBehaviourController& behav
 
 float NearPoint::Probability() {
     GameObject* point = _botController->SpawnPoint.Get();
-    return Draw(point &&
-                botmath::SqrDistance(point->transform().position(), _botController->transform().position()) < _sqrRadius);
+    return Draw(point && botmath::SqrDistance(point->transform().position(),
+                                              _botController->transform().position()) < _sqrRadius);
 }
 
 void NearPoint::Deserialize(const FieldReader& in) {

@@ -82,7 +82,8 @@ TEST_F(BotHealthTest, TheHeadBoxTakesTheBulletsCoefficientAndTheKnifeDealsAHundr
         bool head, knife;
         float dealt;
     };
-    for (const Case& c : {Case{false, false, 20}, Case{true, false, 50}, Case{true, true, 100}, Case{false, true, 30}}) {
+    for (const Case& c :
+         {Case{false, false, 20}, Case{true, false, 50}, Case{true, true, 100}, Case{false, true, 30}}) {
         const float before = Health().CurrentHealth();
         if (c.knife) {
             Box(c.head)->DoDamage(30, "Weapon_1", {}, kPlayer, false, Team::All);
@@ -114,7 +115,8 @@ TEST_F(BotHealthTest, ThePlayersHeadShotKillScoresBothAndIsReportedEverywhere) {
     auto listen = zr_EventHandler::onLocalKill().Scoped([&](const KillInfo& kill) { kills.push_back(kill); });
     HitByPlayer(1000, "Weapon_8", true);
     const auto& scores = zr_GameData::Instance()->ScoreReward;
-    EXPECT_EQ(Player().GetInt(OfflineRoomProperties::ScoreKey), scores.ScorePerKill + scores.ScorePerHeadShot);
+    EXPECT_EQ(Player().GetInt(OfflineRoomProperties::ScoreKey),
+              scores.ScorePerKill + scores.ScorePerHeadShot);
     EXPECT_EQ(Player().GetInt(OfflineRoomProperties::KillsKey), 1);
     EXPECT_EQ(manager->HeadShots, 1);
     ASSERT_EQ(kills.size(), 1u);

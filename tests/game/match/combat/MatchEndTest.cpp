@@ -28,9 +28,12 @@ public:
         data->MatchDurationSecond = 60;
         Build(mode, {.stubBots = true});
         results.clear();
-        ended = zr_EventHandler::OnMatchEnded().Scoped([this](const MatchEndData& end) { results.push_back(end); });
+        ended = zr_EventHandler::OnMatchEnded().Scoped(
+            [this](const MatchEndData& end) { results.push_back(end); });
     }
-    void PlayerKills(int kills) { OfflineRoom::Current()->LocalPlayer().CustomProperties.Add("Kills", kills); }
+    void PlayerKills(int kills) {
+        OfflineRoom::Current()->LocalPlayer().CustomProperties.Add("Kills", kills);
+    }
     // Kills for the bot, each a free-for-all point unless `scored` is false.
     void BotKills(BotController& bot, int kills, bool scored = true) {
         for (int i = 0; i < kills; ++i) {
@@ -51,9 +54,10 @@ TEST_F(MatchEndTest, FreeForAllEndsWhenThePlayerOrTheBestBotReachesTheGoal) {
         bool won, namesBot;
     };
     const std::vector<Case> cases{
-        {"the player first", [](MatchEndTest& t, BotController& lead) { t.BotKills(lead, 3), t.PlayerKills(5); }, true,
-         false},
-        {"a bot first", [](MatchEndTest& t, BotController& lead) { t.PlayerKills(2), t.BotKills(lead, 5); }, false, true},
+        {"the player first",
+         [](MatchEndTest& t, BotController& lead) { t.BotKills(lead, 3), t.PlayerKills(5); }, true, false},
+        {"a bot first", [](MatchEndTest& t, BotController& lead) { t.PlayerKills(2), t.BotKills(lead, 5); },
+         false, true},
         // The bot's kills are counted without a check, so both stand at the goal when it runs.
         {"level at the goal",
          [](MatchEndTest& t, BotController& lead) {
@@ -72,7 +76,8 @@ TEST_F(MatchEndTest, FreeForAllEndsWhenThePlayerOrTheBestBotReachesTheGoal) {
         ASSERT_EQ(results.size(), 1u);
         EXPECT_EQ(results[0].reason, MatchEndReason::Goal);
         EXPECT_EQ(results[0].localPlayerWon, c.won);
-        EXPECT_EQ(results[0].finalText, c.namesBot ? lead->RoomMember->Name : manager->LocalZOLTPlayer()->Name);
+        EXPECT_EQ(results[0].finalText,
+                  c.namesBot ? lead->RoomMember->Name : manager->LocalZOLTPlayer()->Name);
         EXPECT_TRUE(manager->GameFinish);
         TearDown();
         SetUp();
@@ -113,12 +118,12 @@ TEST_F(MatchEndTest, TheEndStopsTheBotsThenTellsTheWinnerThenTheResults) {
     Make(GameMode::FFA, 2);
     BotController* bot = SpawnBot({-10, 0, -10}, 0, Team::None, false);
     std::vector<std::string> steps;
-    auto roundEnd = zr_EventHandler::OnRoundEnd().Scoped([&] {
-        steps.push_back(bot->enabled() ? "round end, bot still running" : "round end, bot stopped");
-    });
+    auto roundEnd = zr_EventHandler::OnRoundEnd().Scoped(
+        [&] { steps.push_back(bot->enabled() ? "round end, bot still running" : "round end, bot stopped"); });
     auto win = zr_EventHandler::OnWinRound().Scoped([&](bool won) { steps.push_back(won ? "won" : "lost"); });
     auto results = zr_EventHandler::OnMatchEnded().Scoped([&](const MatchEndData& end) {
-        steps.push_back("results " + std::to_string(end.kills) + " " + (manager->GameFinish ? "finished" : ""));
+        steps.push_back("results " + std::to_string(end.kills) + " " +
+                        (manager->GameFinish ? "finished" : ""));
     });
     PlayerKills(2);
     EXPECT_EQ(steps, (std::vector<std::string>{"round end, bot stopped", "won", "results 2 finished"}));
