@@ -35,14 +35,13 @@ std::vector<int> Loadout(const SimOptions& options) {
 }
 
 void PrintReports(const RangeAutopilot& pilot) {
-    std::printf("  %3s %-18s %-10s %6s %8s %6s %8s %11s\n", "id", "weapon", "type", "shots", "bullets",
-                "hits", "reloads", "s/magazine");
+    std::printf("  %3s %-18s %-10s %6s %8s %6s %8s %11s\n", "id", "weapon", "type", "shots", "bullets", "hits", "reloads",
+                "s/magazine");
     for (const auto& r : pilot.reports()) {
-        const float perMagazine =
-            r.magazineSeconds.empty()
-                ? 0.0f
-                : std::accumulate(r.magazineSeconds.begin(), r.magazineSeconds.end(), 0.0f) /
-                      static_cast<float>(r.magazineSeconds.size());
+        const float perMagazine = r.magazineSeconds.empty()
+                                      ? 0.0f
+                                      : std::accumulate(r.magazineSeconds.begin(), r.magazineSeconds.end(), 0.0f) /
+                                            static_cast<float>(r.magazineSeconds.size());
         char time[16];
         // A magazine of one round has no time between its first and last shot.
         if (r.magazineSeconds.empty() || perMagazine == 0.0f)
@@ -95,10 +94,8 @@ int RangeRun::Run() {
     Input::AddDriver(pilot);
     Subscription bulletHits = zr_Bullet::onBulletHit().Scoped(
         [&](const zr_Bullet& bullet, const RaycastHit&) { pilot->CountHit(bullet.bulletData.WeaponID); });
-    Subscription explosions =
-        Projectile::onExploded().Scoped([&](const Projectile& projectile, const glm::vec3&, GameObject*) {
-            pilot->CountHit(projectile.data().weaponId);
-        });
+    Subscription explosions = Projectile::onExploded().Scoped(
+        [&](const Projectile& projectile, const glm::vec3&, GameObject*) { pilot->CountHit(projectile.data().weaponId); });
 
     const auto started = std::chrono::steady_clock::now();
     if (!engine.scenes().LoadSceneNow(scene)) {
@@ -109,15 +106,13 @@ int RangeRun::Run() {
     // Game seconds: the whole catalogue takes about eight minutes at the range.
     const float timeout = 1800.0f;
     while (!pilot->done() && engine.time().time < timeout) engine.Tick(_options.step);
-    const double wallMs =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 
-    std::printf("Firing range on map %d (%s): %zu weapons, the wall %.1f m away\n", map, scene.c_str(),
-                loadout.size(), static_cast<double>(pilot->wallDistance()));
+    std::printf("Firing range on map %d (%s): %zu weapons, the wall %.1f m away\n", map, scene.c_str(), loadout.size(),
+                static_cast<double>(pilot->wallDistance()));
     PrintReports(*pilot);
-    std::printf(
-        "Range done in %lld frames (%.1f s of game time, %.0f ms of real time); %d warnings, %d errors\n",
-        static_cast<long long>(engine.time().frameCount), engine.time().time, wallMs, warnings, errors);
+    std::printf("Range done in %lld frames (%.1f s of game time, %.0f ms of real time); %d warnings, %d errors\n",
+                static_cast<long long>(engine.time().frameCount), engine.time().time, wallMs, warnings, errors);
     std::fflush(stdout);
     Log::RemoveSink(counter);
     if (!pilot->failure().empty()) {
@@ -125,8 +120,7 @@ int RangeRun::Run() {
         return 1;
     }
     if (!pilot->done()) {
-        std::fprintf(stderr, "zrsim: the range did not finish within %.0f s of game time\n",
-                     static_cast<double>(timeout));
+        std::fprintf(stderr, "zrsim: the range did not finish within %.0f s of game time\n", static_cast<double>(timeout));
         return 1;
     }
     return warnings + errors > 0 ? 1 : 0;

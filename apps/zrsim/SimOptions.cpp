@@ -1,10 +1,10 @@
 #include "apps/zrsim/SimOptions.h"
 
+#include "apps/common/GameOptions.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
-
-#include "apps/common/GameOptions.h"
 
 namespace zr {
 namespace {
@@ -37,9 +37,8 @@ bool ParseList(const std::string& text, std::vector<int>& out) {
 
 const char* SimOptions::Usage() {
     static const std::string text =
-        std::string(
-            "usage: zrsim [options]\n"
-            "  --until main-menu   stop once the main menu has loaded (default)\n") +
+        std::string("usage: zrsim [options]\n"
+                    "  --until main-menu   stop once the main menu has loaded (default)\n") +
         GameOptions::Usage() +
         "  --profile           print the player's inventory once the main menu is reached\n"
         "  --seed N            seed of the game's random numbers (default 1)\n"
@@ -74,12 +73,9 @@ const char* SimOptions::Usage() {
     return text.c_str();
 }
 
-std::filesystem::path SimOptions::DefaultDataDir() {
-    return GameSetup::DefaultDataDir();
-}
+std::filesystem::path SimOptions::DefaultDataDir() { return GameSetup::DefaultDataDir(); }
 
-std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args, std::string& error,
-                                            bool& help) {
+std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args, std::string& error, bool& help) {
     SimOptions options;
     options.game.dataDir = DefaultDataDir();
     help = false;

@@ -15,29 +15,28 @@ struct SimOptions {
     enum class Until { MainMenu };
 
     Until until = Until::MainMenu;
-    GameSetupOptions game;      // data dir, assets, configuration server, web time-out
-    bool printProfile = false;  // print the player's inventory once the main menu is reached
+    GameSetupOptions game;            // data dir, assets, configuration server, web time-out
+    bool printProfile = false;        // print the player's inventory once the main menu is reached
     unsigned seed = 1;
-    float timeoutSeconds = 120.0f;  // wall-clock seconds of start-up before giving up
-    float lingerSeconds = 0.0f;     // seconds to keep running after the stop point, paced to the wall clock
+    float timeoutSeconds = 120.0f;    // wall-clock seconds of start-up before giving up
+    float lingerSeconds = 0.0f;       // seconds to keep running after the stop point, paced to the wall clock
     float step = 1.0f / 60.0f;
-    std::optional<int> mapInfo;        // --map-info N: report on map N instead of running the game
-    std::filesystem::path menuScript;  // --menu SCRIPT: play these menu steps once the menu is up
-    std::string ads;                   // --ads watched|skipped: how advertisements end (menu runs: watched)
-    bool range = false;                // --range: the firing range instead of the game
-    int map = 0;                       // --map N: the range's map
-    std::vector<int> rangeWeapons;     // --weapons LIST: the range's weapons (default: the catalogue)
-    int rangeMagazines = 0;            // --magazines N: magazines per weapon at the range (0: all)
-    std::optional<GameMode> mode;      // --mode ffa|tdm: whole matches of that mode on --map
-    int matches = 1;                   // --matches K: how many
-    int traceBot = -1;                 // --trace-bot N: log each decision of the bot with room-member id N
-    bool frameStats = false;           // --frame-stats: the matches' frame times, CPU and memory on stderr
-    std::optional<int> matchTime;      // --match-time SECONDS: instead of the game data's match time
-    std::optional<int> goal;           // --goal KILLS: instead of the game data's goal of the mode
+    std::optional<int> mapInfo;       // --map-info N: report on map N instead of running the game
+    std::filesystem::path menuScript; // --menu SCRIPT: play these menu steps once the menu is up
+    std::string ads;                  // --ads watched|skipped: how advertisements end (menu runs: watched)
+    bool range = false;               // --range: the firing range instead of the game
+    int map = 0;                      // --map N: the range's map
+    std::vector<int> rangeWeapons;    // --weapons LIST: the range's weapons (default: the catalogue)
+    int rangeMagazines = 0;           // --magazines N: magazines per weapon at the range (0: all)
+    std::optional<GameMode> mode;     // --mode ffa|tdm: whole matches of that mode on --map
+    int matches = 1;                  // --matches K: how many
+    int traceBot = -1;                // --trace-bot N: log each decision of the bot with room-member id N
+    bool frameStats = false;          // --frame-stats: the matches' frame times, CPU and memory on stderr
+    std::optional<int> matchTime;     // --match-time SECONDS: instead of the game data's match time
+    std::optional<int> goal;          // --goal KILLS: instead of the game data's goal of the mode
 
     // Parses argv; on a bad argument returns nothing and fills `error`. `--help` sets `help`.
-    static std::optional<SimOptions> Parse(const std::vector<std::string>& args, std::string& error,
-                                           bool& help);
+    static std::optional<SimOptions> Parse(const std::vector<std::string>& args, std::string& error, bool& help);
     static std::filesystem::path DefaultDataDir();
     static const char* Usage();
 };

@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
@@ -43,9 +44,7 @@ glm::vec3 ToEulerDegrees(const glm::quat& q) {
 
 }  // namespace
 
-glm::vec3 Transform::localEulerAngles() const {
-    return ToEulerDegrees(_localRotation);
-}
+glm::vec3 Transform::localEulerAngles() const { return ToEulerDegrees(_localRotation); }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     _localRotation = FromEulerDegrees(degrees);
     Touch();
@@ -60,9 +59,7 @@ glm::mat4 Transform::localToWorldMatrix() const {
     return _world;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const {
-    return glm::inverse(localToWorldMatrix());
-}
+glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
 glm::vec3 Transform::position() const {
     if (!_parent) return _localPosition;
@@ -77,9 +74,7 @@ glm::quat Transform::rotation() const {
     return _worldRotation;
 }
 
-glm::vec3 Transform::eulerAngles() const {
-    return ToEulerDegrees(rotation());
-}
+glm::vec3 Transform::eulerAngles() const { return ToEulerDegrees(rotation()); }
 
 glm::vec3 Transform::lossyScale() const {
     return _parent ? _parent->lossyScale() * _localScale : _localScale;
@@ -95,24 +90,16 @@ void Transform::SetRotation(const glm::quat& world) {
     Touch();
 }
 
-void Transform::SetEulerAngles(const glm::vec3& degrees) {
-    SetRotation(FromEulerDegrees(degrees));
-}
+void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(FromEulerDegrees(degrees)); }
 
 void Transform::SetPositionAndRotation(const glm::vec3& world, const glm::quat& r) {
     SetPosition(world);
     SetRotation(r);
 }
 
-glm::vec3 Transform::forward() const {
-    return rotation() * glm::vec3(0, 0, 1);
-}
-glm::vec3 Transform::right() const {
-    return rotation() * glm::vec3(1, 0, 0);
-}
-glm::vec3 Transform::up() const {
-    return rotation() * glm::vec3(0, 1, 0);
-}
+glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
+glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
+glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
     return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
@@ -122,9 +109,7 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
     return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.0f));
 }
 
-glm::vec3 Transform::TransformDirection(const glm::vec3& local) const {
-    return rotation() * local;
-}
+glm::vec3 Transform::TransformDirection(const glm::vec3& local) const { return rotation() * local; }
 
 glm::vec3 Transform::InverseTransformDirection(const glm::vec3& world) const {
     return glm::inverse(rotation()) * world;

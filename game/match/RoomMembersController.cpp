@@ -18,9 +18,7 @@ RoomMembersController::RoomMembersController(zr_GameManager* gameManager, BotsMa
     }
 }
 
-RoomMembersController::~RoomMembersController() {
-    Dispose();
-}
+RoomMembersController::~RoomMembersController() { Dispose(); }
 
 void RoomMembersController::Dispose() {
     _playerSpawned.Reset();
@@ -52,12 +50,9 @@ bool RoomMembersController::IsAllies(int firstId, int secondId) const {
     const RoomMember* second = Get(secondId);
     if (!first || !second) return false;
     switch (_gameMode) {
-        case GameMode::FFA:
-            return false;
-        case GameMode::MS:
-            return first->IsBot && second->IsBot;
-        default:
-            return first->Team == second->Team;
+        case GameMode::FFA: return false;
+        case GameMode::MS: return first->IsBot && second->IsBot;
+        default: return first->Team == second->Team;
     }
 }
 

@@ -33,41 +33,20 @@ Hub& TheHub() {
 
 }  // namespace
 
-Event<zr_GunBase*>& zr_EventHandler::Fired() {
-    return TheHub().fired;
-}
-Event<>& zr_EventHandler::OnRoundEnd() {
-    return TheHub().roundEnd;
-}
-Event<bool>& zr_EventHandler::OnWinRound() {
-    return TheHub().winRound;
-}
-Event<>& zr_EventHandler::GameLeft() {
-    return TheHub().gameLeft;
-}
-Event<>& zr_EventHandler::onLocalPlayerSpawn() {
-    return TheHub().localSpawn;
-}
-Event<>& zr_EventHandler::onLocalPlayerDeath() {
-    return TheHub().localDeath;
-}
-Event<int, int, int>& zr_EventHandler::onAmmoPickUp() {
-    return TheHub().ammoPickUp;
-}
-Event<const KillInfo&>& zr_EventHandler::onLocalKill() {
-    return TheHub().localKill;
-}
-Event<const MatchEndData&>& zr_EventHandler::OnMatchEnded() {
-    return TheHub().matchEnded;
-}
+Event<zr_GunBase*>& zr_EventHandler::Fired() { return TheHub().fired; }
+Event<>& zr_EventHandler::OnRoundEnd() { return TheHub().roundEnd; }
+Event<bool>& zr_EventHandler::OnWinRound() { return TheHub().winRound; }
+Event<>& zr_EventHandler::GameLeft() { return TheHub().gameLeft; }
+Event<>& zr_EventHandler::onLocalPlayerSpawn() { return TheHub().localSpawn; }
+Event<>& zr_EventHandler::onLocalPlayerDeath() { return TheHub().localDeath; }
+Event<int, int, int>& zr_EventHandler::onAmmoPickUp() { return TheHub().ammoPickUp; }
+Event<const KillInfo&>& zr_EventHandler::onLocalKill() { return TheHub().localKill; }
+Event<const MatchEndData&>& zr_EventHandler::OnMatchEnded() { return TheHub().matchEnded; }
 
-void zr_EventHandler::DoPlayerCameraShake(float influence, const ShakerPresent& preset,
-                                          std::string_view key) {
+void zr_EventHandler::DoPlayerCameraShake(float influence, const ShakerPresent& preset, std::string_view key) {
     if (auto& shake = TheHub().shake) shake(influence, preset, key);
 }
 
-void zr_EventHandler::SetCameraShakeHook(CameraShake hook) {
-    TheHub().shake = std::move(hook);
-}
+void zr_EventHandler::SetCameraShakeHook(CameraShake hook) { TheHub().shake = std::move(hook); }
 
 }  // namespace zr

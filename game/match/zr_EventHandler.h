@@ -49,8 +49,7 @@ public:
 
     // Shakes the player's camera with `preset` at `influence` (0..1) under `key`; nothing until
     // a camera shaker installs itself.
-    using CameraShake =
-        std::function<void(float influence, const ShakerPresent& preset, std::string_view key)>;
+    using CameraShake = std::function<void(float influence, const ShakerPresent& preset, std::string_view key)>;
     static void DoPlayerCameraShake(float influence, const ShakerPresent& preset, std::string_view key);
     static void SetCameraShakeHook(CameraShake hook);
 };

@@ -37,33 +37,23 @@ zr_GameManager::ResultsScreen& Results() {
 
 }  // namespace
 
-void zr_GameManager::SetResultsScreen(ResultsScreen show) {
-    Results() = std::move(show);
-}
+void zr_GameManager::SetResultsScreen(ResultsScreen show) { Results() = std::move(show); }
 
-void zr_GameManager::SetBotsManagerFactory(BotsManagerFactory factory) {
-    Factory() = std::move(factory);
-}
+void zr_GameManager::SetBotsManagerFactory(BotsManagerFactory factory) { Factory() = std::move(factory); }
 
-zr_GameManager* zr_GameManager::Instance() {
-    return InstanceSlot().Get();
-}
+zr_GameManager* zr_GameManager::Instance() { return InstanceSlot().Get(); }
 
 zr_GameManager::zr_GameManager() = default;
 zr_GameManager::~zr_GameManager() = default;
 
-Team zr_GameManager::PlayerTeamFor(GameMode mode) {
-    return mode == GameMode::FFA ? Team::All : Team::Team1;
-}
+Team zr_GameManager::PlayerTeamFor(GameMode mode) { return mode == GameMode::FFA ? Team::All : Team::Team1; }
 
 void zr_GameManager::Deserialize(const FieldReader& in) {
     in.Read("spawnPlayerOnStart", _spawnPlayerOnStart);
     in.Ref("matchTimer", _matchTimer);
 }
 
-void zr_GameManager::SetMatchTimer(MatchTimer* timer) {
-    _matchTimer = timer;
-}
+void zr_GameManager::SetMatchTimer(MatchTimer* timer) { _matchTimer = timer; }
 
 void zr_GameManager::Awake() {
     InstanceSlot() = this;

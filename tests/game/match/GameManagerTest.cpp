@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <glm/geometric.hpp>
 #include <memory>
+
+#include <glm/geometric.hpp>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/LogCapture.h"
@@ -76,8 +77,8 @@ TEST_F(GameManagerTest, TheOfflineRoomCarriesTheBattlesTimeModeAndGoal) {
         GameMode mode;
         int mission, time, goal;
     };
-    for (const Case& c :
-         {Case{GameMode::MS, 1, 90, 0}, Case{GameMode::TDM, -1, 300, 75}, Case{GameMode::MS, 9, 300, 0}}) {
+    for (const Case& c : {Case{GameMode::MS, 1, 90, 0}, Case{GameMode::TDM, -1, 300, 75},
+                          Case{GameMode::MS, 9, 300, 0}}) {
         BattleData::currentGameMode = c.mode;
         BattleData::currentMissionNumber = c.mission;
         OfflineRoom& room = OfflineRoomProperties::CreateForBattle("Player", true);
@@ -132,8 +133,8 @@ TEST_F(GameManagerTest, TheFirstLogicOfTheRoomsModeIsTheMatchsAndGetsTheBotsAndM
     EXPECT_FALSE(manager->IsGameMode(GameMode::FFA, &wrongMode));
     EXPECT_TRUE(manager->IsGameMode(GameMode::TDM, &first));
     EXPECT_FALSE(manager->IsGameMode(GameMode::TDM, &second));
-    EXPECT_TRUE(log.Contains(
-        LogLevel::Error, "A GameMode has been assigned before, only 1 game mode can be assigned per match."));
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "A GameMode has been assigned before, only 1 game mode can be assigned per match."));
     EXPECT_EQ(factoryCalls, 1);
     ASSERT_NE(manager->RoomMembersController(), nullptr);
     const RoomMember* player = manager->RoomMembersController()->Get(manager->LocalPlayerViewID());
