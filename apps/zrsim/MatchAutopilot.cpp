@@ -293,10 +293,7 @@ void MatchAutopilot::Fire(InputSink& sink, const View& view) {
         return Reload(sink, *gun);
     }
     if (type == GunType::Machinegun) {
-        if (!_triggerHeld) {
-            sink.MouseButtonDown(0);
-            ++_shots;
-        }
+        if (!_triggerHeld) sink.MouseButtonDown(0);
         _triggerHeld = true;
         return;
     }
@@ -309,7 +306,6 @@ void MatchAutopilot::Fire(InputSink& sink, const View& view) {
     if (!gun->m_CanFire() || gun->isBursting) return;
     sink.MouseButtonDown(0);
     _triggerHeld = true;
-    ++_shots;
 }
 
 void MatchAutopilot::Reload(InputSink& sink, zr_Gun& gun) {

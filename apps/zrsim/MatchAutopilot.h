@@ -29,9 +29,6 @@ public:
 
     void Feed(InputSink& sink) override;
 
-    // How the player fared, for the closing line of a match.
-    int shotsFired() const { return _shots; }
-
 private:
     struct View {
         GameObject* player = nullptr;
@@ -74,7 +71,6 @@ private:
     float _stuckTimer = 0;
     float _reloadTimer = 0;
     float _switchTimer = 0;
-    int _shots = 0;
 };
 
 }  // namespace zr

@@ -169,11 +169,11 @@ int MatchRun::Run() {
         }
         Result result;
         bool ended = false;
-        const int shotsBefore = pilot->shotsFired();
+        // Every shot of the player's guns (an automatic's burst counts each round).
+        Subscription shots = zr_EventHandler::Fired().Scoped([&](zr_GunBase*) { ++result.shots; });
         Subscription end = zr_EventHandler::OnMatchEnded().Scoped([&](const MatchEndData& data) {
             result.end = data;
             result.scoreboard = Scoreboard();
-            result.shots = pilot->shotsFired() - shotsBefore;
             ended = true;
         });
         result.goal = OfflineRoomProperties::Goal();

@@ -24,7 +24,7 @@ public:
         MatchEndData end;
         std::vector<Row> scoreboard;  // best score first
         int goal = 0;
-        int shots = 0;  // the player's trigger pulls
+        int shots = 0;  // the player's shots
     };
 
     explicit MatchRun(SimOptions options) : _options(std::move(options)) {}
