@@ -147,6 +147,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     DetachFromParent();
     _parent = newParent;
     if (_parent) _parent->_children.push_back(this);
+    if (_parent && _physicsBelow > 0) _parent->CountPhysics(_physicsBelow);
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
@@ -159,6 +160,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
 void Transform::DetachFromParent() {
     if (!_parent) return;
+    if (_physicsBelow > 0) _parent->CountPhysics(-_physicsBelow);
     auto& siblings = _parent->_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     _parent = nullptr;
