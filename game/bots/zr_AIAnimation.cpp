@@ -51,9 +51,15 @@ void zr_AIAnimation::PlayHit() {
 }
 
 void zr_AIAnimation::Update() {
+    static const int kSpeed = Animator::StringToHash("Speed");
     Animator* animator = _animator.Get();
     NavAgent* agent = _agent.Get();
-    if (animator && agent) animator->SetFloat("Speed", glm::length(agent->velocity()));
+    if (animator && agent) animator->SetFloat(kSpeed, glm::length(agent->velocity()));
+}
+
+void zr_AIAnimation::OnDisable() {
+    // A dead or stopped bot holds its last pose: nothing drives its body any more.
+    if (Animator* animator = _animator.Get()) animator->SetEnabled(false);
 }
 
 }  // namespace zr

@@ -27,6 +27,7 @@ public:
 
 protected:
     void Update() override;
+    void OnDisable() override;
 
 private:
     Handle<Animator> _animator;
