@@ -6,11 +6,13 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Physics.h"
 #include "game/bots/BotController.h"
 #include "game/bots/BotGrenadeController.h"
+#include "game/bots/BotIKController.h"
 #include "game/bots/BotWeapon.h"
 #include "game/bots/BotWeaponController.h"
 #include "game/bots/behaviour/BotBehaviourController.h"
@@ -143,6 +145,31 @@ TEST_F(BotWeaponsTest, ABotThatDiesDuringTheWindUpKeepsItsGrenade) {
     EXPECT_EQ(projectiles(), 1u);
     EXPECT_EQ(thrower->GrenadeController->grenadesAmount(), start - 1);
     EXPECT_EQ(dying->GrenadeController->grenadesAmount(), start);
+}
+
+TEST_F(BotWeaponsTest, TheLeftHandHoldsALongGunsGripButNotAPistolsAndTheHeadTurnsToASeenTarget) {
+    BotTier rifle, pistol;
+    rifle.WeaponId = 8;
+    pistol.WeaponId = 0;
+    BotController* rifleman = Shooter(rifle, {-10, 0, -10});
+    BotController* gunman = Shooter(pistol, {10, 0, -10});
+    auto enemy = AddMember({-10, 0, 0}, Team::Team2);  // straight ahead of the rifleman
+    rifleman->BehaviourController->TargetController.SetTarget(enemy);
+    rifleman->BehaviourController->TargetController.TargetIsVisible = true;
+    Run(1.0f);
+    const auto& hands = rifleman->GetComponent<Animator>()->GetIKState(BotIKController::HandsLayer);
+    EXPECT_EQ(hands.goal(AvatarIKGoal::LeftHand).positionWeight, 1);
+    EXPECT_LT(glm::distance(hands.goal(AvatarIKGoal::LeftHand).position,
+                            rifleman->WeaponController->weapon()->LeftHandPoint->transform().position()),
+              1e-3f);
+    EXPECT_EQ(gunman->GetComponent<Animator>()->GetIKState(BotIKController::HandsLayer)
+                  .goal(AvatarIKGoal::LeftHand)
+                  .positionWeight,
+              0);
+    const auto& body = rifleman->GetComponent<Animator>()->GetIKState(BotIKController::BodyLayer);
+    EXPECT_GT(body.lookAt.weight, 0.9f) << "faded in over the second";
+    EXPECT_LT(glm::distance(body.lookAt.position, enemy->AimTarget->transform().position()), 1e-3f);
+    EXPECT_EQ(gunman->GetComponent<Animator>()->GetIKState(BotIKController::BodyLayer).lookAt.weight, 0);
 }
 
 }  // namespace
