@@ -103,12 +103,18 @@ void MatchAutopilot::Feed(InputSink& sink) {
     Fire(sink, view);
 }
 
-bool MatchAutopilot::See(View& view) const {
+bool MatchAutopilot::See(View& view) {
     zr_GameManager* match = zr_GameManager::Instance();
     if (!match || !match->IsGameStarted() || !match->IsLocalPlayerAlive()) return false;
     view.player = match->LocalPlayer();
-    view.look = view.player ? view.player->GetComponent<FirstPersonLook>() : nullptr;
-    view.guns = view.player ? view.player->GetComponentInChildren<zr_GunManager>() : nullptr;
+    // The parts of the player's body, found once per life.
+    if (_body.Get() != view.player) {
+        _body = view.player;
+        _look = view.player ? view.player->GetComponent<FirstPersonLook>() : nullptr;
+        _guns = view.player ? view.player->GetComponentInChildren<zr_GunManager>() : nullptr;
+    }
+    view.look = _look.Get();
+    view.guns = _guns.Get();
     if (!view.look || !view.guns || !view.guns->isReady()) return false;
     const Camera* camera = Camera::main();
     view.eyes = camera ? camera->transform().position()

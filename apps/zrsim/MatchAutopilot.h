@@ -37,7 +37,7 @@ private:
         glm::vec3 eyes{0.0f};
     };
 
-    bool See(View& view) const;
+    bool See(View& view);
     void ChooseTarget(const View& view);
     bool Visible(const View& view, const RoomMember& enemy) const;
     void Move(InputSink& sink, const View& view);
@@ -53,6 +53,9 @@ private:
     float Uniform(float from, float to) { return std::uniform_real_distribution<float>(from, to)(_random); }
 
     std::mt19937 _random;
+    Handle<GameObject> _body;
+    Handle<FirstPersonLook> _look;
+    Handle<zr_GunManager> _guns;
     std::vector<int> _keysToRelease;
     bool _triggerHeld = false;
     bool _moving = false;
