@@ -104,9 +104,9 @@ TEST_P(ZrsimMatchTest, EndsByTheGoalOrTheTimeWithTheWinnerTheScoreboardGives) {
 
 INSTANTIATE_TEST_SUITE_P(EveryMap, ZrsimMatchTest,
                          ::testing::Combine(::testing::Values("ffa", "tdm"), ::testing::Values(0, 1, 2, 3)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param)) + "_map" +
-                                    std::to_string(std::get<1>(info.param));
+                         [](const auto& param) {
+                             return std::string(std::get<0>(param.param)) + "_map" +
+                                    std::to_string(std::get<1>(param.param));
                          });
 
 TEST(ZrsimMatchSeed, TheSameSeedPrintsTheSameMatchesAndAnotherOtherMatches) {

@@ -121,7 +121,7 @@ TEST_F(MatchEndTest, TheEndStopsTheBotsThenTellsTheWinnerThenTheResults) {
     auto roundEnd = zr_EventHandler::OnRoundEnd().Scoped(
         [&] { steps.push_back(bot->enabled() ? "round end, bot still running" : "round end, bot stopped"); });
     auto win = zr_EventHandler::OnWinRound().Scoped([&](bool won) { steps.push_back(won ? "won" : "lost"); });
-    auto results = zr_EventHandler::OnMatchEnded().Scoped([&](const MatchEndData& end) {
+    auto resultsShown = zr_EventHandler::OnMatchEnded().Scoped([&](const MatchEndData& end) {
         steps.push_back("results " + std::to_string(end.kills) + " " +
                         (manager->GameFinish ? "finished" : ""));
     });
