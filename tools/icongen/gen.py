@@ -142,6 +142,19 @@ def glyphs():
         c.save(out("Icons/" + name))
 
 
+def vignette():
+    # The red overlay of a hurt player: clear in the middle, so the fight stays in sight, and
+    # thickening towards the edges; the interface tints it.
+    size = 128
+    c = Canvas(size, size)
+    for y in range(size):
+        for x in range(size):
+            dx, dy = (x + 0.5) / size * 2 - 1, (y + 0.5) / size * 2 - 1
+            t = min(max((math.hypot(dx, dy) - 0.45) / 0.85, 0.0), 1.0)
+            c.px[y * size + x] = [255, 255, 255, int(round(255 * t * t * (3 - 2 * t)))]
+    c.save(out("Icons/DamageVignette"))
+
+
 # ---- Map previews: 256 x 256, drawn top-down from the map's geometry ----
 
 def piece(prefab, cache={}):
@@ -220,6 +233,7 @@ def other_games():
 
 weapons()
 glyphs()
+vignette()
 previews()
 other_games()
 print("OK")

@@ -133,7 +133,7 @@ def health():
 def damage_marks():
     overlay = {"name": "DamageOverlay", "components": [
         {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-        {"type": "Image", "color": [0.75, 0, 0, 0], "raycastTarget": False}]}
+        {"type": "Image", "color": [0.75, 0, 0, 0], "sprite": "Icons/DamageVignette", "raycastTarget": False}]}
     indicator = {"name": "DamageIndicator", "components": [rect([0.5, 0.5], [0, 0], [0, 0]),
                  {"type": "DamageIndicator", "marker": "Hud/DamageIndicator/Marker", "radius": 150, "showTime": 1.2,
                   "fadeTime": 0.6}],
