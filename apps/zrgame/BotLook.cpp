@@ -17,10 +17,10 @@ namespace {
 // Clothing a little darker than the pure team colour, so the light still models the body.
 constexpr float kClothShade = 0.85f;
 
-glm::vec4 SideColour(const BotController& bot) {
+glm::vec3 ClothColour(const BotController& bot) {
     const zr_GameData& data = *zr_GameData::Instance();
     const bool ally = bot.RoomMember && bot.RoomMember->IsPlayerAlly;
-    return ally ? data.Team1Color : data.Team2Color;
+    return glm::vec3(ally ? data.Team1Color : data.Team2Color) * kClothShade;
 }
 
 bool OnHead(const MeshRenderer& renderer) {
@@ -33,10 +33,10 @@ bool OnHead(const MeshRenderer& renderer) {
 void BotLook::Update(const Engine& engine) {
     _colours.clear();
     for (const BotController* bot : engine.FindObjectsOfType<BotController>()) {
-        const glm::vec4 side = SideColour(*bot);
+        const glm::vec3 cloth = ClothColour(*bot);
         for (const MeshRenderer* piece : bot->gameObject().GetComponentsInChildren<MeshRenderer>()) {
             if (piece->material().name != "Character" || OnHead(*piece)) continue;
-            _colours[piece] = glm::vec4(glm::vec3(side) * kClothShade, piece->color().a);
+            _colours[piece] = glm::vec4(cloth, piece->color().a);
         }
     }
 }
@@ -46,9 +46,10 @@ const glm::vec4* BotLook::ColourOf(const MeshRenderer& renderer) const {
     return it == _colours.end() ? nullptr : &it->second;
 }
 
-std::vector<BotLook::InView> BotLook::Bots(const Engine& engine, const Camera& camera) {
-    std::vector<InView> bots;
-    const glm::vec2 picture(static_cast<float>(camera.pixelWidth()), static_cast<float>(camera.pixelHeight()));
+std::vector<MarkedObject> BotLook::Bots(const Engine& engine, const Camera& camera) {
+    std::vector<MarkedObject> bots;
+    const glm::vec2 picture(static_cast<float>(camera.pixelWidth()),
+                            static_cast<float>(camera.pixelHeight()));
     const glm::vec3 eye = camera.transform().position();
     const int walls = LayerMask::GetMask({"Default", "Ground"});
     for (const BotController* bot : engine.FindObjectsOfType<BotController>()) {
@@ -57,21 +58,28 @@ std::vector<BotLook::InView> BotLook::Bots(const Engine& engine, const Camera& c
         bool any = false;
         for (const MeshRenderer* piece : bot->gameObject().GetComponentsInChildren<MeshRenderer>()) {
             if (!piece->isVisible()) continue;
-            if (any) body.Encapsulate(piece->bounds());
-            else body = piece->bounds();
+            if (any)
+                body.Encapsulate(piece->bounds());
+            else
+                body = piece->bounds();
             any = true;
         }
+        if (!any) continue;
         ScreenRect screen;
-        if (!any || !camera.TryProjectBounds(body, screen)) continue;
-        // Screen rectangles run from the bottom-left; pictures from the top-left.
-        const ScreenRect flipped = screen.FlippedY(picture.y);
-        const glm::vec2 lo = glm::clamp(flipped.min(), glm::vec2(0.0f), picture);
-        const glm::vec2 hi = glm::clamp(flipped.max(), glm::vec2(0.0f), picture);
-        if (hi.x - lo.x < 1 || hi.y - lo.y < 1) continue;
+        glm::vec2 lo(0.0f), hi(0.0f);
+        if (camera.TryProjectBounds(body, screen)) {
+            // Screen rectangles run from the bottom-left; pictures from the top-left.
+            const ScreenRect flipped = screen.FlippedY(picture.y);
+            lo = glm::clamp(flipped.min(), glm::vec2(0.0f), picture);
+            hi = glm::max(lo, glm::clamp(flipped.max(), glm::vec2(0.0f), picture));
+        }
+        const bool inPicture = hi.x - lo.x >= 1 && hi.y - lo.y >= 1;
         const GameObject* aim = bot->AimTarget.Get();
         const glm::vec3 target = aim ? aim->transform().position() : body.center;
-        bots.push_back({bot->gameObject().name(), {lo, hi - lo}, SideColour(*bot) * kClothShade,
-                        !Physics::Linecast(eye, target, walls)});
+        bots.push_back({bot->gameObject().name(),
+                        {lo, hi - lo},
+                        glm::vec4(ClothColour(*bot), 1.0f),
+                        inPicture && !Physics::Linecast(eye, target, walls)});
     }
     return bots;
 }

@@ -5,13 +5,11 @@
 // screenshot, where each living bot stands in the picture and whether the camera sees it.
 #pragma once
 
-#include <string>
+#include <glm/vec4.hpp>
 #include <unordered_map>
 #include <vector>
 
-#include <glm/vec4.hpp>
-
-#include "engine/ui/UiRect.h"
+#include "apps/zrgame/render/Screenshot.h"
 
 namespace zr {
 
@@ -26,14 +24,10 @@ public:
     // The colour `renderer` is drawn with instead of its own, or null.
     const glm::vec4* ColourOf(const MeshRenderer& renderer) const;
 
-    struct InView {
-        std::string name;
-        UiRect rect;        // pixels from the top-left, y down, clipped to the picture
-        glm::vec4 colour;   // its clothing's
-        bool seen = false;  // nothing solid between the camera and the bot's aim point
-    };
-    // The living bots whose body lies (partly) in `camera`'s picture.
-    static std::vector<InView> Bots(const Engine& engine, const Camera& camera);
+    // Every living bot in its clothing's colour with the part of `camera`'s picture its body
+    // covers (empty when out of the picture); seen when it is in the picture and nothing solid
+    // stands between the camera and the bot's aim point.
+    static std::vector<MarkedObject> Bots(const Engine& engine, const Camera& camera);
 
 private:
     std::unordered_map<const MeshRenderer*, glm::vec4> _colours;

@@ -93,6 +93,7 @@ bool ClientApp::Start() {
     _textures = std::make_unique<TextureCache>();
     _fonts = FontSet::LoadDefault();
     _scene = std::make_unique<SceneRenderer>(*_textures);
+    _scene->recolour = [this](const MeshRenderer& renderer) { return _bots.ColourOf(renderer); };
     _ui = std::make_unique<UiRenderer>(*_textures, *_fonts);
     if (!_scene->ready() || !_ui->ready()) {
         std::fprintf(stderr, "zrgame: the renderer's shaders do not build on %s\n", _window->Describe().c_str());
@@ -152,6 +153,7 @@ void ClientApp::BeginDraw() {
     _drawStart = Clock::now();
     for (Camera* camera : Camera::allCameras()) camera->SetPixelSize(_size.x, _size.y);
     _scene->BeginFrame(_size);
+    _bots.Update(*_engine);
 }
 
 void ClientApp::DrawInterface() {
@@ -327,9 +329,12 @@ void ClientApp::PrepareFrame() {
 }
 
 void ClientApp::TakeScreenshots() {
+    if (_pendingShots.empty()) return;
+    const Camera* camera = Camera::main();
+    const std::vector<MarkedObject> bots = camera ? BotLook::Bots(*_engine, *camera) : std::vector<MarkedObject>{};
     for (const auto& file : std::exchange(_pendingShots, {})) {
         std::string error;
-        if (Screenshot::Write(file, _size, _ui->drawn(), error))
+        if (Screenshot::Write(file, _size, _ui->drawn(), bots, error))
             std::printf("zrgame: screenshot %s at %.2f s\n", file.c_str(), _engine->time().realtimeSinceStartup);
         else
             std::fprintf(stderr, "zrgame: %s\n", error.c_str());

@@ -11,6 +11,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "apps/zrgame/BotLook.h"
 #include "apps/zrgame/ClientOptions.h"
 #include "apps/zrgame/FrameStats.h"
 #include "apps/zrgame/input/PointerCapture.h"
@@ -60,6 +61,7 @@ private:
     std::unique_ptr<TextureCache> _textures;
     std::unique_ptr<FontSet> _fonts;
     std::unique_ptr<SceneRenderer> _scene;
+    BotLook _bots;
     std::unique_ptr<UiRenderer> _ui;
     std::unique_ptr<Engine> _engine;
     std::unique_ptr<AudioOutput> _audio;

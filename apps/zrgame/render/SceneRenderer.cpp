@@ -270,7 +270,8 @@ void SceneRenderer::DrawItem(const Item& item) {
     const MeshRenderer& renderer = *item.renderer;
     _program.Set("uModel", item.model);
     _program.Set("uNormalMatrix", glm::inverseTranspose(glm::mat3(item.model)));
-    _program.Set("uColor", renderer.color());
+    const glm::vec4* own = recolour ? recolour(renderer) : nullptr;
+    _program.Set("uColor", own ? *own : renderer.color());
     const GlTexture* texture =
         renderer.material().mainTexture.empty() ? nullptr : _textures.Resource(renderer.material().mainTexture);
     _program.Set("uTextured", texture ? 1 : 0);

@@ -5,6 +5,7 @@
 // Cameras stacked on a parent camera split the scene with it by RigFilter (the first-person rig).
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -37,6 +38,9 @@ public:
     bool drewScene() const { return _camerasThisFrame > 0; }
     // Renderers and effect quads drawn in the last frame, for the frame overlay.
     int drawnLastFrame() const { return _drawn; }
+
+    // The colour a renderer is drawn in instead of its own (the client's look of bots), or null.
+    std::function<const glm::vec4*(const MeshRenderer&)> recolour;
 
 private:
     struct Item {

@@ -12,7 +12,7 @@
 namespace zr {
 
 bool Screenshot::Write(const std::filesystem::path& file, glm::ivec2 size, const std::vector<DrawnElement>& drawn,
-                       std::string& error) {
+                       const std::vector<MarkedObject>& marked, std::string& error) {
     std::vector<std::uint8_t> bottomUp(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4);
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -44,7 +44,14 @@ bool Screenshot::Write(const std::filesystem::path& file, glm::ivec2 size, const
         }
         elements.push_back(std::move(element));
     }
-    std::ofstream(file.string() + ".json") << nlohmann::json{{"width", size.x}, {"height", size.y}, {"elements", elements}}.dump(1);
+    nlohmann::json objects = nlohmann::json::array();
+    for (const MarkedObject& o : marked)
+        objects.push_back({{"name", o.name},
+                           {"rect", {o.rect.x(), o.rect.y(), o.rect.width(), o.rect.height()}},
+                           {"colour", {o.colour.r, o.colour.g, o.colour.b, o.colour.a}},
+                           {"seen", o.seen}});
+    std::ofstream(file.string() + ".json")
+        << nlohmann::json{{"width", size.x}, {"height", size.y}, {"elements", elements}, {"objects", objects}}.dump(1);
     return true;
 }
 

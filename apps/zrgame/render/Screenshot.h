@@ -1,6 +1,7 @@
 // Writes what was drawn to a PNG: the back buffer is read before the swap and turned top row
 // first. Beside it, FILE.json lists the user-interface elements of that frame with their
-// rectangles in the picture's pixels (top-left origin), so tests can look where a label is.
+// rectangles in the picture's pixels (top-left origin), so tests can look where a label is, and
+// the things of the 3D scene it was asked to mark (the bots), so tests can look for them too.
 #pragma once
 
 #include <filesystem>
@@ -8,16 +9,27 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/ui/UiRect.h"
 
 namespace zr {
 
 struct DrawnElement;
 
+// Something of the 3D scene as the picture shows it.
+struct MarkedObject {
+    std::string name;
+    UiRect rect;        // pixels from the top-left, y down, clipped to the picture
+    glm::vec4 colour;   // what it is drawn in
+    bool seen = false;  // nothing solid between the camera and it
+};
+
 class Screenshot {
 public:
     // False (and `error`) when the file cannot be written.
     static bool Write(const std::filesystem::path& file, glm::ivec2 size, const std::vector<DrawnElement>& drawn,
-                      std::string& error);
+                      const std::vector<MarkedObject>& marked, std::string& error);
 };
 
 }  // namespace zr

@@ -302,5 +302,44 @@ TEST_F(MatchRun, AFreeForAllStartedFromTheMainMenuIsPlayedWithMouseAndKeys) {
     EXPECT_EQ(output.find("ERROR   [zr_"), std::string::npos) << output;
 }
 
+// Pixels of a rectangle [x, y, w, h] drawn in the hue of `colour`: lit or shaded, the same
+// channel leads by far.
+int PixelsOfHue(const Shot& shot, const json& rect, const json& colour) {
+    const glm::vec3 want(colour[0].get<float>(), colour[1].get<float>(), colour[2].get<float>());
+    const int lead = want.r >= want.g && want.r >= want.b ? 0 : (want.g >= want.b ? 1 : 2);
+    const int x0 = std::max(0, rect[0].get<int>()), y0 = std::max(0, rect[1].get<int>());
+    const int x1 = std::min(shot.picture.width, x0 + rect[2].get<int>());
+    const int y1 = std::min(shot.picture.height, y0 + rect[3].get<int>());
+    int count = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const glm::ivec3 p = shot.At(x, y);
+            const int others = std::max(p[(lead + 1) % 3], p[(lead + 2) % 3]);
+            count += p[lead] > 80 && p[lead] > 2 * others ? 1 : 0;
+        }
+    return count;
+}
+
+TEST_F(MatchRun, BotsInViewAreDrawnInTheirSidesColour) {
+    EXPECT_EQ(Run("--script " + std::string(ZR_CLIENT_SCRIPTS) + "/bots.json"), 0) << output;
+    int seen = 0;
+    for (int n = 0; n < 4; ++n) {
+        const std::string name = "around-" + std::to_string(n) + ".png";
+        const std::string bytes = test::ReadFile(artefacts / (name + ".json"));
+        const json list = json::parse(bytes, nullptr, false);
+        ASSERT_TRUE(list.is_object() && list.contains("objects")) << name << "\n" << output;
+        EXPECT_FALSE(list["objects"].empty()) << name << ": the match has its bots";
+        const Shot shot = Load(name);
+        for (const json& bot : list["objects"]) {
+            if (!bot["seen"].get<bool>()) continue;
+            ++seen;
+            // A free-for-all has enemies only: they wear the other side's colour.
+            EXPECT_GT(bot["colour"][0].get<float>(), bot["colour"][2].get<float>()) << bot["name"];
+            EXPECT_GE(PixelsOfHue(shot, bot["rect"], bot["colour"]), 12) << name << ": " << bot.dump();
+        }
+    }
+    EXPECT_GT(seen, 0) << "a bot stands in view from the spawn point";
+}
+
 }  // namespace
 }  // namespace zr
