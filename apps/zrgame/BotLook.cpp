@@ -28,6 +28,33 @@ bool OnHead(const MeshRenderer& renderer) {
     return box && box->isHead;
 }
 
+// Around every drawn piece of the bot; false when none is drawn.
+bool BodyBounds(const BotController& bot, Bounds& body) {
+    bool any = false;
+    for (const MeshRenderer* piece : bot.gameObject().GetComponentsInChildren<MeshRenderer>()) {
+        if (!piece->isVisible()) continue;
+        if (any)
+            body.Encapsulate(piece->bounds());
+        else
+            body = piece->bounds();
+        any = true;
+    }
+    return any;
+}
+
+// The part of the camera's picture `body` covers, in pixels from the top-left; empty when none.
+UiRect PictureRect(const Camera& camera, const Bounds& body) {
+    const glm::vec2 picture(static_cast<float>(camera.pixelWidth()),
+                            static_cast<float>(camera.pixelHeight()));
+    ScreenRect screen;
+    if (!camera.TryProjectBounds(body, screen)) return {};
+    // Screen rectangles run from the bottom-left; pictures from the top-left.
+    const ScreenRect flipped = screen.FlippedY(picture.y);
+    const glm::vec2 lo = glm::clamp(flipped.min(), glm::vec2(0.0f), picture);
+    const glm::vec2 hi = glm::max(lo, glm::clamp(flipped.max(), glm::vec2(0.0f), picture));
+    return {lo, hi - lo};
+}
+
 }  // namespace
 
 void BotLook::Update(const Engine& engine) {
@@ -48,38 +75,20 @@ const glm::vec4* BotLook::ColourOf(const MeshRenderer& renderer) const {
 
 std::vector<MarkedObject> BotLook::Bots(const Engine& engine, const Camera& camera) {
     std::vector<MarkedObject> bots;
-    const glm::vec2 picture(static_cast<float>(camera.pixelWidth()),
-                            static_cast<float>(camera.pixelHeight()));
     const glm::vec3 eye = camera.transform().position();
     const int walls = LayerMask::GetMask({"Default", "Ground"});
     for (const BotController* bot : engine.FindObjectsOfType<BotController>()) {
-        if (bot->RoomMember && !bot->RoomMember->IsAlive) continue;
+        MarkedObject mark{bot->gameObject().name(), {}, glm::vec4(ClothColour(*bot), 1.0f)};
+        mark.alive = !bot->RoomMember || bot->RoomMember->IsAlive;
         Bounds body;
-        bool any = false;
-        for (const MeshRenderer* piece : bot->gameObject().GetComponentsInChildren<MeshRenderer>()) {
-            if (!piece->isVisible()) continue;
-            if (any)
-                body.Encapsulate(piece->bounds());
-            else
-                body = piece->bounds();
-            any = true;
+        if (mark.alive && BodyBounds(*bot, body)) {
+            mark.rect = PictureRect(camera, body);
+            const GameObject* aim = bot->AimTarget.Get();
+            const glm::vec3 target = aim ? aim->transform().position() : body.center;
+            mark.seen =
+                mark.rect.width() >= 1 && mark.rect.height() >= 1 && !Physics::Linecast(eye, target, walls);
         }
-        if (!any) continue;
-        ScreenRect screen;
-        glm::vec2 lo(0.0f), hi(0.0f);
-        if (camera.TryProjectBounds(body, screen)) {
-            // Screen rectangles run from the bottom-left; pictures from the top-left.
-            const ScreenRect flipped = screen.FlippedY(picture.y);
-            lo = glm::clamp(flipped.min(), glm::vec2(0.0f), picture);
-            hi = glm::max(lo, glm::clamp(flipped.max(), glm::vec2(0.0f), picture));
-        }
-        const bool inPicture = hi.x - lo.x >= 1 && hi.y - lo.y >= 1;
-        const GameObject* aim = bot->AimTarget.Get();
-        const glm::vec3 target = aim ? aim->transform().position() : body.center;
-        bots.push_back({bot->gameObject().name(),
-                        {lo, hi - lo},
-                        glm::vec4(ClothColour(*bot), 1.0f),
-                        inPicture && !Physics::Linecast(eye, target, walls)});
+        bots.push_back(std::move(mark));
     }
     return bots;
 }

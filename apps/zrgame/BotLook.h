@@ -24,9 +24,9 @@ public:
     // The colour `renderer` is drawn with instead of its own, or null.
     const glm::vec4* ColourOf(const MeshRenderer& renderer) const;
 
-    // Every living bot in its clothing's colour with the part of `camera`'s picture its body
-    // covers (empty when out of the picture); seen when it is in the picture and nothing solid
-    // stands between the camera and the bot's aim point.
+    // Every bot in its clothing's colour with the part of `camera`'s picture its body covers
+    // (empty when out of the picture or dead); seen when it is alive, in the picture and
+    // nothing solid stands between the camera and the bot's aim point.
     static std::vector<MarkedObject> Bots(const Engine& engine, const Camera& camera);
 
 private:

@@ -49,7 +49,8 @@ bool Screenshot::Write(const std::filesystem::path& file, glm::ivec2 size, const
         objects.push_back({{"name", o.name},
                            {"rect", {o.rect.x(), o.rect.y(), o.rect.width(), o.rect.height()}},
                            {"colour", {o.colour.r, o.colour.g, o.colour.b, o.colour.a}},
-                           {"seen", o.seen}});
+                           {"seen", o.seen},
+                           {"alive", o.alive}});
     std::ofstream(file.string() + ".json")
         << nlohmann::json{{"width", size.x}, {"height", size.y}, {"elements", elements}, {"objects", objects}}.dump(1);
     return true;

@@ -23,6 +23,7 @@ struct MarkedObject {
     UiRect rect;        // pixels from the top-left, y down, clipped to the picture
     glm::vec4 colour;   // what it is drawn in
     bool seen = false;  // nothing solid between the camera and it
+    bool alive = true;
 };
 
 class Screenshot {
