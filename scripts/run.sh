@@ -25,6 +25,8 @@ port=${ZR_SERVER_PORT:-8787}
 server=build/release/apps/zrserver/zrserver
 mkdir -p "$run_dir"
 "$server" init-sample --data "$run_dir/server" --assets assets >/dev/null
+# The sample configuration names the server's own address: the port this run uses.
+sed -i -E "s#(\"WebHost\": \"http://127\.0\.0\.1:)[0-9]+/#\1$port/#" "$run_dir"/server/config/Config_VX7_*.json
 "$server" --data "$run_dir/server" --port "$port" >"$run_dir/server.out" 2>"$run_dir/server.log" &
 server_pid=$!
 trap 'kill "$server_pid" 2>/dev/null || true' EXIT
