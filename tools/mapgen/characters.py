@@ -8,9 +8,15 @@ def write(path, value, raw=False):
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w") as f: f.write((json.dumps(value, indent=2) if raw else dump(value)) + "\n")
 
-def mesh(name, primitive, pos, scale, colour):
-    return {"name": name, "position": pos, "scale": scale,
-            "components": [{"type": "MeshRenderer", "primitive": primitive, "material": "Character", "color": colour}]}
+def mesh(name, primitive, pos, scale, colour, rotation=None):
+    n = {"name": name, "position": pos}
+    if rotation: n["rotation"] = rotation
+    n["scale"] = scale
+    n["components"] = [{"type": "MeshRenderer", "primitive": primitive, "material": "Character", "color": colour}]
+    return n
+
+# A capsule stands along its y axis; the arms' bones run along x.
+ALONG_X = [0, 0, 90]
 
 def bone(name, pos, children=(), collider=None, tag=None, layer=None, meshes=()):
     n = {"name": name, "position": pos}
@@ -71,12 +77,12 @@ def body_skeleton(hit_tag, hit_layer, hit=True, ragdoll=False):
         c_lo, _, _ = hb(capsule(0, 0.28, 0.05, [s * 0.13, 0, 0]))
         hand = bone(side + "Hand", [s * 0.26, 0, 0])
         lower = bone(side + "LowerArm", [s * 0.28, 0, 0], [hand], c_lo, t, l,
-                     [mesh(side + "LowerArm_Mesh", "Capsule", [s * 0.13, 0, 0], [0.1, 0.14, 0.1], CLOTH)])
+                     [mesh(side + "LowerArm_Mesh", "Capsule", [s * 0.13, 0, 0], [0.1, 0.14, 0.1], CLOTH, ALONG_X)])
         # The elbow bends the hand forwards (+z) only; the forearm carries the hand.
         lower = rd(lower, 2.0, capsule(0, 0.36, 0.05, [s * 0.17, 0, 0]),
                    hinge(UPPER_ARM % (side, side), [0, -s, 0], 0, 145))
         upper = bone(side + "UpperArm", [s * 0.12, 0, 0], [lower], c_up, t, l,
-                     [mesh(side + "UpperArm_Mesh", "Capsule", [s * 0.14, 0, 0], [0.12, 0.15, 0.12], CLOTH)])
+                     [mesh(side + "UpperArm_Mesh", "Capsule", [s * 0.14, 0, 0], [0.12, 0.15, 0.12], CLOTH, ALONG_X)])
         # The shoulder: 70 degrees forwards and back, 60 up and down (so a raised arm clears the
         # head), 45 of twist.
         upper = rd(upper, 2.5, capsule(0, 0.28, 0.055, [s * 0.14, 0, 0]),
