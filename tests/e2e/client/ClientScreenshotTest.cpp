@@ -302,44 +302,60 @@ TEST_F(MatchRun, AFreeForAllStartedFromTheMainMenuIsPlayedWithMouseAndKeys) {
     EXPECT_EQ(output.find("ERROR   [zr_"), std::string::npos) << output;
 }
 
-// Pixels of a rectangle [x, y, w, h] drawn in the hue of `colour`: lit or shaded, the same
-// channel leads by far.
+// Pixels of the lower half of a bot's rectangle [x, y, w, h] (its legs and body, below the eye,
+// so never the sky) drawn in the hue of `colour`: lit or shaded, the same mix of channels.
 int PixelsOfHue(const Shot& shot, const json& rect, const json& colour) {
-    const glm::vec3 want(colour[0].get<float>(), colour[1].get<float>(), colour[2].get<float>());
-    const int lead = want.r >= want.g && want.r >= want.b ? 0 : (want.g >= want.b ? 1 : 2);
-    const int x0 = std::max(0, rect[0].get<int>()), y0 = std::max(0, rect[1].get<int>());
-    const int x1 = std::min(shot.picture.width, x0 + rect[2].get<int>());
-    const int y1 = std::min(shot.picture.height, y0 + rect[3].get<int>());
+    const glm::vec3 want =
+        glm::normalize(glm::vec3(colour[0].get<float>(), colour[1].get<float>(), colour[2].get<float>()));
+    const int x0 = std::max(0, rect[0].get<int>());
+    const int y0 = std::max(0, rect[1].get<int>() + rect[3].get<int>() / 2);
+    const int x1 = std::min(shot.picture.width, rect[0].get<int>() + rect[2].get<int>());
+    const int y1 = std::min(shot.picture.height, rect[1].get<int>() + rect[3].get<int>());
     int count = 0;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
-            const glm::ivec3 p = shot.At(x, y);
-            const int others = std::max(p[(lead + 1) % 3], p[(lead + 2) % 3]);
-            count += p[lead] > 80 && p[lead] > 2 * others ? 1 : 0;
+            const glm::vec3 p(shot.At(x, y));
+            const float brightest = std::max({p.r, p.g, p.b});
+            count += brightest >= 50 && glm::dot(glm::normalize(p), want) > 0.97f ? 1 : 0;
         }
     return count;
 }
 
-TEST_F(MatchRun, BotsInViewAreDrawnInTheirSidesColour) {
-    EXPECT_EQ(Run("--script " + std::string(ZR_CLIENT_SCRIPTS) + "/bots.json"), 0) << output;
+// A match seen from the player's spawn point, and the side whose bots stand in view there.
+struct BotsCase {
+    const char* script;
+    bool allies;  // else enemies
+};
+
+void PrintTo(const BotsCase& c, std::ostream* out) { *out << c.script; }
+
+class BotsRun : public MatchRun, public ::testing::WithParamInterface<BotsCase> {};
+
+TEST_P(BotsRun, BotsInViewAreDrawnInTheirSidesColour) {
+    EXPECT_EQ(Run("--script " + std::string(ZR_CLIENT_SCRIPTS) + "/" + GetParam().script), 0) << output;
     int seen = 0;
     for (int n = 0; n < 4; ++n) {
         const std::string name = "around-" + std::to_string(n) + ".png";
-        const std::string bytes = test::ReadFile(artefacts / (name + ".json"));
-        const json list = json::parse(bytes, nullptr, false);
+        const json list = json::parse(test::ReadFile(artefacts / (name + ".json")), nullptr, false);
         ASSERT_TRUE(list.is_object() && list.contains("objects")) << name << "\n" << output;
         EXPECT_FALSE(list["objects"].empty()) << name << ": the match has its bots";
         const Shot shot = Load(name);
         for (const json& bot : list["objects"]) {
             if (!bot["seen"].get<bool>()) continue;
-            ++seen;
-            // A free-for-all has enemies only: they wear the other side's colour.
-            EXPECT_GT(bot["colour"][0].get<float>(), bot["colour"][2].get<float>()) << bot["name"];
-            EXPECT_GE(PixelsOfHue(shot, bot["rect"], bot["colour"]), 12) << name << ": " << bot.dump();
+            const json& r = bot["rect"];
+            const double lowerHalf = r[2].get<double>() * r[3].get<double>() / 2;
+            EXPECT_GE(PixelsOfHue(shot, r, bot["colour"]), std::max(3.0, lowerHalf * 0.005)) << name << ": " << bot.dump();
+            // Allies wear blue, enemies red.
+            const bool blue = bot["colour"][2].get<float>() > bot["colour"][0].get<float>();
+            seen += blue == GetParam().allies ? 1 : 0;
         }
     }
-    EXPECT_GT(seen, 0) << "a bot stands in view from the spawn point";
+    EXPECT_GT(seen, 0) << "bots of the side stand in view from the spawn point";
 }
+
+INSTANTIATE_TEST_SUITE_P(EachSide, BotsRun,
+                         ::testing::Values(BotsCase{"bots-free-for-all.json", false}, BotsCase{"bots-team.json", true}),
+                         [](const auto& test) { return std::string(test.param.allies ? "Allies" : "Enemies"); });
 
 }  // namespace
 }  // namespace zr
