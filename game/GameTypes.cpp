@@ -7,6 +7,7 @@
 #include "game/services/ServicesTypes.h"
 #include "game/startup/StartupTypes.h"
 #include "game/ui/UiTypes.h"
+#include "game/weapons/autoaim/AutoAimTypes.h"
 #include "game/weapons/damage/DamageTypes.h"
 #include "game/weapons/gun/GunTypes.h"
 #include "kit/KitTypes.h"
@@ -20,6 +21,7 @@ void RegisterGameTypes() {
     RegisterMatchTypes();
     RegisterGunTypes();
     RegisterDamageTypes();
+    RegisterAutoAimTypes();
     RegisterUiTypes();
     RegisterServicesTypes();
     RegisterProfileTypes();

@@ -152,6 +152,7 @@ void zr_Gun::OnEnable() {
     }
     ShowFireMode();
     ShowOnAmmoLauncher(Ammo.bulletsLeft > 0);
+    if (_autoShoot) _autoShoot->OnChangeWeapon(GunID);
 }
 
 Routine zr_Gun::CompleteDrawAfter(float seconds) {
