@@ -7,9 +7,12 @@
 #include "game/services/ServicesTypes.h"
 #include "game/startup/StartupTypes.h"
 #include "game/ui/UiTypes.h"
+#include "game/weapons/WeaponsTypes.h"
 #include "game/weapons/autoaim/AutoAimTypes.h"
 #include "game/weapons/damage/DamageTypes.h"
 #include "game/weapons/gun/GunTypes.h"
+#include "game/weapons/player/PlayerTypes.h"
+#include "game/weapons/sight/SightTypes.h"
 #include "kit/KitTypes.h"
 
 namespace zr {
@@ -19,8 +22,11 @@ void RegisterGameTypes() {
     RegisterStartupTypes();
     RegisterLocalizationTypes();
     RegisterMatchTypes();
+    RegisterWeaponsTypes();
     RegisterGunTypes();
+    RegisterPlayerTypes();
     RegisterDamageTypes();
+    RegisterSightTypes();
     RegisterAutoAimTypes();
     RegisterUiTypes();
     RegisterServicesTypes();

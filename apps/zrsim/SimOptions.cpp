@@ -2,6 +2,7 @@
 
 #include "apps/common/GameOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
@@ -17,6 +18,19 @@ bool ParseNumber(const std::string& text, float& out) {
 bool ParseNumber(const std::string& text, unsigned& out) {
     auto r = std::from_chars(text.data(), text.data() + text.size(), out);
     return r.ec == std::errc() && r.ptr == text.data() + text.size();
+}
+
+bool ParseList(const std::string& text, std::vector<int>& out) {
+    out.clear();
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        unsigned id = 0;
+        if (!ParseNumber(text.substr(start, comma - start), id) || id > 100000u) return false;
+        out.push_back(static_cast<int>(id));
+        start = comma + 1;
+    }
+    return !out.empty();
 }
 
 }  // namespace
@@ -38,6 +52,12 @@ const char* SimOptions::Usage() {
         "                      profile after each\n"
         "  --ads watched|skipped  every advertisement is watched to the end, or closed early\n"
         "                      (default: none can be shown; watched with --menu)\n"
+        "  --range             the firing range: spawn on a map with every weapon of the catalogue,\n"
+        "                      empty each at a wall (magazines, reloads, grenades, switches) and\n"
+        "                      print shots, hits, reloads and time per magazine\n"
+        "  --map N             the range's map (default 0)\n"
+        "  --weapons LIST      the range's weapons, ids separated by commas (default: all)\n"
+        "  --magazines N       magazines to empty per weapon at the range (default: all)\n"
         "  --help              this text\n";
     return text.c_str();
 }
@@ -101,6 +121,27 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             options.ads = v;
+        } else if (arg == "--range") {
+            options.range = true;
+        } else if (arg == "--map") {
+            unsigned index = 0;
+            if (!value(v) || !ParseNumber(v, index) || index > 1000000u) {
+                error = "--map takes a map index (0 or more)";
+                return std::nullopt;
+            }
+            options.map = static_cast<int>(index);
+        } else if (arg == "--magazines") {
+            unsigned count = 0;
+            if (!value(v) || !ParseNumber(v, count) || count > 1000u) {
+                error = "--magazines takes a whole number";
+                return std::nullopt;
+            }
+            options.rangeMagazines = static_cast<int>(count);
+        } else if (arg == "--weapons") {
+            if (!value(v) || !ParseList(v, options.rangeWeapons)) {
+                error = "--weapons takes weapon ids separated by commas";
+                return std::nullopt;
+            }
         } else if (arg == "--linger") {
             if (!value(v) || !ParseNumber(v, options.lingerSeconds)) {
                 error = "--linger takes a number of seconds above 0";

@@ -23,6 +23,10 @@ struct SimOptions {
     std::optional<int> mapInfo;       // --map-info N: report on map N instead of running the game
     std::filesystem::path menuScript; // --menu SCRIPT: play these menu steps once the menu is up
     std::string ads;                  // --ads watched|skipped: how advertisements end (menu runs: watched)
+    bool range = false;               // --range: the firing range instead of the game
+    int map = 0;                      // --map N: the range's map
+    std::vector<int> rangeWeapons;    // --weapons LIST: the range's weapons (default: the catalogue)
+    int rangeMagazines = 0;           // --magazines N: magazines per weapon at the range (0: all)
 
     // Parses argv; on a bad argument returns nothing and fills `error`. `--help` sets `help`.
     static std::optional<SimOptions> Parse(const std::vector<std::string>& args, std::string& error, bool& help);
