@@ -2,6 +2,7 @@
 
 #include "game/localization/LocalizationTypes.h"
 #include "game/match/MatchTypes.h"
+#include "game/match/hud/HudTypes.h"
 #include "game/menus/MenusTypes.h"
 #include "game/profile/ProfileTypes.h"
 #include "game/services/ServicesTypes.h"
@@ -28,6 +29,7 @@ void RegisterGameTypes() {
     RegisterDamageTypes();
     RegisterSightTypes();
     RegisterAutoAimTypes();
+    RegisterHudTypes();
     RegisterUiTypes();
     RegisterServicesTypes();
     RegisterProfileTypes();

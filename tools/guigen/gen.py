@@ -445,6 +445,37 @@ def results_screen():
                 children=[panel], layer=UI_LAYER)
 
 
+# ---- The match's displays: the mini-map and its icons ----
+
+ENEMY = [0.93, 0.2, 0.16, 1]
+
+
+def mini_map_icon():
+    # The icon's place on the map; its picture turns with its object and keeps its size when the
+    # map is zoomed. The label sits under it.
+    return Node("MiniMapIcon", rt(0, 0, 14, 14), {"type": "MiniMapIcon", "Image": Ref("Icon"), "Text": Ref("Label"),
+                                                "IconRectTransform": Ref("Icon")},
+                children=[picture("Icon", 0, 0, 14, 14, "Icons/MiniMap/Bot"),
+                          text("Label", 0, -14, 80, 16, value="", size=10, active=False)], layer=UI_LAYER)
+
+
+def mini_map():
+    # The frame clips the map (a view that never scrolls) and keeps the player in its middle.
+    frame = Node("MiniMap", rt(130, -130, 220, 220, anchor=(0, 1)), image([0, 0, 0, 0.45], raycast=False),
+                 {"type": "ScrollRect", "content": Ref("Content"), "horizontal": False, "vertical": False},
+                 {"type": "MiniMap", "contentRectTransform": Ref("Content"), "miniMapIconTemplate": "GUI/MiniMap/MiniMapIcon",
+                  "_redTeamColor": ENEMY, "unitsPerMetre": 3})
+    frame.add(Node("Content", rt(0, 0, 300, 300), image([1, 1, 1, 0.85], raycast=False)),
+              Node("Border", stretch(), image([1, 1, 1, 0.12], raycast=False)))
+    return frame
+
+
+def match_displays():
+    return Node("MatchDisplays", {"type": "Canvas", "sortingOrder": 12, "referenceResolution": [1280, 720],
+                                  "matchWidthOrHeight": 1},
+                children=[mini_map()], layer=UI_LAYER)
+
+
 # ---- The menu's canvas and scene ----
 
 WINDOWS = [("MainMenu", main_menu), ("OptionsWindow", options_window), ("MultiplayerWindow", multiplayer_window),
@@ -504,6 +535,8 @@ def main():
     for name, make in ITEMS:
         write(ASSETS, "GUI/Items/" + name, make())
     write(ASSETS, "GUI/ResultsScreen", results_screen())
+    write(ASSETS, "GUI/MiniMap/MiniMapIcon", mini_map_icon())
+    write(ASSETS, "GUI/MatchDisplays", match_displays())
     write(ASSETS, "GUI/MenuWindows", menu_windows())
     write(ASSETS, "Scenes/MainMenu", menu_scene())
     with open(os.path.join(ASSETS, "Localization", "Localization.csv"), encoding="utf-8") as f:
