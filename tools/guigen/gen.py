@@ -470,10 +470,18 @@ def mini_map():
     return frame
 
 
+def auto_fire_bar():
+    # Under the crosshair: how long the crosshair has still to rest on a bot before auto-shoot fires.
+    return Node("AutoFireBar", rt(0, -60, 120, 10), image([0, 0, 0, 0.5], raycast=False), active=False,
+                children=[picture("Fill", 0, 0, 116, 6, color=GOLD, fill=0)])
+
+
 def match_displays():
+    # The fire button auto-shoot hides is the touch controls' own.
     return Node("MatchDisplays", {"type": "Canvas", "sortingOrder": 12, "referenceResolution": [1280, 720],
                                   "matchWidthOrHeight": 1},
-                children=[mini_map()], layer=UI_LAYER)
+                {"type": "zr_AutoWeaponFire", "BarUI": Ref("AutoFireBar"), "BarImage": Ref("AutoFireBar/Fill")},
+                children=[mini_map(), auto_fire_bar()], layer=UI_LAYER)
 
 
 # ---- The menu's canvas and scene ----

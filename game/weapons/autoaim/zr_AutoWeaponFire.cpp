@@ -14,8 +14,10 @@
 #include "game/config/GameOptions.h"
 #include "game/match/zr_GameManager.h"
 #include "game/weapons/WeaponData.h"
+#include "game/weapons/gun/zr_TouchHelper.h"
 #include "game/weapons/zr_GunInfo.h"
 #include "kit/controller/PlayerSettings.h"
+#include "kit/controls/TouchButton.h"
 
 namespace zr {
 namespace {
@@ -32,6 +34,12 @@ void zr_AutoWeaponFire::Deserialize(const FieldReader& in) {
     in.Ref("BarUI", BarUI);
     in.Ref("BarImage", BarImage);
     in.Ref("fireButton", fireButton);
+}
+
+void zr_AutoWeaponFire::Start() {
+    if (!fireButton)
+        if (const zr_TouchHelper* touch = zr_TouchHelper::Instance(); touch && touch->fireButton())
+            fireButton = &touch->fireButton()->gameObject();
 }
 
 void zr_AutoWeaponFire::Update() {

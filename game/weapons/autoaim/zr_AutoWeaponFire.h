@@ -22,7 +22,7 @@ public:
 
     Handle<GameObject> BarUI;
     Handle<Image> BarImage;
-    Handle<GameObject> fireButton;
+    Handle<GameObject> fireButton;  // the touch controls' fire button unless set
 
     // True when the gun should shoot this frame. Call once per frame.
     bool Fire() override;
@@ -34,6 +34,7 @@ public:
     void Deserialize(const FieldReader& in);
 
 protected:
+    void Start() override;
     void Update() override;
 
 private:
