@@ -184,7 +184,8 @@ void UiRenderer::DrawLabel(const Label& label, const UiRect& rect, float alpha) 
 
 void UiRenderer::DrawControls(GameObject& object, const UiRect& rect, float alpha) {
     const GLuint white = _textures.white().id;
-    if (const Slider* slider = object.GetComponent<Slider>(); slider && slider->isActiveAndEnabled()) {
+    // A slider with a fill rectangle is drawn by its own pictures.
+    if (const Slider* slider = object.GetComponent<Slider>(); slider && slider->isActiveAndEnabled() && !slider->fillRect()) {
         _batch.SetTexture(white);
         _batch.Rect(rect, WithAlpha(kTrack, alpha));
         const UiRect fill{rect.position, {rect.width() * slider->normalizedValue(), rect.height()}};
