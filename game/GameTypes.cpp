@@ -8,6 +8,7 @@
 #include "game/services/ServicesTypes.h"
 #include "game/startup/StartupTypes.h"
 #include "game/ui/UiTypes.h"
+#include "game/ui/indicators/IndicatorsTypes.h"
 #include "game/weapons/WeaponsTypes.h"
 #include "game/weapons/autoaim/AutoAimTypes.h"
 #include "game/weapons/damage/DamageTypes.h"
@@ -31,6 +32,7 @@ void RegisterGameTypes() {
     RegisterAutoAimTypes();
     RegisterHudTypes();
     RegisterUiTypes();
+    RegisterIndicatorsTypes();
     RegisterServicesTypes();
     RegisterProfileTypes();
     RegisterMenusTypes();

@@ -476,12 +476,50 @@ def auto_fire_bar():
                 children=[picture("Fill", 0, 0, 116, 6, color=GOLD, fill=0)])
 
 
+# ---- The markers over the bots ----
+
+ALLY = [0.3, 0.85, 0.35, 1]
+TRAIL = [1, 0.92, 0.6, 1]
+
+
+def health_bar(name, component, colour, extra=()):
+    # Sits on the point above the bot (pivot at its bottom): the tier, and the bar whose slow part
+    # trails behind the instant one.
+    def layer(part, fill_colour):
+        return Node(part, stretch(), {"type": "Slider", "interactable": False, "fillRect": Ref("Fill")},
+                    children=[Node("Fill", stretch(), image(fill_colour, raycast=False))])
+    bar = Node("Bar", rt(12, 6, 76, 10), {"type": "SlowSlider", "_slow": Ref("Slow"), "_instant": Ref("Instant")},
+               children=[Node("Back", stretch(), image([0, 0, 0, 0.6], raycast=False)),
+                         layer("Slow", TRAIL), layer("Instant", colour)])
+    tier = Node("TierBox", rt(-38, 11, 22, 20), image([0, 0, 0, 0.6], raycast=False),
+                children=[text("Tier", 0, 0, 22, 20, value="1", size=15)])
+    fields = dict(component, _tierLabel=Ref("TierBox/Tier"), _bar=Ref("Bar"), _yOffset=2.1)
+    return Node(name, rt(0, 0, 100, 24, anchor=(0, 0), pivot=(0.5, 0)), {"type": "Canvas"}, fields,
+                children=[tier, bar] + list(extra), layer=UI_LAYER)
+
+
+def ally_health_bar():
+    return health_bar("AllyHealthBar", {"type": "AllyHealthBarIndicator"}, ALLY)
+
+
+def enemy_health_bar():
+    skull = picture("Skull", 0, 34, 22, 22, "Icons/Skull", active=False)
+    return health_bar("EnemyHealthBar", {"type": "EnemyHealthBarIndicator", "_skull": Ref("Skull")}, ENEMY, [skull])
+
+
+def dead_body():
+    return Node("DeadBody", rt(0, 0, 26, 26, anchor=(0, 0), pivot=(0.5, 0)), {"type": "Canvas"},
+                {"type": "DeadBodyIndicator", "_yOffset": 0.5},
+                children=[picture("Icon", 0, 0, 26, 26, "Icons/DeadBody", color=[1, 1, 1, 0.85])], layer=UI_LAYER)
+
+
 def match_displays():
     # The fire button auto-shoot hides is the touch controls' own.
     return Node("MatchDisplays", {"type": "Canvas", "sortingOrder": 12, "referenceResolution": [1280, 720],
                                   "matchWidthOrHeight": 1},
                 {"type": "zr_AutoWeaponFire", "BarUI": Ref("AutoFireBar"), "BarImage": Ref("AutoFireBar/Fill")},
-                children=[mini_map(), auto_fire_bar()], layer=UI_LAYER)
+                children=[Node("Indicators", stretch(), {"type": "IndicatorsController"}), mini_map(), auto_fire_bar()],
+                layer=UI_LAYER)
 
 
 # ---- The menu's canvas and scene ----
@@ -545,6 +583,8 @@ def main():
     write(ASSETS, "GUI/ResultsScreen", results_screen())
     write(ASSETS, "GUI/MiniMap/MiniMapIcon", mini_map_icon())
     write(ASSETS, "GUI/MatchDisplays", match_displays())
+    for name, make in (("AllyHealthBar", ally_health_bar), ("EnemyHealthBar", enemy_health_bar), ("DeadBody", dead_body)):
+        write(ASSETS, "GUI/Indicators/" + name, make())
     write(ASSETS, "GUI/MenuWindows", menu_windows())
     write(ASSETS, "Scenes/MainMenu", menu_scene())
     with open(os.path.join(ASSETS, "Localization", "Localization.csv"), encoding="utf-8") as f:
