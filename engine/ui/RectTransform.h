@@ -3,7 +3,8 @@
 // size beyond the anchors' span. The parent's rectangle is the nearest ancestor's
 // RectTransform, else the canvas. Rectangles come in canvas units (the root canvas, origin
 // bottom-left) or screen pixels. The object's Transform position and rotation do not move the
-// element; its local scale (x and y) scales it about its pivot, and its children with it.
+// element (the client draws an image turned by its rotation about the screen's axis); its local
+// scale (x and y) scales it about its pivot, and its children with it.
 #pragma once
 
 #include <glm/vec2.hpp>
