@@ -513,12 +513,55 @@ def dead_body():
                 children=[picture("Icon", 0, 0, 26, 26, "Icons/DeadBody", color=[1, 1, 1, 0.85])], layer=UI_LAYER)
 
 
+# ---- The kill notice ----
+
+def kill_notice_controller():
+    # Shown while "show" holds, then a short hiding before the notice goes.
+    return {"parameters": [{"name": "show", "type": "Bool"}],
+            "clips": [{"name": "Idle", "length": 1, "loop": True}, {"name": "Show", "length": 0.25},
+                      {"name": "Shown", "length": 1, "loop": True}, {"name": "Hide", "length": 0.3}],
+            "layers": [{"name": "Base Layer", "states": [{"name": "idle", "clip": "Idle"}, {"name": "show", "clip": "Show"},
+                                                          {"name": "shown", "clip": "Shown"}, {"name": "hide", "clip": "Hide"}],
+                        "transitions": [
+                            {"from": "show", "to": "shown", "hasExitTime": True, "exitTime": 1, "duration": 0},
+                            {"from": "show", "to": "hide", "duration": 0,
+                             "conditions": [{"parameter": "show", "mode": "IfNot"}]},
+                            {"from": "shown", "to": "hide", "duration": 0,
+                             "conditions": [{"parameter": "show", "mode": "IfNot"}]},
+                            {"from": "hide", "to": "idle", "hasExitTime": True, "exitTime": 1, "duration": 0}]}]}
+
+
+def kill_ring_controller():
+    return {"parameters": [], "clips": [{"name": "Idle", "length": 1, "loop": True}, {"name": "Play", "length": 0.5}],
+            "layers": [{"name": "Base Layer", "states": [{"name": "idle", "clip": "Idle"}, {"name": "play", "clip": "Play"}],
+                        "transitions": [{"from": "play", "to": "idle", "hasExitTime": True, "exitTime": 1,
+                                         "duration": 0}]}]}
+
+
+def kill_notice():
+    panel = Node("Panel", rt(0, 150, 420, 120), image([0.05, 0.05, 0.07, 0.7], raycast=False),
+                 {"type": "CanvasGroup", "blocksRaycasts": False},
+                 {"type": "Animator", "controller": "GUI/Animations/KillNotice"}, active=False,
+                 children=[Node("Ring", rt(-160, 0, 84, 84), image([1, 0.3, 0.25, 0.9], "Icons/KillRing", raycast=False),
+                                {"type": "Animator", "controller": "GUI/Animations/KillRing"},
+                                children=[picture("Skull", 0, 0, 40, 40, "Icons/Skull")]),
+                           text("Name", 40, 30, 300, 40, value="", size=30),
+                           text("Value", 40, -8, 300, 30, value="", size=22, color=GOLD),
+                           text("Extra", 40, -42, 300, 44, value="", size=18, color=[0.75, 1, 0.7, 1], rich=True)])
+    return Node("KillNotice", rt(0, 0, 420, 120), {"type": "zr_LocalKillUI", "Notice": Ref("Panel"),
+                                                   "NameText": Ref("Panel/Name"), "ValueText": Ref("Panel/Value"),
+                                                   "ExtraText": Ref("Panel/Extra"), "CircleAnim": Ref("Panel/Ring"),
+                                                   "Alpha": Ref("Panel"), "Anim": Ref("Panel")},
+                children=[panel])
+
+
 def match_displays():
     # The fire button auto-shoot hides is the touch controls' own.
     return Node("MatchDisplays", {"type": "Canvas", "sortingOrder": 12, "referenceResolution": [1280, 720],
                                   "matchWidthOrHeight": 1},
                 {"type": "zr_AutoWeaponFire", "BarUI": Ref("AutoFireBar"), "BarImage": Ref("AutoFireBar/Fill")},
-                children=[Node("Indicators", stretch(), {"type": "IndicatorsController"}), mini_map(), auto_fire_bar()],
+                children=[Node("Indicators", stretch(), {"type": "IndicatorsController"}), mini_map(), auto_fire_bar(),
+                          kill_notice()],
                 layer=UI_LAYER)
 
 
@@ -583,6 +626,8 @@ def main():
     write(ASSETS, "GUI/ResultsScreen", results_screen())
     write(ASSETS, "GUI/MiniMap/MiniMapIcon", mini_map_icon())
     write(ASSETS, "GUI/MatchDisplays", match_displays())
+    write(ASSETS, "GUI/Animations/KillNotice", kill_notice_controller())
+    write(ASSETS, "GUI/Animations/KillRing", kill_ring_controller())
     for name, make in (("AllyHealthBar", ally_health_bar), ("EnemyHealthBar", enemy_health_bar), ("DeadBody", dead_body)):
         write(ASSETS, "GUI/Indicators/" + name, make())
     write(ASSETS, "GUI/MenuWindows", menu_windows())

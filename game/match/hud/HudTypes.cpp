@@ -5,6 +5,7 @@
 #include "game/match/hud/MiniMapIcon.h"
 #include "game/match/hud/MiniMapWorldObject.h"
 #include "game/match/hud/WorldMapData.h"
+#include "game/match/hud/zr_LocalKillUI.h"
 
 namespace zr {
 
@@ -13,6 +14,7 @@ void RegisterHudTypes() {
     ComponentRegistry::Register<MiniMap>("MiniMap");
     ComponentRegistry::Register<MiniMapWorldObject>("MiniMapWorldObject");
     ComponentRegistry::Register<MiniMapIcon>("MiniMapIcon");
+    ComponentRegistry::Register<zr_LocalKillUI>("zr_LocalKillUI");
 }
 
 }  // namespace zr
