@@ -1,6 +1,7 @@
 #include "game/match/hud/HudTypes.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "game/match/hud/KillCameraPanel.h"
 #include "game/match/hud/MiniMap.h"
 #include "game/match/hud/MiniMapIcon.h"
 #include "game/match/hud/MiniMapWorldObject.h"
@@ -15,6 +16,7 @@ void RegisterHudTypes() {
     ComponentRegistry::Register<MiniMapWorldObject>("MiniMapWorldObject");
     ComponentRegistry::Register<MiniMapIcon>("MiniMapIcon");
     ComponentRegistry::Register<zr_LocalKillUI>("zr_LocalKillUI");
+    ComponentRegistry::Register<KillCameraPanel>("KillCameraPanel");
 }
 
 }  // namespace zr
