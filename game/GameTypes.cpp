@@ -10,10 +10,13 @@
 #include "game/ui/UiTypes.h"
 #include "game/ui/indicators/IndicatorsTypes.h"
 #include "game/weapons/WeaponsTypes.h"
+#include "game/weapons/audio/AudioTypes.h"
 #include "game/weapons/autoaim/AutoAimTypes.h"
 #include "game/weapons/damage/DamageTypes.h"
+#include "game/weapons/effects/EffectsTypes.h"
 #include "game/weapons/gun/GunTypes.h"
 #include "game/weapons/player/PlayerTypes.h"
+#include "game/weapons/recoil/RecoilTypes.h"
 #include "game/weapons/sight/SightTypes.h"
 #include "kit/KitTypes.h"
 
@@ -29,6 +32,9 @@ void RegisterGameTypes() {
     RegisterPlayerTypes();
     RegisterDamageTypes();
     RegisterSightTypes();
+    RegisterRecoilTypes();
+    RegisterEffectsTypes();
+    RegisterAudioTypes();
     RegisterAutoAimTypes();
     RegisterHudTypes();
     RegisterUiTypes();
