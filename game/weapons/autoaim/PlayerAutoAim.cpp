@@ -127,6 +127,7 @@ glm::vec3 PlayerAutoAim::CalculateAutoAim(glm::vec2 inputDir) {
     }
     // While locked, nobody else takes over; the lock runs out unless the target is followed.
     if (locked && target.TargetId != _currentTarget.TargetId) return glm::vec3(0.0f);
+    if (!locked) ++_stats.locks;
     _currentTarget = target;
     _followingTargetTime = TIME_TO_SWAP_TARGET;
 
@@ -144,6 +145,7 @@ glm::vec3 PlayerAutoAim::CalculateAutoAim(glm::vec2 inputDir) {
     }
 
     if (glm::dot(correction, correction) < 1e-10f) return glm::vec3(0.0f);
+    ++_stats.pulledFrames;
     const float scale = frameTime * strength * kCorrectionScale;
     const float pitch = std::clamp(correction.x / screen.x * scale, -MAXSpeed(), MAXSpeed());
     const float yaw = std::clamp(correction.y / screen.y * scale, -MAXSpeed(), MAXSpeed());

@@ -41,6 +41,14 @@ public:
     // The participants to aim at and the player among them: the match's unless given (tests).
     void SetRoomMembers(const RoomMembersController* members, int playerId);
 
+    // How often the aim took a target (with no lock running) and how many frames it pulled the
+    // look: what zrsim reports of a match.
+    struct Stats {
+        int locks = 0;
+        int pulledFrames = 0;
+    };
+    const Stats& stats() const { return _stats; }
+
     const std::vector<RectPriority>& availableTargets() const { return _availableTargets; }
     const RectPriority& currentTarget() const { return _currentTarget; }
 
@@ -59,6 +67,7 @@ private:
     Handle<GameObject> _transformAimSource;
     float _followingTargetTime = 0;
     RectPriority _currentTarget;
+    Stats _stats;
     const RoomMembersController* _roomMembers = nullptr;
     int _playerId;
 };

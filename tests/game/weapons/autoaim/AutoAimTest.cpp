@@ -163,6 +163,7 @@ TEST_F(PlayerAutoAimTest, ALockedTargetKeepsTheAimForHalfASecondBeforeANearerOne
     Frame();
     EXPECT_NE(Frame(), glm::vec3(0.0f)) << "half a second on, the nearer one is followed";
     EXPECT_EQ(AutoAim().currentTarget().TargetId, 2);
+    EXPECT_EQ(AutoAim().stats().locks, 2);
 }
 
 TEST_F(PlayerAutoAimTest, ADeadBotsZonesGoOff) {
