@@ -73,12 +73,9 @@ float zr_AutoWeaponFire::Reach() const {
 bool zr_AutoWeaponFire::Fire() {
     if (!FindPlayerCamera() || !GameOptions::IsAutoShoot()) return false;
     if (_actualGun && _actualGun->Type == GunType::Grenade) return false;
-    bool shoot = false;
-    if (IsOverEnemy(*_playerCamera, Reach()))
-        OverEnemy(shoot);
-    else
-        Reset();
-    return shoot;
+    if (IsOverEnemy(*_playerCamera, Reach())) return ChargeOnEnemy();
+    Reset();
+    return false;
 }
 
 bool zr_AutoWeaponFire::IsOverEnemy(const Camera& camera, float reach) const {
@@ -93,19 +90,20 @@ bool zr_AutoWeaponFire::IsOverEnemy(const Camera& camera, float reach) const {
     return bot && bot->RoomMember && bot->RoomMember->IsAlive && !bot->RoomMember->IsPlayerAlly;
 }
 
-void zr_AutoWeaponFire::OverEnemy(bool& shoot) {
+bool zr_AutoWeaponFire::ChargeOnEnemy() {
     _hitSome = true;
     const float wait = _actualGun ? _actualGun->WaitToFireTime : 0.0f;
     if (_waitTime >= wait) {
         ShowBar(false);
         _lastOverTime = Time::time();
-        shoot = true;
-        return;
+        return true;
     }
     _waitTime = std::clamp(_waitTime + Time::deltaTime(), 0.0f, wait);
-    if (!_isNeedShowDelay) return;
-    ShowBar(true);
-    if (Image* image = BarImage.Get()) image->SetFillAmount(_waitTime / wait);
+    if (_isNeedShowDelay) {
+        ShowBar(true);
+        if (Image* image = BarImage.Get()) image->SetFillAmount(_waitTime / wait);
+    }
+    return false;  // the shot comes on a later frame
 }
 
 void zr_AutoWeaponFire::Reset() {

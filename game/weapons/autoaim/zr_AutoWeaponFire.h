@@ -41,7 +41,8 @@ private:
     bool FindPlayerCamera();
     float Reach() const;
     bool IsOverEnemy(const Camera& camera, float reach) const;
-    void OverEnemy(bool& shoot);
+    // The crosshair rests on an enemy: charges, or says to shoot once charged.
+    bool ChargeOnEnemy();
     void Reset();
     void ShowBar(bool show);
 
