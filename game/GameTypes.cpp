@@ -1,9 +1,12 @@
 #include "game/GameTypes.h"
 
+#include "game/bots/BotsTypes.h"
 #include "game/localization/LocalizationTypes.h"
 #include "game/match/MatchTypes.h"
+#include "game/match/combat/CombatTypes.h"
 #include "game/match/hud/HudTypes.h"
 #include "game/menus/MenusTypes.h"
+#include "game/menus/ResultsScreenTrigger.h"
 #include "game/profile/ProfileTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/startup/StartupTypes.h"
@@ -35,6 +38,8 @@ void RegisterGameTypes() {
     RegisterRecoilTypes();
     RegisterEffectsTypes();
     RegisterAudioTypes();
+    RegisterBotsTypes();
+    RegisterCombatTypes();
     RegisterAutoAimTypes();
     RegisterHudTypes();
     RegisterUiTypes();
@@ -42,6 +47,7 @@ void RegisterGameTypes() {
     RegisterServicesTypes();
     RegisterProfileTypes();
     RegisterMenusTypes();
+    InstallResultsScreenTrigger();
 }
 
 }  // namespace zr

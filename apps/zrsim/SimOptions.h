@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "apps/common/GameSetup.h"
+#include "game/match/GameMode.h"
 
 namespace zr {
 
@@ -29,6 +30,12 @@ struct SimOptions {
     std::vector<int> rangeWeapons;    // --weapons LIST: the range's or duel's weapons (default: the catalogue)
     std::vector<float> duelDistances{5, 15, 30, 60};  // --distances LIST: metres of the duel's cases
     int rangeMagazines = 0;           // --magazines N: magazines per weapon at the range (0: all)
+    std::optional<GameMode> mode;     // --mode ffa|tdm: whole matches of that mode on --map
+    int matches = 1;                  // --matches K: how many
+    int traceBot = -1;                // --trace-bot N: log each decision of the bot with room-member id N
+    bool frameStats = false;          // --frame-stats: the matches' frame times, CPU and memory on stderr
+    std::optional<int> matchTime;     // --match-time SECONDS: instead of the game data's match time
+    std::optional<int> goal;          // --goal KILLS: instead of the game data's goal of the mode
 
     // Parses argv; on a bad argument returns nothing and fills `error`. `--help` sets `help`.
     static std::optional<SimOptions> Parse(const std::vector<std::string>& args, std::string& error, bool& help);
