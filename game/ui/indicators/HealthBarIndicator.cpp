@@ -4,6 +4,8 @@
 
 #include "engine/assets/FieldReader.h"
 #include "engine/ui/Label.h"
+#include "game/bots/BotController.h"
+#include "game/match/combat/zr_AIShooterHealth.h"
 #include "game/ui/SlowSlider.h"
 
 namespace zr {
@@ -12,6 +14,12 @@ void HealthBarIndicator::Deserialize(const FieldReader& in) {
     Indicator::Deserialize(in);
     in.Ref("_tierLabel", _tierLabel);
     in.Ref("_bar", _bar);
+}
+
+void HealthBarIndicator::Init(BotController& bot) {
+    zr_AIShooterHealth* health = bot.HealthController.Get();
+    if (!health || !health->Health) return RemoveFromController();
+    Follow(bot.gameObject(), bot.InitData ? bot.InitData->TierData.Number : 0, *health->Health, bot.Died);
 }
 
 void HealthBarIndicator::Follow(GameObject& target, int tierNumber, ReactiveParameter<float>& health,

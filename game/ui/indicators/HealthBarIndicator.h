@@ -18,6 +18,9 @@ class HealthBarIndicator : public Indicator {
 public:
     int TierNumber = 0;
 
+    // Follows `bot`: its root, its tier's number and its health, until it dies. A bot without a
+    // health has no bar.
+    void Init(BotController& bot);
     // Follows `target` of tier `tierNumber`: the bar starts full at the health's default value and
     // follows its changes; `died` ends the marker.
     virtual void Follow(GameObject& target, int tierNumber, ReactiveParameter<float>& health,
