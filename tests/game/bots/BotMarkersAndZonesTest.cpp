@@ -1,6 +1,6 @@
 // Bots made from their templates in a match: the auto-aim's zones set up with the bot's id and
-// gone at its death, and the markers the match interface draws over them (an ally's bar, an
-// enemy's bar and then its dead-body marker).
+// gone at its death, and what the match interface draws for them (an ally's bar, an enemy's bar
+// and then its dead-body marker; an icon on the mini-map while alive).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,8 @@
 #include "game/bots/BotController.h"
 #include "game/bots/TargetableObject.h"
 #include "game/match/combat/zr_AIShooterHealth.h"
+#include "game/match/hud/MiniMap.h"
+#include "game/match/hud/MiniMapWorldObject.h"
 #include "game/ui/indicators/AllyHealthBarIndicator.h"
 #include "game/ui/indicators/DeadBodyIndicator.h"
 #include "game/ui/indicators/EnemyHealthBarIndicator.h"
@@ -63,7 +65,7 @@ TEST_F(BotMarkersAndZonesTest, ABotsZonesCarryItsIdAndTheirCollidersGoOffAtItsDe
     EXPECT_FALSE(bot->transform().Find("HeadZone")->gameObject().GetComponent<SphereCollider>()->enabled());
 }
 
-TEST_F(BotMarkersAndZonesTest, AnAllyGetsItsBarAndAnEnemyItsBarThenItsDeadBodyMarker) {
+TEST_F(BotMarkersAndZonesTest, AnAllyGetsItsBarAndAnEnemyItsBarThenItsDeadBodyMarkerAndBothAMapIcon) {
     Resources::Instantiate("GUI/MatchDisplays");
     IndicatorsController* controller = IndicatorsController::Instance();
     ASSERT_NE(controller, nullptr);
@@ -73,12 +75,24 @@ TEST_F(BotMarkersAndZonesTest, AnAllyGetsItsBarAndAnEnemyItsBarThenItsDeadBodyMa
     EXPECT_EQ(MarkersOver<EnemyHealthBarIndicator>(*controller, *ally), 0);
     EXPECT_EQ(MarkersOver<EnemyHealthBarIndicator>(*controller, *enemy), 1);
     EXPECT_EQ(MarkersOver<DeadBodyIndicator>(*controller, *enemy), 0);
+    Tick();
+    MiniMap* map = MiniMap::Instance();
+    ASSERT_NE(map, nullptr);
+    const MiniMapWorldObject* allyOnMap = ally->GetComponent<MiniMapWorldObject>();
+    const MiniMapWorldObject* enemyOnMap = enemy->GetComponent<MiniMapWorldObject>();
+    ASSERT_TRUE(allyOnMap && enemyOnMap);
+    EXPECT_TRUE(allyOnMap->isTeamMate());
+    EXPECT_FALSE(enemyOnMap->isTeamMate());
+    EXPECT_NE(map->IconOf(*allyOnMap), nullptr);
+    EXPECT_NE(map->IconOf(*enemyOnMap), nullptr);
 
     Kill(*enemy);
     Kill(*ally);
     EXPECT_EQ(MarkersOver<EnemyHealthBarIndicator>(*controller, *enemy), 0) << "the bar goes at death";
     EXPECT_EQ(MarkersOver<DeadBodyIndicator>(*controller, *enemy), 1);
     EXPECT_EQ(controller->indicators().size(), 1u) << "a dead ally leaves no marker";
+    EXPECT_EQ(map->IconOf(*enemyOnMap), nullptr);
+    EXPECT_EQ(map->IconOf(*allyOnMap), nullptr);
 }
 
 }  // namespace
