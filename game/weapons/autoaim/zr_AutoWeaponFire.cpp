@@ -71,6 +71,13 @@ float zr_AutoWeaponFire::Reach() const {
 }
 
 bool zr_AutoWeaponFire::Fire() {
+    const bool fire = ShouldFire();
+    if (fire && !_firing) ++_pulls;
+    _firing = fire;
+    return fire;
+}
+
+bool zr_AutoWeaponFire::ShouldFire() {
     if (!FindPlayerCamera() || !GameOptions::IsAutoShoot()) return false;
     if (_actualGun && _actualGun->Type == GunType::Grenade) return false;
     if (IsOverEnemy(*_playerCamera, Reach())) return ChargeOnEnemy();

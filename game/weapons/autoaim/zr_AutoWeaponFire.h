@@ -29,6 +29,8 @@ public:
     void OnChangeWeapon(int gunId) override;
 
     float waitTime() const { return _waitTime; }
+    // How many times it began to fire (after a frame without): what zrsim reports of a match.
+    int pulls() const { return _pulls; }
 
     // Fields: "BarUI", "BarImage", "fireButton" (paths).
     void Deserialize(const FieldReader& in);
@@ -38,6 +40,7 @@ protected:
     void Update() override;
 
 private:
+    bool ShouldFire();
     bool FindPlayerCamera();
     float Reach() const;
     bool IsOverEnemy(const Camera& camera, float reach) const;
@@ -53,6 +56,8 @@ private:
     bool _hitSome = false;
     bool _isNeedShowDelay = false;
     bool _isHavePlayerCamera = false;
+    bool _firing = false;
+    int _pulls = 0;
 };
 
 }  // namespace zr

@@ -88,6 +88,7 @@ TEST_F(AutoShootTest, AGlanceAwayRightAfterAShotKeepsTheChargeButOneWhileChargin
     for (int frame = 0; frame < 6; ++frame) EXPECT_FALSE(FireNextFrame());  // 0.1 s away
     AimAtEnemy();
     EXPECT_TRUE(FireNextFrame()) << "within 0.22 s of the last shot the charge is kept";
+    EXPECT_EQ(autoFire->pulls(), 2) << "firing again after a pause is a pull of its own";
 
     AimAway();
     Run(0.3f);
