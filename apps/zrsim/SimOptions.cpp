@@ -67,6 +67,10 @@ const char* SimOptions::Usage() {
         "  --mode ffa|tdm      whole matches, free-for-all or team match, against bots, the player\n"
         "                      played by an autopilot; prints each match's scoreboard, winner, end\n"
         "                      reason and time\n"
+        "  --mobile            the matches on the phone's path (touch controls), each played twice\n"
+        "                      with the same seed: without the aim assists, then with auto-aim and\n"
+        "                      auto-shoot on; prints how often auto-aim locked and auto-shoot fired\n"
+        "                      and the player's hit rate in both (free-for-all unless --mode)\n"
         "  --matches K         how many matches to play (default 1)\n"
         "  --trace-bot N       log every decision of the bot with id N (bots count from 1): each\n"
         "                      action's score and the one that won\n"
@@ -76,7 +80,7 @@ const char* SimOptions::Usage() {
         "                      99th percentile, worst), the CPU time per second of game time and\n"
         "                      the peak resident memory\n"
         "  --duel              the damage duel: a dummy wearing the player's body down a clear lane,\n"
-        "                      shot with each weapon at each distance, body and head, with and\n"
+        "                      shot with each weapon at each distance, chest and head, with and\n"
         "                      without armour, standing and then walking; prints every case's damage\n"
         "                      per hit and hits to kill beside the formula's (exit 1 on a mismatch)\n"
         "  --map N             the map of the matches, the range or the duel (default 0)\n"
@@ -169,6 +173,8 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             options.mode = v == "ffa" ? GameMode::FFA : GameMode::TDM;
+        } else if (arg == "--mobile") {
+            options.mobile = true;
         } else if (arg == "--matches") {
             unsigned count = 0;
             if (!value(v) || !ParseNumber(v, count) || count < 1 || count > 10000u) {
@@ -215,6 +221,7 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
         }
     }
     if (!options.menuScript.empty() && options.ads.empty()) options.ads = "watched";
+    if (options.mobile && !options.mode) options.mode = GameMode::FFA;
     return options;
 }
 

@@ -31,6 +31,7 @@ struct SimOptions {
     std::vector<float> duelDistances{5, 15, 30, 60};  // --distances LIST: metres of the duel's cases
     int rangeMagazines = 0;           // --magazines N: magazines per weapon at the range (0: all)
     std::optional<GameMode> mode;     // --mode ffa|tdm: whole matches of that mode on --map
+    bool mobile = false;              // --mobile: the phone's path, each match without and with the assists
     int matches = 1;                  // --matches K: how many
     int traceBot = -1;                // --trace-bot N: log each decision of the bot with room-member id N
     bool frameStats = false;          // --frame-stats: the matches' frame times, CPU and memory on stderr

@@ -113,6 +113,14 @@ def check(name, boxes, sp, mp):
         print("  %s %s: %d" % (name, g, len(pos)))
     return ok
 
+def world_map(boxes, folder):
+    """The mini-map's frame of the map: every piece's footprint, a margin, whole metres."""
+    def reach(b): return math.hypot(b.scale[0], b.scale[2]) / 2 if b.rot[1] else None
+    ex = max(abs(b.center[0]) + (reach(b) or b.scale[0] / 2) for b in boxes)
+    ez = max(abs(b.center[2]) + (reach(b) or b.scale[2] / 2) for b in boxes)
+    return {"type": "WorldMapData", "size": [2 * math.ceil(ex + 2), 2 * math.ceil(ez + 2)],
+            "picture": "Maps/MiniMaps/" + folder}
+
 def build(mod, folder, scene):
     boxes = mod.geometry()
     geom = {"name": "Geometry", "children": [
@@ -123,7 +131,7 @@ def build(mod, folder, scene):
     write("Maps/%s/Geometry.json" % folder, dump(geom))
     write("Maps/%s/SpawnPoints.json" % folder, dump(sp))
     write("Maps/%s/MissionSpawnPoints.json" % folder, dump(mp))
-    root = {"name": scene, "components": [mod.NAVIGATION], "children": [
+    root = {"name": scene, "components": [mod.NAVIGATION, world_map(boxes, folder)], "children": [
         {"prefab": "Maps/%s/Geometry" % folder},
         {"name": "Lights", "children": mod.lights()},
         {"prefab": "Maps/%s/SpawnPoints" % folder},

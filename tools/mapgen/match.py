@@ -39,6 +39,9 @@ def player_base():
         {"type": "CharacterLoader", "_characterFirstPersonRoot": RIG + "/Arms", "_characterThirdPersonRoot": "ThirdPerson"},
         {"type": "PlayerLoader", "_serialLoaders": [""]},
         {"type": "zr_PlayerRig"},
+        {"type": "PlayerLookAutoAim", "aimSource": "Head/PlayerCamera"},
+        {"type": "MiniMapWorldObject", "isPlayer": True, "Icon": "Icons/MiniMap/Player", "IconColor": [0.35, 0.85, 1, 1],
+         "scale": 1.3},
         {"type": "AudioSource", "playOnAwake": False, "spatialBlend": 0},
         {"type": "ArmorManager"},
         {"type": "zr_PlayerHealthManager", "maxHealth": 100, "StartRegenerateIn": 4, "RegenerationSpeed": 8,
@@ -200,7 +203,7 @@ def match_objects():
         {"name": "SceneObjectPool", "components": [{"type": "SceneObjectPool", "PoolableTemplates": [
             {"templateName": arms, "timeToLive": 0, "prewarmCount": 1},
             {"templateName": body, "timeToLive": 0, "prewarmCount": 1}]}]},
-        hud(), mobile_controls()]}
+        hud(), mobile_controls(), {"prefab": "GUI/MatchDisplays"}]}
 
 write("Characters/Player/Player_Base.json", player_base())
 write("Characters/Player/Head_Controller.json", head_controller())

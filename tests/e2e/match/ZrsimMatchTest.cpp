@@ -1,9 +1,11 @@
 // Whole matches through zrsim, kept short (a low kill goal and a short clock): a free-for-all and
 // a team match on every map end by the goal or the time with the winner the scoreboard gives; the
-// same seed prints the same matches.
+// same seed prints the same matches; on the phone's path the aim assists lock, fire and are
+// reported beside the play without them.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cctype>
 #include <cstdio>
 #include <map>
 #include <sstream>
@@ -118,6 +120,42 @@ TEST(ZrsimMatchSeed, TheSameSeedPrintsTheSameMatchesAndAnotherOtherMatches) {
     EXPECT_EQ(first.out, again.out);
     EXPECT_NE(first.out, other.out);
     EXPECT_NE(first.out.find("Match 2 of 2"), std::string::npos);
+}
+
+// The numbers of a report line: "... locked L times and pulled the look in F frames; auto-shoot
+// fired P times; S shots, H hits ..." (only S and H without the assists).
+std::vector<int> Numbers(const std::string& line) {
+    std::vector<int> numbers;
+    std::istringstream words(line);
+    std::string word;
+    while (words >> word)
+        if (!word.empty() && std::isdigit(static_cast<unsigned char>(word[0])) &&
+            word.find('%') == std::string::npos)
+            numbers.push_back(std::stoi(word));
+    return numbers;
+}
+
+std::string LineAfter(const std::string& out, const std::string& start) {
+    const std::size_t at = out.find("\n  " + start);
+    return at == std::string::npos ? "" : out.substr(at + 3, out.find('\n', at + 1) - at - 3);
+}
+
+TEST(ZrsimMobile, EachMatchIsPlayedWithoutAndWithTheAssistsAndTheAssistsLockAndFire) {
+    test::TempDir data;
+    const RunOutput run = Zrsim("--mobile --map 0 --match-time 25 --seed 3", data);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("mobile, assists off"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("mobile, assists on"), std::string::npos) << run.out;
+    const std::vector<int> without = Numbers(LineAfter(run.out, "no assists: "));
+    const std::vector<int> with = Numbers(LineAfter(run.out, "auto-aim and auto-shoot on: "));
+    ASSERT_EQ(without.size(), 2u) << run.out;
+    ASSERT_EQ(with.size(), 5u) << run.out;
+    EXPECT_GT(without[0], 0) << "the pilot fires with the touch button";
+    EXPECT_GT(with[0], 0) << "auto-aim locked";
+    EXPECT_GT(with[1], with[0]) << "and pulled the look over frames";
+    EXPECT_GT(with[2], 0) << "auto-shoot fired";
+    EXPECT_GT(with[3], 0) << "the shots with the fire button hidden are auto-shoot's";
+    EXPECT_LE(with[4], with[3] * 12) << "hits come from shots (a shotgun's pellets at most)";
 }
 
 }  // namespace
