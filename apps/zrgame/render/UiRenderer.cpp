@@ -91,15 +91,18 @@ void UiRenderer::Enter(GameObject& object) {
     for (const Graphic* g : object.GetComponents<Graphic>()) {
         if (!g->isActiveAndEnabled()) continue;
         const glm::vec4 colour = WithAlpha(g->color() * tint, alpha);
+        // A faded-out picture (the hurt overlay between hits covers the whole screen) costs a
+        // full-screen fill and shows nothing.
+        const bool shows = colour.a > 1.0f / 512;
         if (const auto* image = dynamic_cast<const Image*>(g)) {
-            DrawImage(*image, rect, colour);
+            if (shows) DrawImage(*image, rect, colour);
             Record(object, "Image", rect, colour.a);
             if (_recording) {
                 _drawn.back().colour = colour;
                 _drawn.back().textured = !image->sprite().empty();
             }
         } else if (const auto* raw = dynamic_cast<const RawImage*>(g)) {
-            DrawRawImage(*raw, rect, colour);
+            if (shows) DrawRawImage(*raw, rect, colour);
             Record(object, "RawImage", rect, colour.a);
         } else if (const auto* label = dynamic_cast<const Label*>(g)) {
             DrawLabel(*label, rect, alpha);
