@@ -2,7 +2,7 @@
 // of a bot (its "Character" pieces, the head's excepted) takes the game data's Team1Color when
 // the bot is on the player's side and Team2Color when it is not (in free-for-all every bot is an
 // enemy). A look the client draws; the bots' own data keeps its colours. Also lists, for a
-// screenshot, where each living bot stands in the picture and whether the camera sees it.
+// screenshot, every bot with where it stands in the picture and whether the camera sees it.
 #pragma once
 
 #include <glm/vec4.hpp>
