@@ -15,8 +15,8 @@
 #include "game/config/GameOptions.h"
 #include "game/localization/LocalizationController.h"
 #include "game/match/zr_GameData.h"
-#include "game/menus/MenuProgression.h"
 #include "game/profile/Currency.h"
+#include "game/profile/Experience.h"
 #include "game/profile/RewardManager.h"
 #include "game/services/AdvertisingViewer.h"
 #include "game/ui/UiHelpers.h"
@@ -99,7 +99,7 @@ void zr_ResultsScreen::CollectResults(const MatchOutcome& outcome) {
     BattleData::matchResult = won ? BattleData::MatchResult::Win : BattleData::MatchResult::Lose;
     _reward = RewardManager::GetRewardOnFinishBattle(BattleData::currentGameMode, BattleData::currentMissionNumber, won);
     RewardManager::Instance().AddRewardToUser(_reward);
-    MenuProgression::Current().AddExperience(_experience);
+    Experience::Add(_experience);
     GameOptions::BattleEnd();
 
     SetText(_resultTitle, LocalizationController::Get(TitleKey(outcome.result)));

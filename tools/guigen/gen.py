@@ -22,6 +22,17 @@ def currency_panel(x, y, anchor=None):
 
 # ---- Main menu ----
 
+def battle_pass_widget(x, y):
+    return Node("BattlePass", rt(x, y, 400, 100, anchor=(0, 0.5)), image(BLUE), {"type": "Button"},
+                {"type": "BattlePassWidget", "_seasonNumber": Ref("Season"), "_rewardIndex": Ref("Level"),
+                 "_exp": Ref("Exp"), "_expVisual": Ref("Bar"), "_button": Ref("")}, active=False,
+                children=[text("Title", -70, 26, 240, 40, "ui.menu.battlepass", size=26),
+                          text("Season", 120, 26, 140, 40, value="", size=22, color=GOLD),
+                          bar("Bar", -40, -12, 290, 14),
+                          text("Level", 150, -12, 90, 32, value="", size=24, rich=True),
+                          text("Exp", -40, -36, 290, 24, value="", size=18)])
+
+
 def main_menu():
     root, panel = window("MainMenu", {"type": "MainMenu", "IsCanHideWindow": True}, 0, 0, close=False, overlay_shade=False)
     content = root.find("Content")
@@ -40,8 +51,11 @@ def main_menu():
             ("BattlePass", "ui.menu.battlepass", BLUE), ("DailyTasks", "ui.menu.dailytasks", BLUE),
             ("OurGames", "ui.menu.ourgames", GREY)]
     for i, (name, key, color) in enumerate(left):
+        if name == "BattlePass":
+            content.add(battle_pass_widget(230, 330 - i * 115))
+            continue
         content.add(button(name, 230, 330 - i * 115, 400, 100, key, color=color, anchor=(0, 0.5),
-                           active=False if name in ("BattlePass", "DailyTasks") else None))
+                           active=False if name == "DailyTasks" else None))
     daily = button("DailyRewards", -230, 300, 400, 150, color=GOLD, anchor=(1, 0.5), extra=[
         {"type": "DailyRewardMenuButton", "_dailyRewardSlot": Ref("Body/Slot"), "_collectedIcon": Ref("Body/Collected"),
          "_scale": Ref(""), "_body": Ref("Body")},
@@ -59,8 +73,14 @@ def main_menu():
             picture("Advert", -160, 0, 56, 56, "Icons/Advert"),
             text("Text", 10, 12, 260, 44, key, size=26),
             text(count, 10, -24, 260, 40, value="+0", size=26, color=GOLD)]))
-    content.add(Node("BattlePassOffer", rt(0, 90, 600, 90, anchor=(0.5, 0)), image(GOLD), active=False,
-                     children=[text("Text", 0, 0, 560, 70, "ui.offer.premiumpass", size=30)]))
+    content.add(Node("BattlePassOffer", rt(0, 100, 780, 110, anchor=(0.5, 0)), image(GOLD), {"type": "Button"},
+                     {"type": "BattlePassOfferWidget", "_button": Ref(""), "_seasonNumber": Ref("Season"),
+                      "_daysLeft": Ref("DaysLeft"), "_price": Ref("Price/Text")}, active=False,
+                     children=[text("Title", -100, 24, 540, 44, "ui.allrewards.text", size=28, color=DARK),
+                               text("Season", -230, -26, 250, 36, value="", size=24, color=DARK),
+                               text("DaysLeft", 20, -26, 250, 36, value="", size=24, color=DARK),
+                               Node("Price", rt(280, 0, 180, 76), image(GREEN, raycast=False),
+                                    children=[text("Text", 0, 0, 170, 66, value="", size=30)])]))
     root.components[1].update({
         "_debugMark": Ref("Content/Debug"), "rotator": Ref("Content/View"), "_weaponPicture": Ref("Content/Weapon"),
         "_addArmorButton": Ref("Content/AddArmor"), "_armorItemsCountForAd": Ref("Content/AddArmor/ArmorForAd"),
@@ -68,7 +88,7 @@ def main_menu():
         "_addCoinsButton": Ref("Content/FreeCoins"), "_coinsCountForAd": Ref("Content/FreeCoins/CoinsForAd"),
         "_battlePassOfferWidget": Ref("Content/BattlePassOffer"), "_ourGameButton": Ref("Content/OurGames"),
         "_optionsButton": Ref("Content/Options"), "_dailyTasksButton": Ref("Content/DailyTasks"),
-        "_battlePassButton": Ref("Content/BattlePass"), "_offersButton": Ref("Content/Offers"),
+        "_battlePassWidget": Ref("Content/BattlePass"), "_offersButton": Ref("Content/Offers"),
         "_missionsButton": Ref("Content/Missions"), "_multiplayerButton": Ref("Content/Battle"),
         "_arsenalButton": Ref("Content/Arsenal"), "_dailyRewardsButton": Ref("Content/DailyRewards")})
     return root
@@ -413,6 +433,120 @@ def daily_reward_window():
     return root
 
 
+# ---- Battle pass ----
+
+def bar(name, x, y, w, h, active=None):
+    """A progress bar the player cannot drag: a slider without a picture takes no taps."""
+    return Node(name, rt(x, y, w, h), {"type": "Slider", "minValue": 0, "maxValue": 1}, active=active)
+
+
+def battle_pass_reward():
+    return Node("BattlePassReward", rt(0, 0, 200, 230), image(DARK), {"type": "Button"},
+                {"type": "BattlePassItemUI", "_icon": Ref("Icon"), "_name": Ref("Name"), "_type": Ref("Type"),
+                 "_lockIcon": Ref("Lock"), "_gotMark": Ref("Got"), "_button": Ref("")},
+                children=[picture("Icon", 0, 25, 120, 120),
+                          text("Name", 0, -55, 190, 40, value="", size=30, color=GOLD),
+                          text("Type", 0, -88, 190, 30, value="", size=20),
+                          picture("Lock", 70, 85, 44, 44, "Icons/Lock", active=False),
+                          picture("Got", 0, 25, 100, 100, "Icons/Check", active=False)], layer=UI_LAYER)
+
+
+def battle_pass_level():
+    return Node("BattlePassLevel", rt(0, 0, 220, 640),
+                {"type": "BattlePassItemBundleUI", "_commonItem": Ref("Common/Item"), "_premiumItem": Ref("Premium/Item"),
+                 "_levelNumber": Ref("Number/Text"), "_levelNumberBack": Ref("Number"),
+                 "_levelProgress": Ref("Progress"), "_currentLevelProgress": Ref("Current"),
+                 "_currentLevelProgressText": Ref("CurrentText")},
+                children=[Node("Number", rt(0, 285, 80, 50), image(WHITE, raycast=False),
+                               children=[text("Text", 0, 0, 76, 46, value="0", size=30)]),
+                          bar("Progress", 0, 235, 220, 16),
+                          bar("Current", 0, 235, 220, 16, active=False),
+                          text("CurrentText", 0, 205, 220, 30, value="", size=20, active=False),
+                          nested("GUI/Items/BattlePassReward", "Common", 0, 70, 200, 230),
+                          nested("GUI/Items/BattlePassReward", "Premium", 0, -190, 200, 230)], layer=UI_LAYER)
+
+
+def battle_pass_window():
+    root, panel = window("BattlePassWindow", {"type": "BattlePassWindow"}, 1840, 1000, "ui.battlepass.title")
+    panel.add(text("Season", -700, 400, 360, 56, value="", size=40, color=GOLD),
+              text("DaysLeft", -700, 350, 360, 40, value="", size=26),
+              currency_panel(560, 430),
+              text("Free", -830, 10, 150, 50, "ui.battlepass.free", size=28),
+              text("Premium", -830, -250, 150, 50, "ui.battlepass.premium", size=28, color=GOLD),
+              Node("List", rt(90, -60, 1620, 660), image(DARK), {"type": "ScrollRect", "content": Ref("Rows"),
+                                                                "vertical": False}, children=[
+                  Node("Rows", rt(0, 0, 220, 640, anchor=(0, 0.5), pivot=(0, 0.5)),
+                       {"type": "HorizontalLayoutGroup", "spacing": 10, "fitToContent": True,
+                        "childAlignment": "MiddleLeft"})]),
+              button("Activate", -420, -440, 460, 90, "ui.battlepass.activate", color=GOLD),
+              button("BuyExp", 380, -440, 560, 90, color=BLUE, children=[
+                  text("Text", -130, 0, 240, 70, "ui.battlepass.buyxp", size=28),
+                  text("Amount", 20, 0, 160, 60, value="", size=26, color=GOLD),
+                  picture("Coin", 140, 0, 44, 44, "Icons/Coin"),
+                  text("Price", 220, 0, 120, 60, value="", size=28)]))
+    root.components[1].update({
+        "_seasonNumber": Ref("Content/Panel/Season"), "_daysLeft": Ref("Content/Panel/DaysLeft"),
+        "_template": "GUI/Items/BattlePassLevel", "_itemsRoot": Ref("Content/Panel/List/Rows"),
+        "_activateButton": Ref("Content/Panel/Activate"), "_priceForExp": Ref("Content/Panel/BuyExp/Price"),
+        "_expForBuy": Ref("Content/Panel/BuyExp/Amount"), "_buyExpButton": Ref("Content/Panel/BuyExp")})
+    return root
+
+
+def battle_pass_offer_window():
+    root, panel = window("BattlePassOfferWindow", {"type": "BattlePassOfferWindow"}, 1300, 800)
+    panel.add(text("Title", 0, 330, 1000, 64, value="", size=44),
+              text("Season", -400, 260, 400, 44, value="", size=30, color=GOLD),
+              text("DaysLeft", 400, 260, 400, 44, value="", size=26),
+              Node("Items", rt(0, -10, 1180, 480),
+                   {"type": "GridLayoutGroup", "cellSize": [200, 230], "spacing": [20, 20],
+                    "constraint": "FixedColumnCount", "constraintCount": 5, "childAlignment": "UpperCenter"}),
+              button("Buy", 0, -320, 460, 100, color=GREEN, extra=[{"type": "IAPButton", "productId": "pass_premium"}],
+                     children=[picture("Coin", -120, 0, 48, 48, "Icons/Coin", active=False),
+                               text("Price", 20, 0, 260, 70, value="", size=36)]))
+    root.components[1].update({
+        "_seasonNumber": Ref("Content/Panel/Season"), "_title": Ref("Content/Panel/Title"),
+        "_daysLeft": Ref("Content/Panel/DaysLeft"), "_itemsRoot": Ref("Content/Panel/Items"),
+        "_template": "GUI/Items/BattlePassReward", "_price": Ref("Content/Panel/Buy/Price"),
+        "_iapButton": Ref("Content/Panel/Buy"), "_purchaseButton": Ref("Content/Panel/Buy"),
+        "_softImage": Ref("Content/Panel/Buy/Coin")})
+    return root
+
+
+# ---- Daily tasks ----
+
+def daily_task_row(name, y):
+    return Node(name, rt(0, y, 1400, 180), image(DARK),
+                {"type": "DailyTaskItemUI", "_icon": Ref("Icon"), "_back": Ref("Back"), "_isGivenBack": Ref("Given"),
+                 "_progressVisual": Ref("Bar/Fill"), "_progressText": Ref("Bar/Text"), "_notification": Ref("Get/Dot"),
+                 "_description": Ref("Description"), "_count": Ref("Count"), "_getButton": Ref("Get"),
+                 "_refreshButton": Ref("Change"), "_scale": Ref("Get")},
+                children=[text("Description", -260, 40, 800, 56, value="", size=32),
+                          Node("Bar", rt(-260, -35, 760, 36), image(GREY, raycast=False), children=[
+                              picture("Fill", 0, 0, 760, 36, color=BLUE, fill=0),
+                              text("Text", 0, 0, 740, 34, value="0/0", size=24)]),
+                          picture("Back", 190, 10, 150, 150, color=[1, 1, 1, 0.08]),
+                          picture("Icon", 190, 20, 100, 100),
+                          text("Count", 190, -50, 150, 40, value="", size=28, color=GOLD),
+                          button("Change", 400, 0, 180, 90, color=GREY, children=[
+                              picture("Advert", -55, 0, 48, 48, "Icons/Advert"),
+                              text("Text", 25, 0, 120, 80, "ui.dailytasks.change", size=20)]),
+                          button("Get", 590, 0, 180, 90, "ui.claim.button", color=GREEN, size=28,
+                                 extra=[{"type": "ScalePulse", "amplitude": 0.06}],
+                                 children=[picture("Dot", 80, 36, 26, 26, color=RED, active=False)]),
+                          Node("Given", rt(0, 0, 1400, 180), image([0, 0, 0, 0.55]), active=False, children=[
+                              picture("Check", 480, 0, 90, 90, "Icons/Check"),
+                              text("Text", 630, 0, 200, 60, "ui.dailytasks.done", size=30, color=GREEN)])])
+
+
+def daily_tasks_window():
+    root, panel = window("DailyTasksWindow", {"type": "DailyTasksWindow"}, 1500, 860, "ui.dailytasks.title")
+    rows = [("Task1", 200), ("Task2", 0), ("Task3", -200)]
+    panel.add(*[daily_task_row(name, y) for name, y in rows])
+    panel.add(text("Hint", 0, -360, 1200, 44, "ui.dailytasks.comeback", size=26, color=[0.7, 0.7, 0.7, 1]))
+    root.components[1]["_dailyTasks"] = [Ref("Content/Panel/" + name) for name, _ in rows]
+    return root
+
+
 # ---- Results of a match (in the map scene, over the match) ----
 
 def results_screen():
@@ -450,9 +584,11 @@ def results_screen():
 WINDOWS = [("MainMenu", main_menu), ("OptionsWindow", options_window), ("MultiplayerWindow", multiplayer_window),
            ("MissionMapWindow", mission_map_window), ("MissionWindow", mission_window), ("RateWindow", rate_window),
            ("OurGamesPopup", our_games_popup), ("RewardPopup", reward_popup), ("BankWindow", bank_window),
-           ("OfferWindow", offer_window), ("ArsenalWindow", arsenal_window), ("DailyRewardWindow", daily_reward_window)]
+           ("OfferWindow", offer_window), ("ArsenalWindow", arsenal_window), ("DailyRewardWindow", daily_reward_window),
+           ("BattlePassWindow", battle_pass_window), ("BattlePassOfferWindow", battle_pass_offer_window),
+           ("DailyTasksWindow", daily_tasks_window)]
 ITEMS = [("LanguageItem", language_item), ("MissionItem", mission_item), ("OurGamesItem", our_games_item),
-         ("ArsenalItem", arsenal_item)]
+         ("ArsenalItem", arsenal_item), ("BattlePassReward", battle_pass_reward), ("BattlePassLevel", battle_pass_level)]
 EXISTING = ["GUI/Windows/NewsWindow", "GUI/Windows/ConfirmWindow", "GUI/Windows/FakeAdsPopup"]
 
 
