@@ -50,6 +50,7 @@ bool ReadFinish(const std::vector<std::string>& words, MenuStep& step) {
         bool ok = key == "score"    ? ToInt(value, step.score)
                   : key == "kills"  ? ToInt(value, step.kills)
                   : key == "deaths" ? ToInt(value, step.deaths)
+                  : key == "grenades" ? ToInt(value, step.grenades)
                   : key == "time"   ? ToNumber(value, step.seconds)
                                     : false;
         if (!ok) return false;

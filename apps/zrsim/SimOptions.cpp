@@ -3,6 +3,7 @@
 #include "apps/common/GameOptions.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 
 namespace zr {
@@ -21,6 +22,17 @@ bool ParseNumber(const std::string& text, unsigned& out) {
 
 }  // namespace
 
+std::optional<DateTime> SimOptions::ParseDate(const std::string& text) {
+    int year = 0, month = 0, day = 0;
+    char dash1 = 0, dash2 = 0, rest = 0;
+    if (std::sscanf(text.c_str(), "%4d%c%2d%c%2d%c", &year, &dash1, &month, &dash2, &day, &rest) != 5 || dash1 != '-' ||
+        dash2 != '-' || year < 1971 || month < 1 || month > 12 || day < 1 || day > 31)
+        return std::nullopt;
+    const DateTime date = DateTime::From(year, month, day);
+    if (date.Month() != month) return std::nullopt;  // 31 April rolled over
+    return date;
+}
+
 const char* SimOptions::Usage() {
     static const std::string text =
         std::string("usage: zrsim [options]\n"
@@ -37,7 +49,13 @@ const char* SimOptions::Usage() {
         "                      moved clock, store answers, match results, checks) and print the\n"
         "                      profile after each\n"
         "  --ads watched|skipped  every advertisement is watched to the end, or closed early\n"
-        "                      (default: none can be shown; watched with --menu)\n"
+        "                      (default: none can be shown; watched with --menu and --days)\n"
+        "  --days D            play D days: each day the game starts, the daily reward is claimed,\n"
+        "                      matches are played, daily tasks and battle-pass rewards are taken;\n"
+        "                      the progression and the coins are printed after each day\n"
+        "  --from YYYY-MM-DD   the first day of --days (default: today)\n"
+        "  --matches N         matches a day with --days (default 4)\n"
+        "  --premium           with --days, buy the premium pass and last season's offers\n"
         "  --help              this text\n";
     return text.c_str();
 }
@@ -101,6 +119,21 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             options.ads = v;
+        } else if (arg == "--days" || arg == "--matches") {
+            unsigned count = 0;
+            if (!value(v) || !ParseNumber(v, count) || count < 1 || count > 1000) {
+                error = arg + " takes a whole number from 1 to 1000";
+                return std::nullopt;
+            }
+            (arg == "--days" ? options.days : options.matchesPerDay) = static_cast<int>(count);
+        } else if (arg == "--from") {
+            if (!value(v) || !ParseDate(v)) {
+                error = "--from takes a date as YYYY-MM-DD";
+                return std::nullopt;
+            }
+            options.fromDate = v;
+        } else if (arg == "--premium") {
+            options.premium = true;
         } else if (arg == "--linger") {
             if (!value(v) || !ParseNumber(v, options.lingerSeconds)) {
                 error = "--linger takes a number of seconds above 0";
@@ -111,7 +144,11 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
             return std::nullopt;
         }
     }
-    if (!options.menuScript.empty() && options.ads.empty()) options.ads = "watched";
+    if ((!options.menuScript.empty() || options.days > 0) && options.ads.empty()) options.ads = "watched";
+    if (!options.menuScript.empty() && options.days > 0) {
+        error = "--menu and --days do not go together";
+        return std::nullopt;
+    }
     return options;
 }
 

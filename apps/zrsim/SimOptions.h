@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "apps/common/GameSetup.h"
+#include "engine/core/DateTime.h"
 
 namespace zr {
 
@@ -23,11 +24,17 @@ struct SimOptions {
     std::optional<int> mapInfo;       // --map-info N: report on map N instead of running the game
     std::filesystem::path menuScript; // --menu SCRIPT: play these menu steps once the menu is up
     std::string ads;                  // --ads watched|skipped: how advertisements end (menu runs: watched)
+    int days = 0;                     // --days D: play D days of the player's life, one start of the game a day
+    std::string fromDate;             // --from YYYY-MM-DD: the first of those days (default: today)
+    int matchesPerDay = 4;            // --matches N
+    bool premium = false;             // --premium: buy the battle pass's premium track and last season's offers
 
     // Parses argv; on a bad argument returns nothing and fills `error`. `--help` sets `help`.
     static std::optional<SimOptions> Parse(const std::vector<std::string>& args, std::string& error, bool& help);
     static std::filesystem::path DefaultDataDir();
     static const char* Usage();
+    // A date written YYYY-MM-DD, at midnight; nothing when it is not a day of the calendar.
+    static std::optional<DateTime> ParseDate(const std::string& text);
 };
 
 }  // namespace zr

@@ -87,23 +87,24 @@ def season(index):
 
 
 # The pool of daily tasks. A task's id is its position and stored tasks refer to it: only ever
-# append. Three a day at about 500 coins' worth each, against about 1100 coins from four matches.
+# append. Three a day at about 250 coins' worth each: with two or three done a day they add
+# about half of what four matches pay (1100 coins).
 TASKS = [
-    ("EndMatch", 2, coins(300)),
-    ("EndMatch", 3, armor(3)),
-    ("EndMatch", 5, coins(800)),
-    ("VictoryMatch", 1, coins(300)),
-    ("VictoryMatch", 2, mgl(2)),
-    ("VictoryMatch", 3, coins(900)),
-    ("EnemiesKilled", 10, coins(300)),
-    ("EnemiesKilled", 20, parts(4, 10)),
-    ("EnemiesKilled", 35, coins(1000)),
+    ("EndMatch", 2, coins(150)),
+    ("EndMatch", 3, armor(2)),
+    ("EndMatch", 5, coins(400)),
+    ("VictoryMatch", 1, coins(150)),
+    ("VictoryMatch", 2, mgl(1)),
+    ("VictoryMatch", 3, coins(450)),
+    ("EnemiesKilled", 10, coins(150)),
+    ("EnemiesKilled", 20, parts(4, 5)),
+    ("EnemiesKilled", 35, coins(500)),
     ("EnemiesKilledGrenade", 2, armor(2)),
-    ("EnemiesKilledGrenade", 4, coins(500)),
-    ("EnemiesKilledGrenade", 6, coins(900)),
-    ("GetCurrency", 800, armor(2)),
-    ("GetCurrency", 1500, coins(400)),
-    ("GetCurrency", 3000, parts(8, 10)),
+    ("EnemiesKilledGrenade", 4, coins(250)),
+    ("EnemiesKilledGrenade", 6, coins(450)),
+    ("GetCurrency", 800, armor(1)),
+    ("GetCurrency", 1500, coins(200)),
+    ("GetCurrency", 3000, parts(8, 5)),
 ]
 
 
