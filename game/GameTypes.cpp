@@ -7,8 +7,11 @@
 #include "game/services/ServicesTypes.h"
 #include "game/startup/StartupTypes.h"
 #include "game/ui/UiTypes.h"
+#include "game/weapons/WeaponsTypes.h"
 #include "game/weapons/damage/DamageTypes.h"
 #include "game/weapons/gun/GunTypes.h"
+#include "game/weapons/player/PlayerTypes.h"
+#include "game/weapons/sight/SightTypes.h"
 #include "kit/KitTypes.h"
 
 namespace zr {
@@ -18,8 +21,11 @@ void RegisterGameTypes() {
     RegisterStartupTypes();
     RegisterLocalizationTypes();
     RegisterMatchTypes();
+    RegisterWeaponsTypes();
     RegisterGunTypes();
+    RegisterPlayerTypes();
     RegisterDamageTypes();
+    RegisterSightTypes();
     RegisterUiTypes();
     RegisterServicesTypes();
     RegisterProfileTypes();

@@ -1,11 +1,14 @@
 #include "kit/KitTypes.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "kit/camera/KillCamera.h"
+#include "kit/controller/BodyPoints.h"
 #include "kit/controller/FirstPersonController.h"
 #include "kit/controller/FirstPersonLook.h"
 #include "kit/controller/PlayerSettings.h"
 #include "kit/controls/TouchButton.h"
 #include "kit/controls/TouchJoystick.h"
+#include "kit/hud/DamageIndicator.h"
 #include "kit/network/PlayerNetworkView.h"
 #include "kit/pool/ObjectPool.h"
 #include "kit/pool/PoolReturn.h"
@@ -20,6 +23,7 @@
 namespace zr {
 
 void RegisterKitTypes() {
+    ComponentRegistry::Register<BodyPoints>("BodyPoints");
     ComponentRegistry::Register<FirstPersonController>("FirstPersonController");
     ComponentRegistry::Register<FirstPersonLook>("FirstPersonLook");
     ComponentRegistry::Register<PlayerSettings>("PlayerSettings");
@@ -32,6 +36,8 @@ void RegisterKitTypes() {
     ComponentRegistry::Register<Ragdoll>("Ragdoll");
     ComponentRegistry::Register<MatchTimer>("MatchTimer");
     ComponentRegistry::Register<Crosshair>("Crosshair");
+    ComponentRegistry::Register<DamageIndicator>("DamageIndicator");
+    ComponentRegistry::Register<KillCamera>("KillCamera");
     ComponentRegistry::Register<WeaponAnimation>("WeaponAnimation");
     ComponentRegistry::Register<WeaponBob>("WeaponBob");
     ComponentRegistry::Register<WeaponSway>("WeaponSway");

@@ -2,6 +2,7 @@
 
 #include "apps/common/GameOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,19 @@ bool ParseNumber(const std::string& text, float& out) {
 bool ParseNumber(const std::string& text, unsigned& out) {
     auto r = std::from_chars(text.data(), text.data() + text.size(), out);
     return r.ec == std::errc() && r.ptr == text.data() + text.size();
+}
+
+bool ParseList(const std::string& text, std::vector<int>& out) {
+    out.clear();
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        unsigned id = 0;
+        if (!ParseNumber(text.substr(start, comma - start), id) || id > 100000u) return false;
+        out.push_back(static_cast<int>(id));
+        start = comma + 1;
+    }
+    return !out.empty();
 }
 
 }  // namespace
@@ -56,6 +70,12 @@ const char* SimOptions::Usage() {
         "  --from YYYY-MM-DD   the first day of --days (default: today)\n"
         "  --matches N         matches a day with --days (default 4)\n"
         "  --premium           with --days, buy the premium pass and last season's offers\n"
+        "  --range             the firing range: spawn on a map with every weapon of the catalogue,\n"
+        "                      empty each at a wall (magazines, reloads, grenades, switches) and\n"
+        "                      print shots, hits, reloads and time per magazine\n"
+        "  --map N             the range's map (default 0)\n"
+        "  --weapons LIST      the range's weapons, ids separated by commas (default: all)\n"
+        "  --magazines N       magazines to empty per weapon at the range (default: all)\n"
         "  --help              this text\n";
     return text.c_str();
 }
@@ -134,6 +154,27 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
             options.fromDate = v;
         } else if (arg == "--premium") {
             options.premium = true;
+        } else if (arg == "--range") {
+            options.range = true;
+        } else if (arg == "--map") {
+            unsigned index = 0;
+            if (!value(v) || !ParseNumber(v, index) || index > 1000000u) {
+                error = "--map takes a map index (0 or more)";
+                return std::nullopt;
+            }
+            options.map = static_cast<int>(index);
+        } else if (arg == "--magazines") {
+            unsigned count = 0;
+            if (!value(v) || !ParseNumber(v, count) || count > 1000u) {
+                error = "--magazines takes a whole number";
+                return std::nullopt;
+            }
+            options.rangeMagazines = static_cast<int>(count);
+        } else if (arg == "--weapons") {
+            if (!value(v) || !ParseList(v, options.rangeWeapons)) {
+                error = "--weapons takes weapon ids separated by commas";
+                return std::nullopt;
+            }
         } else if (arg == "--linger") {
             if (!value(v) || !ParseNumber(v, options.lingerSeconds)) {
                 error = "--linger takes a number of seconds above 0";

@@ -28,6 +28,10 @@ struct SimOptions {
     std::string fromDate;             // --from YYYY-MM-DD: the first of those days (default: today)
     int matchesPerDay = 4;            // --matches N
     bool premium = false;             // --premium: buy the battle pass's premium track and last season's offers
+    bool range = false;               // --range: the firing range instead of the game
+    int map = 0;                      // --map N: the range's map
+    std::vector<int> rangeWeapons;    // --weapons LIST: the range's weapons (default: the catalogue)
+    int rangeMagazines = 0;           // --magazines N: magazines per weapon at the range (0: all)
 
     // Parses argv; on a bad argument returns nothing and fills `error`. `--help` sets `help`.
     static std::optional<SimOptions> Parse(const std::vector<std::string>& args, std::string& error, bool& help);

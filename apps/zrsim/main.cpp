@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "apps/zrsim/MapInfo.h"
+#include "apps/zrsim/RangeRun.h"
 #include "apps/zrsim/SimOptions.h"
 #include "apps/zrsim/SimRunner.h"
 
@@ -22,5 +23,6 @@ int main(int argc, char** argv) {
     }
     if (options->game.assetsDir.empty()) options->game.assetsDir = ZR_DEFAULT_ASSETS_DIR;
     if (options->mapInfo) return zr::MapInfo(*options).Run();
+    if (options->range) return zr::RangeRun(*options).Run();
     return zr::SimRunner(*options).Run();
 }

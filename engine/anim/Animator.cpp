@@ -6,6 +6,7 @@
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/AnimatorIKReceiver.h"
+#include "engine/anim/TwoBoneIK.h"
 #include "engine/anim/internal/AnimatorLayerPlayer.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/assets/Resources.h"
@@ -302,7 +303,10 @@ void Animator::Step(float dt) {
     const double scaled = static_cast<double>(dt) * _speed;
     for (int i = 0; i < layerCount(); ++i)
         if (!StepLayer(*_layers[static_cast<std::size_t>(i)], i, scaled)) break;
-    if (isActiveAndEnabled() && !_hasPendingController) RunIKPass();
+    if (isActiveAndEnabled() && !_hasPendingController) {
+        RunIKPass();
+        ApplyIKGoals();
+    }
     _stepping = false;
     if (_hasPendingController) {
         _hasPendingController = false;
@@ -368,6 +372,34 @@ void Animator::RunIKPass() {
         for (AnimatorIKReceiver* r : receivers) r->OnAnimatorIK(i);
     }
     _ikLayer = -1;
+}
+
+void Animator::ApplyIKGoals() {
+    using B = HumanBodyBones;
+    static constexpr B kLimbs[4][3] = {{B::LeftUpperLeg, B::LeftLowerLeg, B::LeftFoot},
+                                       {B::RightUpperLeg, B::RightLowerLeg, B::RightFoot},
+                                       {B::LeftUpperArm, B::LeftLowerArm, B::LeftHand},
+                                       {B::RightUpperArm, B::RightLowerArm, B::RightHand}};
+    for (std::size_t g = 0; g < 4; ++g) {
+        const AnimatorIKState::Goal* goal = nullptr;
+        for (int i = 0; i < layerCount(); ++i) {
+            const auto& player = *_layers[static_cast<std::size_t>(i)];
+            const auto& candidate = player.ik.goals[g];
+            if (player.layer().ikPass && (candidate.positionWeight > 0 || candidate.rotationWeight > 0)) goal = &candidate;
+        }
+        if (!goal && !_limbBent[g]) continue;
+        Transform* upper = GetBoneTransform(kLimbs[g][0]);
+        Transform* lower = GetBoneTransform(kLimbs[g][1]);
+        Transform* end = GetBoneTransform(kLimbs[g][2]);
+        if (!upper || !lower || !end) continue;
+        if (!_limbBent[g]) {
+            _limbRest[g] = {upper->localRotation(), lower->localRotation()};
+            _limbBent[g] = true;
+        }
+        upper->SetLocalRotation(_limbRest[g][0]);
+        lower->SetLocalRotation(_limbRest[g][1]);
+        if (goal) TwoBoneIK::Solve(*upper, *lower, *end, goal->position, goal->rotation, goal->positionWeight, goal->rotationWeight);
+    }
 }
 
 // ---- data --------------------------------------------------------------------------------

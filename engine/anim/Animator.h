@@ -1,7 +1,8 @@
 // Plays an AnimatorController on a game object: a current state per layer with its clock,
 // cross-fades, parameters that drive transitions, layer weights, timed animation events for
 // every AnimationEventReceiver component of the object (enabled or not, like a message to the
-// object), and an IK pass per layer for its enabled AnimatorIKReceiver components. The
+// object), and an IK pass per layer for its enabled AnimatorIKReceiver components, whose hand and
+// foot goals then bend the limbs (a two-bone solver; see TwoBoneIK). The
 // animation system advances every enabled animator once per frame, after LateUpdate, by
 // Time::deltaTime × speed (or unscaled time). A state switched from an event handler starts
 // playing next frame; the old state's remaining events of that frame are dropped.
@@ -139,6 +140,9 @@ private:
     void TakeTransition(AnimatorLayerPlayer& player);
     bool DeliverEvent(const AnimationEvent& event, const AnimationClip& clip, int layer);
     void RunIKPass();
+    // Bends the limbs towards the goals of the last IK pass (each layer with a pass, in order;
+    // later layers win), starting every frame from the limbs' rest pose.
+    void ApplyIKGoals();
     AnimatorIKState& IKTarget();
     const AnimatorIKState& IKSource() const;
 
@@ -154,6 +158,9 @@ private:
     std::array<std::string, static_cast<std::size_t>(HumanBodyBones::LastBone)> _boneNames{};
     mutable std::array<Handle<GameObject>, static_cast<std::size_t>(HumanBodyBones::LastBone)> _boneCache{};
     mutable std::unordered_set<std::string> _warned;  // one warning per unknown name
+    // Local rotations of each limb's upper and lower bone before IK first bent them.
+    std::array<std::array<glm::quat, 2>, 4> _limbRest{};
+    std::array<bool, 4> _limbBent{};
 };
 
 }  // namespace zr

@@ -45,7 +45,7 @@ bool CharacterController::IsWalkable(const glm::vec3& normal) const {
     return normal.y >= std::cos(glm::radians(slopeLimit)) - 1e-4f;
 }
 
-glm::vec3 CharacterController::Sweep(glm::vec3& position, const glm::vec3& motion) const {
+glm::vec3 CharacterController::Sweep(glm::vec3& position, const glm::vec3& motion, glm::vec3* point) const {
     const float distance = glm::length(motion);
     if (distance < kMinMove) return glm::vec3(0.0f);
     const glm::vec3 direction = motion / distance;
@@ -60,6 +60,7 @@ glm::vec3 CharacterController::Sweep(glm::vec3& position, const glm::vec3& motio
         return glm::vec3(0.0f);
     }
     position += direction * std::max(hit.distance - skinWidth, 0.0f);
+    if (point) *point = hit.point;
     return hit.normal;
 }
 
@@ -122,11 +123,16 @@ int CharacterController::Move(const glm::vec3& motion) {
     _grounded = false;
     if (drop > kMinMove) {
         const glm::vec3 before = position;
-        const glm::vec3 normal = Sweep(position, {0, -drop, 0});
+        glm::vec3 touched(0.0f);
+        const glm::vec3 normal = Sweep(position, {0, -drop, 0}, &touched);
         const bool hit = normal != glm::vec3(0.0f);
-        if (hit && IsWalkable(normal)) {
+        // Landing on the rim of a step just climbed stands on it: the next moves carry the
+        // capsule over the step instead of sliding back off its edge.
+        const float rise = touched.y - start.y;
+        const bool onStepRim = hit && climb > 0 && rise > 1e-3f && rise <= stepOffset + 1e-3f;
+        if (hit && (IsWalkable(normal) || onStepRim)) {
             _grounded = true;
-            _groundNormal = normal;
+            _groundNormal = IsWalkable(normal) ? normal : glm::vec3(0, 1, 0);
             _flags |= Below;
         } else if (hit) {
             // Too steep to stand on (a slope, or the rim of a box under the capsule's edge):

@@ -44,8 +44,8 @@ private:
     };
     Capsule At(const glm::vec3& position) const;
     // Moves `position` along `motion` until it touches something; returns the normal touched
-    // (zero when nothing was).
-    glm::vec3 Sweep(glm::vec3& position, const glm::vec3& motion) const;
+    // (zero when nothing was) and, when given, the point touched.
+    glm::vec3 Sweep(glm::vec3& position, const glm::vec3& motion, glm::vec3* point = nullptr) const;
     void SlideHorizontally(glm::vec3& position, glm::vec3 motion);
     bool IsWalkable(const glm::vec3& normal) const;
     void Depenetrate(glm::vec3& position) const;

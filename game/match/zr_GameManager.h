@@ -52,6 +52,8 @@ public:
     ~zr_GameManager() override;
 
     MatchState GetMatchState() const { return _state; }
+    // Moves the match to `state` (a round break waits for players, say); raises the change.
+    void SetMatchState(MatchState state) { SetState(state); }
     // Playing and not finished: guns take input, bots act.
     bool IsGameStarted() const { return _state == MatchState::Playing && !GameFinish; }
     bool GameFinish = false;

@@ -55,6 +55,9 @@ public:
     float safeFallSpeed = 10;
     float fallDamagePerSpeed = 8;
 
+    // The object that carries the eyes (rigs built in code).
+    void SetCameraRoot(GameObject* eyes) { _cameraRoot = eyes; }
+
     // Fields: the tuning members above, "cameraRoot" (path of the object that carries the eyes).
     void Deserialize(const FieldReader& in);
 

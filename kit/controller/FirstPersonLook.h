@@ -53,6 +53,9 @@ public:
     float maxRecoil = 12;
     bool lookEnabled = true;
 
+    // The object that pitches (rigs built in code).
+    void SetCameraRoot(GameObject* eyes) { _cameraRoot = eyes; }
+
     // Fields: "sensitivityX", "sensitivityY", "invertY", "minPitch", "maxPitch", "maxRecoil",
     // "cameraRoot" (path of the object that pitches).
     void Deserialize(const FieldReader& in);

@@ -120,8 +120,10 @@ write("Characters/Character_1/Character_1_Controller.json", controller(["Idle", 
 write("Characters/Bot/Bot_Controller.json", controller(["Idle", "Fire", "Reload", "HoldPoint", "FireGrenade"]), True)
 
 ANIM1 = {"type": "Animator", "controller": "Characters/Character_1/Character_1_Controller"}
+RIGHT_HAND = "Hips/Spine/Chest/RightShoulder/RightUpperArm/RightLowerArm/RightHand"
 write("Characters/Character_1/Body/Character_1_Body.json",
-      {"name": "Character_1_Body", "components": [ANIM1, {"type": "Ragdoll"}],
+      {"name": "Character_1_Body", "components": [ANIM1, {"type": "Ragdoll"},
+                                                  {"type": "BodyPoints", "pelvis": "Hips", "rightHand": RIGHT_HAND}],
        "children": [body_skeleton("BodyPart", 8, ragdoll=True)]})
 
 def fp_arm(side):
@@ -130,8 +132,11 @@ def fp_arm(side):
     lower = bone(side + "LowerArm", [0, 0, 0.28], [hand], meshes=[mesh(side + "LowerArm_Mesh", "Capsule", [0, 0, 0.13], [0.09, 0.14, 0.09], SKIN)])
     upper = bone(side + "UpperArm", [0, 0, 0.05], [lower], meshes=[mesh(side + "UpperArm_Mesh", "Capsule", [0, 0, 0.12], [0.1, 0.13, 0.1], CLOTH)])
     return bone(side + "Shoulder", [s * 0.2, -0.28, -0.15], [upper])
+# The arms hold the gun with the left hand pinned to its fore-end (IKController).
 write("Characters/Character_1/Arms/Character_1_Arms.json",
-      {"name": "Character_1_Arms", "components": [ANIM1], "children": [fp_arm("Left"), fp_arm("Right")]})
+      {"name": "Character_1_Arms", "components": [ANIM1, {"type": "BodyPoints", "rightHand": "RightShoulder/RightUpperArm/RightLowerArm/RightHand"},
+                                                  {"type": "IKController"}],
+       "children": [fp_arm("Left"), fp_arm("Right")]})
 
 # Bots: the movement capsule on the Bot layer, two hit boxes (body, head) on the HitBox layer
 # tagged "AI", and the points the bot code needs.

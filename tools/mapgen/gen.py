@@ -129,7 +129,9 @@ def build(mod, folder, scene):
         {"prefab": "Maps/%s/SpawnPoints" % folder},
         {"prefab": "Maps/%s/MissionSpawnPoints" % folder}]}
     write("Maps/%s/%s.json" % (folder, scene), dump(root))
-    write("Scenes/%s.json" % scene, dump({"objects": [{"prefab": "Maps/%s/%s" % (folder, scene)}]}))
+    # Every map hosts a match: the game manager, clock, pools and interface come with the scene.
+    write("Scenes/%s.json" % scene, dump({"objects": [{"prefab": "Maps/%s/%s" % (folder, scene)},
+                                                      {"prefab": "Match/MatchObjects"}]}))
     return ok
 
 warehouse.NAVIGATION = {"type": "MapNavigation", "agentRadius": 0.4, "agentHeight": 1.8, "agentMaxClimb": 0.4,

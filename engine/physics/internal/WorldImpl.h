@@ -181,6 +181,12 @@ private:
     void DropConstraintsOf(BodyRecord& body);
 
     // Step passes (WorldStep.cpp).
+    struct FastBody {
+        BodyRecord* body;
+        btVector3 from;
+    };
+    std::vector<FastBody> FastBodies() const;
+    void ClampFastBodies(const std::vector<FastBody>& fast);
     void ApplyMoves();
     void ApplyDrag(float dt);
     void WriteBack();

@@ -2,6 +2,8 @@
 // step, write the poses back to the transforms, then report contacts.
 #include <algorithm>
 
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/internal/BulletMath.h"
@@ -15,9 +17,61 @@ void WorldImpl::Step(float dt) {
     Sync();
     ApplyMoves();
     ApplyDrag(dt);
+    const std::vector<FastBody> fast = FastBodies();
     world->stepSimulation(dt, 0);  // exactly one step of dt, no interpolation
+    ClampFastBodies(fast);
     WriteBack();
     ReportContacts();
+}
+
+// Bullet sweeps fast bodies only when their shape is convex, and ours are compounds: a
+// continuous body is swept here instead, as a sphere of half its bounding radius from where the
+// step began to where it ended, and stopped where it first touched something it collides with,
+// so the next step meets the contact instead of passing through a thin wall.
+namespace {
+
+struct SweepFilter : btCollisionWorld::ClosestConvexResultCallback {
+    SweepFilter(const btVector3& from, const btVector3& to, const WorldImpl& impl, const BodyRecord& body)
+        : ClosestConvexResultCallback(from, to), _impl(impl), _body(body) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!ClosestConvexResultCallback::needsCollision(proxy)) return false;
+        auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (_impl.OwnerOf(other) == &_body || !other->hasContactResponse()) return false;
+        btBroadphaseProxy* own = _body.body->getBroadphaseHandle();
+        return _impl.filter->needBroadphaseCollision(proxy, own);
+    }
+    const WorldImpl& _impl;
+    const BodyRecord& _body;
+};
+
+}  // namespace
+
+std::vector<WorldImpl::FastBody> WorldImpl::FastBodies() const {
+    std::vector<FastBody> fast;
+    for (auto& body : bodies)
+        if (body->inWorld && body->body->getCcdMotionThreshold() > 0 && !body->rigidbody->isKinematic())
+            fast.push_back({body.get(), body->body->getWorldTransform().getOrigin()});
+    return fast;
+}
+
+void WorldImpl::ClampFastBodies(const std::vector<FastBody>& fast) {
+    for (const FastBody& f : fast) {
+        btRigidBody& b = *f.body->body;
+        btTransform pose = b.getWorldTransform();
+        const btVector3 to = pose.getOrigin();
+        const btScalar threshold = b.getCcdMotionThreshold();
+        if ((to - f.from).length2() <= threshold * threshold) continue;
+        btSphereShape sphere(b.getCcdSweptSphereRadius());
+        SweepFilter hit(f.from, to, *this, *f.body);
+        hit.m_collisionFilterGroup = b.getBroadphaseHandle()->m_collisionFilterGroup;
+        hit.m_collisionFilterMask = b.getBroadphaseHandle()->m_collisionFilterMask;
+        world->convexSweepTest(&sphere, btTransform(pose.getRotation(), f.from), pose, hit);
+        if (!hit.hasHit() || hit.m_closestHitFraction >= 1) continue;
+        pose.setOrigin(f.from.lerp(to, hit.m_closestHitFraction));
+        b.setWorldTransform(pose);
+        b.setInterpolationWorldTransform(pose);
+        world->updateSingleAabb(&b);
+    }
 }
 
 void WorldImpl::ApplyMoves() {

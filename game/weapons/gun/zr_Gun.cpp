@@ -493,8 +493,7 @@ void zr_Gun::OnPickUpAmmo(int bullets, int clips, int projectiles) {
     const std::string& name = Info->DisplayName.empty() ? Info->Name : Info->DisplayName;
     if (Ammo.AmmoType == AmmunitionType::Bullets)
         if (zr_WeaponHud* hud = zr_WeaponHud::Instance())
-            hud->ShowNotice(type == GunType::Grenade ? "+" + std::to_string(added) + " " + name
-                                                     : Format("+{0} {1} Bullets", added, name));
+            hud->ShowNotice(Format(type == GunType::Grenade ? "+{0} {1}" : "+{0} {1} Bullets", added, name));
     UpdateAmmoText();
 }
 

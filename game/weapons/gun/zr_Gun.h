@@ -98,7 +98,8 @@ public:
     float spread = 0;
     glm::vec2 defaultSpreadRange{0.0f};
     float _shotsInterval = 0;
-    float nextFireTime = 0;
+    // A new gun has waited long enough for its first shot, throw or cut.
+    float nextFireTime = -1e6f;
     bool isReloading = false, inReloadMode = false;
     bool CanFire = false, _canAim = true;
     bool isBursting = false, grenadeFired = false, alreadyKnife = false;

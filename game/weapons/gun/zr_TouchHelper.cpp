@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiPointer.h"
+#include "game/config/DefineHelper.h"
 #include "game/match/zr_EventHandler.h"
 #include "kit/controls/TouchButton.h"
 
@@ -23,6 +24,17 @@ void zr_TouchHelper::Deserialize(const FieldReader& in) {
     in.Ref("fireButton", _fire);
     in.Ref("reloadButton", _reload);
     in.Ref("aimButton", _aimButton);
+}
+
+void zr_TouchHelper::SetButtons(TouchButton* fire, TouchButton* reload, TouchButton* aim) {
+    _fire = fire;
+    _reload = reload;
+    _aimButton = aim;
+}
+
+void zr_TouchHelper::Awake() {
+    // The on-screen controls are for phones; elsewhere the mouse and keys play.
+    if (!DefineHelper::IsMobilePlatform()) gameObject().SetActive(false);
 }
 
 void zr_TouchHelper::OnEnable() {

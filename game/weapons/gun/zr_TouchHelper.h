@@ -26,10 +26,14 @@ public:
     Event<> onFireClick;
     Event<> onReload;
 
+    // The buttons, for controls built in code; takes effect when the helper is enabled.
+    void SetButtons(TouchButton* fire, TouchButton* reload, TouchButton* aim);
+
     // Fields: "fireButton", "reloadButton", "aimButton" (paths of TouchButtons).
     void Deserialize(const FieldReader& in);
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -13,7 +13,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
-#include "kit/KitTypes.h"
+#include "game/GameTypes.h"
 #include "tests/support/TestEngine.h"
 
 namespace zr {
@@ -30,7 +30,7 @@ class CharacterTemplatesTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        RegisterKitTypes();  // the body carries the kit's ragdoll
+        RegisterGameTypes();
     }
     GameObject* Make(const char* path) {
         LogCapture log;

@@ -21,8 +21,9 @@
 #include "engine/world/MapMarker.h"
 #include "engine/world/MapNavigation.h"
 #include "engine/world/SpawnPointGroup.h"
-#include "game/match/MatchTypes.h"
+#include "game/GameTypes.h"
 #include "game/match/SpawnPointsManager.h"
+#include "game/match/zr_GameManager.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestEngine.h"
 
@@ -59,7 +60,7 @@ class MapFixture : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        RegisterMatchTypes();
+        RegisterGameTypes();
         MapNavigation::SetCacheDirectory(SharedCache());
     }
     // The map's navigation, null when its scene did not load.
@@ -121,6 +122,7 @@ TEST_P(MapsTest, LoadsFromItsSceneWithoutAnythingLogged) {
     ASSERT_TRUE(Load());
     EXPECT_EQ(log.CountLevel(LogLevel::Error), 0) << log.Dump();
     EXPECT_EQ(log.CountLevel(LogLevel::Warning), 0) << log.Dump();
+    EXPECT_NE(engine->FindObjectOfType<zr_GameManager>(), nullptr) << "every map hosts a match";
 }
 
 TEST_P(MapsTest, HasSpawnPointsOfEveryKindAndOneMissionPlayerPointPerMission) {

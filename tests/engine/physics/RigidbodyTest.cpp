@@ -223,5 +223,21 @@ TEST_F(PhysicsTest, ReceiversHearWhenContactsStartAndEnd) {
     EXPECT_EQ(zoneLog->lines, (std::vector<std::string>{"trigger enter Ball", "trigger exit Ball"}));
 }
 
+TEST_F(PhysicsTest, AFastContinuousBodyStopsAtAThinWallThatADiscreteOnePassesThrough) {
+    Box("Wall", {0, 1, 10}, {4, 4, 0.5f});
+    auto launch = [&](const char* name, float x, CollisionDetectionMode mode) {
+        Rigidbody* round = Ball(name, {x, 1, 0}, 0.05f);
+        round->SetUseGravity(false);
+        round->SetCollisionDetectionMode(mode);
+        round->SetVelocity({0, 0, 40});
+        return round;
+    };
+    Rigidbody* rocket = launch("Rocket", 0, CollisionDetectionMode::Continuous);
+    Rigidbody* pellet = launch("Pellet", 1, CollisionDetectionMode::Discrete);
+    Simulate(0.6f);
+    EXPECT_LT(rocket->transform().position().z, 10.0f) << "stopped in front of the wall";
+    EXPECT_GT(pellet->transform().position().z, 11.0f) << "40 m/s covers the wall within one step";
+}
+
 }  // namespace
 }  // namespace zr

@@ -1,0 +1,128 @@
+# The player's templates and the match objects every map scene holds: the game manager, the
+# match clock, the pools, the weapon interface and the on-screen controls of phones.
+import json, os, sys
+
+ASSETS = sys.argv[1]
+
+def write(path, value):
+    full = os.path.join(ASSETS, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as f: f.write(json.dumps(value, indent=2) + "\n")
+
+RIG = "Head/PlayerCamera/WeaponRoot/Sway"
+
+def player_base():
+    weapons = {"name": "Weapons", "components": [
+        {"type": "zr_GunManager", "HeadAnimator": "Head", "SwitchFireModeClip": "Weapon_FireModeSwitch"},
+        {"type": "AudioSource", "playOnAwake": False}]}
+    rig = {"name": "WeaponRoot", "components": [{"type": "WeaponBob", "amount": 0.012, "frequency": 1.6, "walkSpeed": 4.5}],
+           "children": [{"name": "Sway", "components": [{"type": "WeaponSway", "smoothing": 4, "amount": 0.0015, "maxAmount": 0.03}],
+                         "children": [{"name": "Arms"}, weapons]}]}
+    camera = {"name": "PlayerCamera", "tag": "MainCamera", "components": [
+        {"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.05, "farClipPlane": 500},
+        {"type": "AudioListener"}],
+        "children": [{"name": "WeaponCamera", "components": [
+            {"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.01, "farClipPlane": 5, "depth": 1}]}, rig]}
+    head = {"name": "Head", "position": [0, 1.6, 0],
+            "components": [{"type": "Animator", "controller": "Characters/Player/Head_Controller"}], "children": [camera]}
+    return {"name": "Player", "tag": "Player", "layer": 8, "components": [
+        {"type": "CharacterController", "radius": 0.4, "height": 1.8, "center": [0, 0.9, 0], "stepOffset": 0.35,
+         "slopeLimit": 45, "skinWidth": 0.02, "collisionMask": ["Default", "Water", "Ground", "Bot"]},
+        {"type": "FirstPersonController", "cameraRoot": "Head", "walkSpeed": 4.5, "runSpeed": 7, "crouchSpeed": 2.2,
+         "jumpHeight": 1.1, "runFovOffset": 8},
+        {"type": "FirstPersonLook", "cameraRoot": "Head", "minPitch": -85, "maxPitch": 85},
+        {"type": "PlayerSettings", "PlayerCamera": "Head/PlayerCamera", "WeaponCamera": "Head/PlayerCamera/WeaponCamera",
+         "FirstPersonRoot": RIG + "/Arms", "ThirdPersonRoot": "ThirdPerson"},
+        {"type": "PlayerNetworkView"},
+        {"type": "CharacterLoader", "_characterFirstPersonRoot": RIG + "/Arms", "_characterThirdPersonRoot": "ThirdPerson"},
+        {"type": "PlayerLoader", "_serialLoaders": [""]},
+        {"type": "zr_PlayerRig"},
+        {"type": "AudioSource", "playOnAwake": False, "spatialBlend": 0}],
+        "children": [head, {"name": "ThirdPerson"}]}
+
+def head_controller():
+    # The head's own motion: a kick of the view on each sniper shot, back to rest after.
+    return {"parameters": [], "clips": [{"name": "Idle", "length": 1, "loop": True}, {"name": "Sniper", "length": 0.35}],
+            "layers": [{"name": "Base Layer", "states": [{"name": "Idle", "clip": "Idle"}, {"name": "Sniper", "clip": "Sniper"}],
+                        "transitions": [{"from": "Sniper", "to": "Idle", "hasExitTime": True, "exitTime": 1, "duration": 0.05}]}]}
+
+def rect(anchor, pos, size, pivot=None):
+    r = {"type": "RectTransform", "anchorMin": anchor, "anchorMax": anchor, "anchoredPosition": pos, "sizeDelta": size}
+    if pivot: r["pivot"] = pivot
+    return r
+
+def label(name, anchor, pos, size, text, font=28, colour=(1, 1, 1, 1), active=True):
+    n = {"name": name, "components": [rect(anchor, pos, size), {"type": "Label", "text": text, "fontSize": font,
+                                                               "color": list(colour), "raycastTarget": False}]}
+    if not active: n["active"] = False
+    return n
+
+def image(name, anchor, pos, size, colour, extra=None, children=None, raycast=False):
+    n = {"name": name, "components": [rect(anchor, pos, size), {"type": "Image", "color": list(colour), "raycastTarget": raycast}]
+         + (extra or [])}
+    if children: n["children"] = children
+    return n
+
+def hud():
+    centre = [0.5, 0.5]
+    arms = [image(n, centre, [0, 0], s, (1, 1, 1, 0.9)) for n, s in
+            (("Up", [3, 12]), ("Down", [3, 12]), ("Left", [12, 3]), ("Right", [12, 3]))]
+    crosshair = {"name": "Crosshair", "components": [rect(centre, [0, 0], [80, 80]),
+                 {"type": "Crosshair", "arms": ["Hud/Crosshair/Up", "Hud/Crosshair/Down", "Hud/Crosshair/Left", "Hud/Crosshair/Right"],
+                  "baseGap": 8, "spreadPixels": 6, "pulsePixels": 10}], "children": arms}
+    bottom_right = [1, 0]
+    return {"name": "Hud", "layer": 5, "components": [
+        {"type": "Canvas", "sortingOrder": 10, "referenceResolution": [1280, 720], "matchWidthOrHeight": 1},
+        {"type": "zr_WeaponHud", "MagazineMobile": "Hud/MagazineMobile", "MagazineDesktop": "Hud/Magazine",
+         "Reserve": "Hud/Reserve", "FireMode": "Hud/FireMode", "LeftNotifier": "Hud/Notice"}],
+        "children": [crosshair,
+                     label("Magazine", bottom_right, [-150, 60], [120, 50], "", 40),
+                     label("MagazineMobile", [1, 1], [-320, -40], [100, 40], "", 32),
+                     label("Reserve", bottom_right, [-70, 55], [90, 40], "", 26, (0.8, 0.8, 0.8, 1)),
+                     label("FireMode", bottom_right, [-110, 20], [180, 30], "", 20, (0.9, 0.85, 0.5, 1)),
+                     label("Timer", [0.5, 1], [0, -30], [160, 40], "00:00", 30),
+                     label("Notice", [0, 0.5], [180, 80], [320, 36], "", 24, (0.6, 1, 0.6, 1), active=False)]}
+
+def mobile_controls():
+    def button(name, pos, size, colour, anchor=(1, 0)):
+        return image(name, list(anchor), pos, size, colour, [{"type": "TouchButton", "buttonName": name}], raycast=True)
+    switcher = {"name": "WeaponSwitcher", "components": [rect([0.5, 0], [0, 70], [260, 80]),
+                {"type": "zr_WeaponMobileSwitcher", "PreviewImage": "MobileControls/WeaponSwitcher/Preview",
+                 "nextButton": "MobileControls/WeaponSwitcher/Next", "previousButton": "MobileControls/WeaponSwitcher/Previous"}],
+                "children": [image("Preview", [0.5, 0.5], [0, 0], [120, 60], (1, 1, 1, 0.85)),
+                             image("Next", [1, 0.5], [-25, 0], [50, 60], (1, 1, 1, 0.5), [{"type": "Button"}], raycast=True),
+                             image("Previous", [0, 0.5], [25, 0], [50, 60], (1, 1, 1, 0.5), [{"type": "Button"}], raycast=True)]}
+    return {"name": "MobileControls", "layer": 5, "components": [
+        {"type": "Canvas", "sortingOrder": 20, "referenceResolution": [1280, 720], "matchWidthOrHeight": 1},
+        {"type": "zr_TouchHelper", "fireButton": "MobileControls/Fire", "reloadButton": "MobileControls/Reload",
+         "aimButton": "MobileControls/Aim"},
+        {"type": "zr_TouchPad"}],
+        "children": [image("Joystick", [0, 0], [170, 170], [220, 220], (1, 1, 1, 0.25), [{"type": "TouchJoystick", "range": 80}],
+                           raycast=True),
+                     button("Fire", [-170, 200], [150, 150], (1, 0.35, 0.3, 0.5)),
+                     button("Aim", [-330, 260], [100, 100], (0.4, 0.7, 1, 0.45)),
+                     button("Reload", [-300, 110], [90, 90], (1, 0.9, 0.4, 0.45)),
+                     button("Jump", [-100, 360], [90, 90], (1, 1, 1, 0.35)),
+                     button("Crouch", [-210, 420], [80, 80], (1, 1, 1, 0.35)),
+                     button("Run", [170, 400], [80, 80], (1, 1, 1, 0.3), (0, 0)),
+                     switcher]}
+
+def match_objects():
+    effects = [("bullet", "Effects/Bullet", 24), ("decalc", "Effects/Decal", 16), ("blood", "Effects/Blood", 8),
+               ("explosionBlood", "Effects/ExplosionBlood", 2), ("explosion", "Effects/Explosion", 4)]
+    arms, body = "Characters/Character_1/Arms/Character_1_Arms", "Characters/Character_1/Body/Character_1_Body"
+    return {"name": "Match", "children": [
+        {"name": "GameManager", "components": [{"type": "zr_GameManager", "matchTimer": "MatchTimer"}]},
+        {"name": "MatchTimer", "components": [{"type": "MatchTimer", "timeLabel": "Hud/Timer"}]},
+        {"name": "ObjectPool", "components": [{"type": "ObjectPool", "pooledObjects":
+            [{"name": n, "prefab": p, "count": c} for n, p, c in effects]}]},
+        {"name": "SceneObjectPool", "components": [{"type": "SceneObjectPool", "PoolableTemplates": [
+            {"templateName": arms, "timeToLive": 0, "prewarmCount": 1},
+            {"templateName": body, "timeToLive": 0, "prewarmCount": 1}]}]},
+        hud(), mobile_controls()]}
+
+write("Characters/Player/Player_Base.json", player_base())
+write("Characters/Player/Head_Controller.json", head_controller())
+for team in ("Player_Team1", "Player_Team2"):
+    write("Characters/%s.json" % team, {"prefab": "Characters/Player/Player_Base", "name": team})
+write("Match/MatchObjects.json", match_objects())
