@@ -107,12 +107,16 @@ Routine BattlePassWindow::CentreLater() {
     co_await Frame{};
     if (!_itemsRoot || _itemsUI.empty()) co_return;
     const float width = _itemsRoot->rect().width();
-    const auto* view = _itemsRoot->transform().parent() ? _itemsRoot->transform().parent()->gameObject().GetComponent<RectTransform>()
-                                                         : nullptr;
-    const float spare = view ? std::max(0.0f, width - view->rect().width()) : width;
-    const float x = -(width / static_cast<float>(_itemsUI.size())) * static_cast<float>(BattlePassManager::Instance().LastAvailableIndex + 1);
-    // Never past the last level: the row stays full.
-    _itemsRoot->SetAnchoredPosition({std::max(x, -spare), _itemsRoot->anchoredPosition().y});
+    const Transform* parent = _itemsRoot->transform().parent();
+    const auto* view = parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+    const float viewWidth = view ? view->rect().width() : 0.0f;
+    const int count = static_cast<int>(_itemsUI.size());
+    const int inProgress = std::min(BattlePassManager::Instance().LastAvailableIndex + 1, count - 1);
+    // The level in progress in the middle of the view, the one reached just before it in sight:
+    // with the level in progress at the left edge the reward just reached would be out of view.
+    const float pitch = width / static_cast<float>(count);
+    const float x = viewWidth / 2 - pitch * (static_cast<float>(inProgress) + 0.5f);
+    _itemsRoot->SetAnchoredPosition({std::clamp(x, std::min(0.0f, viewWidth - width), 0.0f), _itemsRoot->anchoredPosition().y});
 }
 
 void BattlePassWindow::OnActivateClicked() {

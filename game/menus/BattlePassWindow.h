@@ -1,6 +1,6 @@
 // The battle pass: every level of the season in a row with its common and premium reward, the
 // experience bar along them, the season and the days it has left, the premium offer, and
-// experience for coins. Opening it scrolls to the level in progress.
+// experience for coins. Opening it scrolls the level in progress to the middle.
 #pragma once
 
 #include <string>

@@ -520,10 +520,10 @@ def daily_task_row(name, y):
                  "_progressVisual": Ref("Bar/Fill"), "_progressText": Ref("Bar/Text"), "_notification": Ref("Get/Dot"),
                  "_description": Ref("Description"), "_count": Ref("Count"), "_getButton": Ref("Get"),
                  "_refreshButton": Ref("Change"), "_scale": Ref("Get")},
-                children=[text("Description", -260, 40, 800, 56, value="", size=32),
-                          Node("Bar", rt(-260, -35, 760, 36), image(GREY, raycast=False), children=[
-                              picture("Fill", 0, 0, 760, 36, color=BLUE, fill=0),
-                              text("Text", 0, 0, 740, 34, value="0/0", size=24)]),
+                children=[text("Description", -290, 40, 760, 56, value="", size=32),
+                          Node("Bar", rt(-290, -35, 720, 36), image(GREY, raycast=False), children=[
+                              picture("Fill", 0, 0, 720, 36, color=BLUE, fill=0),
+                              text("Text", 0, 0, 700, 34, value="0/0", size=24)]),
                           picture("Back", 190, 10, 150, 150, color=[1, 1, 1, 0.08]),
                           picture("Icon", 190, 20, 100, 100),
                           text("Count", 190, -50, 150, 40, value="", size=28, color=GOLD),
