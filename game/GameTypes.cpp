@@ -8,9 +8,12 @@
 #include "game/startup/StartupTypes.h"
 #include "game/ui/UiTypes.h"
 #include "game/weapons/WeaponsTypes.h"
+#include "game/weapons/audio/AudioTypes.h"
 #include "game/weapons/damage/DamageTypes.h"
+#include "game/weapons/effects/EffectsTypes.h"
 #include "game/weapons/gun/GunTypes.h"
 #include "game/weapons/player/PlayerTypes.h"
+#include "game/weapons/recoil/RecoilTypes.h"
 #include "game/weapons/sight/SightTypes.h"
 #include "kit/KitTypes.h"
 
@@ -26,6 +29,9 @@ void RegisterGameTypes() {
     RegisterPlayerTypes();
     RegisterDamageTypes();
     RegisterSightTypes();
+    RegisterRecoilTypes();
+    RegisterEffectsTypes();
+    RegisterAudioTypes();
     RegisterUiTypes();
     RegisterServicesTypes();
     RegisterProfileTypes();

@@ -21,14 +21,23 @@ bool ParseNumber(const std::string& text, unsigned& out) {
     return r.ec == std::errc() && r.ptr == text.data() + text.size();
 }
 
-bool ParseList(const std::string& text, std::vector<int>& out) {
+bool ParseNumber(const std::string& text, int& out) {
+    unsigned value = 0;
+    if (!ParseNumber(text, value) || value > 1000000u) return false;
+    out = static_cast<int>(value);
+    return true;
+}
+
+// Values separated by commas, each parsed by ParseNumber and at most `limit`.
+template <class T>
+bool ParseList(const std::string& text, std::vector<T>& out, T limit) {
     out.clear();
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t comma = std::min(text.find(',', start), text.size());
-        unsigned id = 0;
-        if (!ParseNumber(text.substr(start, comma - start), id) || id > 100000u) return false;
-        out.push_back(static_cast<int>(id));
+        T value{};
+        if (!ParseNumber(text.substr(start, comma - start), value) || value > limit) return false;
+        out.push_back(static_cast<T>(value));
         start = comma + 1;
     }
     return !out.empty();
@@ -73,8 +82,13 @@ const char* SimOptions::Usage() {
         "  --range             the firing range: spawn on a map with every weapon of the catalogue,\n"
         "                      empty each at a wall (magazines, reloads, grenades, switches) and\n"
         "                      print shots, hits, reloads and time per magazine\n"
-        "  --map N             the range's map (default 0)\n"
-        "  --weapons LIST      the range's weapons, ids separated by commas (default: all)\n"
+        "  --duel              the damage duel: a dummy wearing the player's body down a clear lane,\n"
+        "                      shot with each weapon at each distance, body and head, with and\n"
+        "                      without armour, standing and then walking; prints every case's damage\n"
+        "                      per hit and hits to kill beside the formula's (exit 1 on a mismatch)\n"
+        "  --map N             the range's or the duel's map (default 0)\n"
+        "  --weapons LIST      the range's or the duel's weapons, ids separated by commas (default: all)\n"
+        "  --distances LIST    the duel's distances in metres, separated by commas (default 5,15,30,60)\n"
         "  --magazines N       magazines to empty per weapon at the range (default: all)\n"
         "  --help              this text\n";
     return text.c_str();
@@ -156,6 +170,13 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
             options.premium = true;
         } else if (arg == "--range") {
             options.range = true;
+        } else if (arg == "--duel") {
+            options.duel = true;
+        } else if (arg == "--distances") {
+            if (!value(v) || !ParseList(v, options.duelDistances, 500.0f)) {
+                error = "--distances takes metres above 0 separated by commas";
+                return std::nullopt;
+            }
         } else if (arg == "--map") {
             unsigned index = 0;
             if (!value(v) || !ParseNumber(v, index) || index > 1000000u) {
@@ -171,7 +192,7 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
             }
             options.rangeMagazines = static_cast<int>(count);
         } else if (arg == "--weapons") {
-            if (!value(v) || !ParseList(v, options.rangeWeapons)) {
+            if (!value(v) || !ParseList(v, options.rangeWeapons, 100000)) {
                 error = "--weapons takes weapon ids separated by commas";
                 return std::nullopt;
             }

@@ -29,8 +29,10 @@ struct SimOptions {
     int matchesPerDay = 4;            // --matches N
     bool premium = false;             // --premium: buy the battle pass's premium track and last season's offers
     bool range = false;               // --range: the firing range instead of the game
-    int map = 0;                      // --map N: the range's map
-    std::vector<int> rangeWeapons;    // --weapons LIST: the range's weapons (default: the catalogue)
+    bool duel = false;                // --duel: the damage duel against a dummy instead of the game
+    int map = 0;                      // --map N: the range's or the duel's map
+    std::vector<int> rangeWeapons;    // --weapons LIST: the range's or duel's weapons (default: the catalogue)
+    std::vector<float> duelDistances{5, 15, 30, 60};  // --distances LIST: metres of the duel's cases
     int rangeMagazines = 0;           // --magazines N: magazines per weapon at the range (0: all)
 
     // Parses argv; on a bad argument returns nothing and fills `error`. `--help` sets `help`.

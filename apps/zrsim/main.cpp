@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/zrsim/DuelRun.h"
 #include "apps/zrsim/MapInfo.h"
 #include "apps/zrsim/RangeRun.h"
 #include "apps/zrsim/SimOptions.h"
@@ -24,5 +25,6 @@ int main(int argc, char** argv) {
     if (options->game.assetsDir.empty()) options->game.assetsDir = ZR_DEFAULT_ASSETS_DIR;
     if (options->mapInfo) return zr::MapInfo(*options).Run();
     if (options->range) return zr::RangeRun(*options).Run();
+    if (options->duel) return zr::DuelRun(*options).Run();
     return zr::SimRunner(*options).Run();
 }

@@ -15,7 +15,6 @@
 #include "game/localization/LocalizationController.h"
 #include "game/match/zr_GameData.h"
 #include "game/menus/ArsenalWindow.h"
-#include "game/menus/AudioController.h"
 #include "game/menus/BattlePassWindow.h"
 #include "game/menus/DailyRewardWindow.h"
 #include "game/menus/DailyTasksWindow.h"
@@ -39,6 +38,7 @@
 #include "game/ui/Rotator.h"
 #include "game/ui/UiHelpers.h"
 #include "game/ui/WindowManager.h"
+#include "game/weapons/audio/zr_AudioController.h"
 
 namespace zr {
 namespace {
@@ -69,7 +69,7 @@ void MainMenu::OnCreate() {
     SetText(_armorItemsCountForAd, Format("+{0}", data.ArmorItemsForAdvert));
     SetText(_mglItemsCountForAd, Format("+{0}", data.MGLItemsForAdvert));
     SetText(_coinsCountForAd, Format("+{0}", data.CoinsForAdvert));
-    if (AudioController* audio = AudioController::Instance()) audio->PlayMusic();
+    if (zr_AudioController* audio = zr_AudioController::Instance()) audio->PlayBackground();
     SetShown(_battlePassOfferWidget, BattlePassManager::Instance().ShowPreviousSeasonOffer());
     SetShown(_ourGameButton, !ConfigWeb::Data().OurGames.empty());
     BindButtons();

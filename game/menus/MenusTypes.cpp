@@ -8,7 +8,6 @@
 #include "game/menus/ArsenalWeaponModel.h"
 #include "game/menus/ArsenalWeaponTab.h"
 #include "game/menus/ArsenalWindow.h"
-#include "game/menus/AudioController.h"
 #include "game/menus/BankItemUI.h"
 #include "game/menus/BankWindow.h"
 #include "game/menus/BattlePassItemBundleUI.h"
@@ -42,7 +41,6 @@ namespace zr {
 void RegisterMenusTypes() {
     ComponentRegistry::Register<MainMenu>("MainMenu");
     ComponentRegistry::Register<MainMenuModel>("MainMenuModel");
-    ComponentRegistry::Register<AudioController>("AudioController");
     ComponentRegistry::Register<OptionsWindow>("OptionsWindow");
     ComponentRegistry::Register<LanguageItem>("LanguageItem");
     ComponentRegistry::Register<MultiplayerWindow>("MultiplayerWindow");

@@ -7,6 +7,7 @@
 #include "game/localization/LocalizationController.h"
 #include "game/match/BattleData.h"
 #include "game/ui/UiHelpers.h"
+#include "game/weapons/audio/zr_AudioController.h"
 
 namespace zr {
 
@@ -39,6 +40,8 @@ void MissionItem::Init(const MissionItemColors& colors, MissionItemState state, 
 
 void MissionItem::OnClick() {
     if (_state == MissionItemState::Lock || _state == MissionItemState::ValiantModeLock) return;
+    // The music fades out while the match loads.
+    if (zr_AudioController* audio = zr_AudioController::Instance()) audio->StopBackground();
     BattleData::StartBattle(GameMode::MS, _mapIndex, _missionIndex, _state == MissionItemState::ValiantModeAvailable);
 }
 

@@ -8,6 +8,7 @@
 #include "game/match/zr_GameData.h"
 #include "game/menus/MapAvailability.h"
 #include "game/ui/UiHelpers.h"
+#include "game/weapons/audio/zr_AudioController.h"
 
 namespace zr {
 
@@ -52,6 +53,8 @@ void MultiplayerWindow::OnCreate() {
 }
 
 void MultiplayerWindow::OnMapClicked(int mapIndex, GameMode mode) {
+    // The music fades out while the match loads.
+    if (zr_AudioController* audio = zr_AudioController::Instance()) audio->StopBackground();
     BattleData::StartBattle(mode, mapIndex, -1, false);
 }
 

@@ -11,11 +11,11 @@
 #include "game/config/GameSettings.h"
 #include "game/localization/ArabicFixer.h"
 #include "game/localization/LocalizationController.h"
-#include "game/menus/AudioController.h"
 #include "game/ui/ColorChanger.h"
 #include "game/ui/ToggleSlider.h"
 #include "game/ui/UiHelpers.h"
 #include "game/ui/WindowManager.h"
+#include "game/weapons/audio/zr_AudioController.h"
 
 namespace zr {
 
@@ -56,7 +56,7 @@ void OptionsWindow::OnCreate() {
         _subscriptions.push_back(_volumeSlider->onValueChanged.Scoped([](float v) { AudioListener::SetVolume(v); }));
     if (_backgroundVolumeSlider)
         _subscriptions.push_back(_backgroundVolumeSlider->onValueChanged.Scoped([](float v) {
-            if (AudioController* audio = AudioController::Instance()) audio->SetMusicVolume(v);
+            if (zr_AudioController* audio = zr_AudioController::Instance()) audio->SetBackgroundVolume(v);
         }));
     _subscriptions.push_back(BindClick(_applyButton, [this] { Apply(); }));
     _subscriptions.push_back(BindClick(_resetButton, [this] { Reset(); }));
@@ -74,7 +74,7 @@ void OptionsWindow::FillControls() {
         if (slider) slider->SetMinValue(MinSensitivity);
     fill(_sensitivitySlider, GameOptions::XSensitivity());
     fill(_aimSensitivitySlider, GameOptions::AimSensitivity());
-    if (_backgroundVolumeSlider && AudioController::Instance()) {
+    if (_backgroundVolumeSlider && zr_AudioController::Instance()) {
         _backgroundVolumeSlider->SetMaxValue(MaxBackgroundVolume);
         fill(_backgroundVolumeSlider, GameOptions::BackgroundVolume());
     }
@@ -108,7 +108,7 @@ void OptionsWindow::ShowLanguage(const std::string& language) {
 
 void OptionsWindow::Apply() {
     if (_volumeSlider) GameOptions::SetVolume(_volumeSlider->value());
-    if (_backgroundVolumeSlider && AudioController::Instance())
+    if (_backgroundVolumeSlider && zr_AudioController::Instance())
         GameOptions::SetBackgroundsVolume(_backgroundVolumeSlider->value());
     if (_sensitivitySlider) GameOptions::SetSensitivity(_sensitivitySlider->value());
     if (_aimSensitivitySlider) GameOptions::SetAimSensitivity(_aimSensitivitySlider->value());
@@ -121,7 +121,8 @@ void OptionsWindow::Apply() {
 void OptionsWindow::Reset() {
     FillControls();
     AudioListener::SetVolume(GameOptions::Volume());
-    if (AudioController* audio = AudioController::Instance()) audio->SetMusicVolume(GameOptions::BackgroundVolume());
+    if (zr_AudioController* audio = zr_AudioController::Instance())
+        audio->SetBackgroundVolume(GameOptions::BackgroundVolume());
     // The stored language too, so a language picked but not applied is undone.
     LocalizationController::LoadStoredLanguage();
     ShowLanguage(LocalizationController::Language().Value());

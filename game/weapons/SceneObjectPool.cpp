@@ -108,6 +108,15 @@ GameObject* SceneObjectPool::GetObjectFromPool(std::string_view name, const glm:
         AddItemToSleepingPool(name);
     }
     std::optional<QueueItem> item = GetItemFromSleepingPool(name, timeBeforeDestroy);
+    // A sleeping copy someone destroyed is logged and dropped; the caller still gets a live copy
+    // (a fresh one when no other sleeps), never the dead one.
+    for (auto entry = Pool().find(name); !item && entry != Pool().end(); entry = Pool().find(name)) {
+        if (entry->second.sleepingObjects.empty()) {
+            AddItemToSleepingPool(name);
+            if (entry->second.sleepingObjects.empty()) break;  // the template cannot be made
+        }
+        item = GetItemFromSleepingPool(name, timeBeforeDestroy);
+    }
     GameObject* copy = item ? item->pooledObject.Get() : nullptr;
     if (copy) copy->transform().SetPositionAndRotation(position, rotation);
     return copy;

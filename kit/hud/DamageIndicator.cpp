@@ -22,10 +22,13 @@ void DamageIndicator::Deserialize(const FieldReader& in) {
 }
 
 void DamageIndicator::Start() {
-    if (RectTransform* marker = _marker.Get()) {
-        _image = marker->GetComponent<Image>();
-        marker->gameObject().SetActive(false);
-    }
+    SetMarker(_marker.Get());
+}
+
+void DamageIndicator::SetMarker(RectTransform* marker) {
+    _marker = marker;
+    _image = marker ? marker->GetComponent<Image>() : nullptr;
+    if (marker && _left <= 0) marker->gameObject().SetActive(false);
 }
 
 void DamageIndicator::Show(const glm::vec3& source) {

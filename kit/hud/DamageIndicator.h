@@ -20,6 +20,8 @@ public:
     float showTime = 1.2f;  // seconds at full strength
     float fadeTime = 0.6f;  // seconds of fading after that
 
+    // The marker (for an interface built in code): a RectTransform with an Image.
+    void SetMarker(RectTransform* marker);
     // A hit from `source` (a world position).
     void Show(const glm::vec3& source);
     bool isShowing() const { return _left > 0; }

@@ -605,12 +605,10 @@ def menu_windows():
 def menu_scene():
     icons = [{"type": "Coins", "sprite": "Icons/Coins"}, {"type": "Armor", "sprite": "Icons/Armor"},
              {"type": "MGL", "sprite": "Icons/MGL"}]
-    # The menu canvas comes last: its windows are made when it wakes, and they find the icons,
-    # the music and the menu model awake by then.
+    # The menu canvas comes last: its windows are made when it wakes, and they find the icons
+    # and the menu model awake by then (the music is zr_AudioController's, made on first use).
     return {"objects": [
         {"name": "Icons", "components": [{"type": "ImageLoader", "_rewardIcons": icons}]},
-        {"name": "Music", "components": [{"type": "AudioSource", "clip": "Music_Menu", "loop": True, "playOnAwake": False},
-                                         {"type": "AudioController", "_music": "Music"}]},
         {"name": "MenuModel", "position": [0, 0, 0],
          "components": [{"type": "MainMenuModel", "CameraPoint": "MenuModel/CameraPoint",
                          "_weaponContainer": "MenuModel/WeaponContainer"}],

@@ -15,12 +15,14 @@ def player_base():
     weapons = {"name": "Weapons", "components": [
         {"type": "zr_GunManager", "HeadAnimator": "Head", "SwitchFireModeClip": "Weapon_FireModeSwitch"},
         {"type": "AudioSource", "playOnAwake": False}]}
-    rig = {"name": "WeaponRoot", "components": [{"type": "WeaponBob", "amount": 0.012, "frequency": 1.6, "walkSpeed": 4.5}],
+    # The recoil's pivot slips in above WeaponRoot when the player wakes.
+    rig = {"name": "WeaponRoot", "components": [{"type": "WeaponBob", "amount": 0.012, "frequency": 1.6, "walkSpeed": 4.5},
+                                                {"type": "zr_Recoil", "MaxRecoil": 5, "RecoilSpeed": 2}],
            "children": [{"name": "Sway", "components": [{"type": "WeaponSway", "smoothing": 4, "amount": 0.0015, "maxAmount": 0.03}],
                          "children": [{"name": "Arms"}, weapons]}]}
     camera = {"name": "PlayerCamera", "tag": "MainCamera", "components": [
         {"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.05, "farClipPlane": 500},
-        {"type": "AudioListener"}],
+        {"type": "AudioListener"}, {"type": "CameraShaker"}],
         "children": [{"name": "WeaponCamera", "components": [
             {"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.01, "farClipPlane": 5, "depth": 1}]}, rig]}
     head = {"name": "Head", "position": [0, 1.6, 0],
@@ -37,7 +39,15 @@ def player_base():
         {"type": "CharacterLoader", "_characterFirstPersonRoot": RIG + "/Arms", "_characterThirdPersonRoot": "ThirdPerson"},
         {"type": "PlayerLoader", "_serialLoaders": [""]},
         {"type": "zr_PlayerRig"},
-        {"type": "AudioSource", "playOnAwake": False, "spatialBlend": 0}],
+        {"type": "AudioSource", "playOnAwake": False, "spatialBlend": 0},
+        {"type": "ArmorManager"},
+        {"type": "zr_PlayerHealthManager", "maxHealth": 100, "StartRegenerateIn": 4, "RegenerationSpeed": 8,
+         "damageShakerPresent": "Weapons/Presets/Shake_Damage", "HitsSound": ["Impact_Flesh"],
+         "InjuredSounds": ["Player_Hurt"], "KillCamTemplate": "Characters/KillCamera"},
+        {"type": "CameraEffectsController", "FirstPersonController": "",
+         "effects": [{"type": "RecoilEffect", "recoilTimeFactor": 5}]},
+        {"type": "CameraEffectsTrigger"},
+        {"type": "HandsShakeTrigger"}],
         "children": [head, {"name": "ThirdPerson"}]}
 
 def head_controller():
@@ -63,19 +73,86 @@ def image(name, anchor, pos, size, colour, extra=None, children=None, raycast=Fa
     if children: n["children"] = children
     return n
 
+def edge(name, anchor, pivot, size, colour):
+    return {"name": name, "components": [rect(anchor, [0, 0], size, pivot),
+                                         {"type": "Image", "color": list(colour), "raycastTarget": False}]}
+
+def sight():
+    # The gun's sight: arms at the root's edges (the root shrinks while aiming and jumps on a
+    # shot), pushed out by the tier's accuracy; hit markers at the corners; the centre point.
+    white, red = (1, 1, 1, 0.9), (1, 0.15, 0.1, 1)
+    arms = [edge("Up", [0.5, 1], [0.5, 0], [2, 10], white), edge("Down", [0.5, 0], [0.5, 1], [2, 10], white),
+            edge("Left", [0, 0.5], [1, 0.5], [10, 2], white), edge("Right", [1, 0.5], [0, 0.5], [10, 2], white)]
+    def marker(name, colour, active=False):
+        corners = [image(n, centre, p, [9, 9], colour) for n, p in
+                   (("A", [-14, 14]), ("B", [14, 14]), ("C", [-14, -14]), ("D", [14, -14]))]
+        return {"name": name, "active": active, "components": [rect([0.5, 0.5], [0, 0], [40, 40])], "children": corners}
+    centre = [0.5, 0.5]
+    def reticle(name, extra=None):
+        r = {"entity": "Hud/Sight/" + name, "sides": ["Hud/Sight/%s/%s" % (name, c) for c in "ABCD"]}
+        r.update(extra or {})
+        return r
+    return {"name": "Sight", "components": [
+        rect(centre, [0, 0], [20, 20]), {"type": "CanvasGroup", "blocksRaycasts": False},
+        {"type": "SightController", "scaleLerp": 5, "onAimScale": 30, "onFireScaleRate": 0.1, "onFireScale": 50,
+         "rootSight": "Hud/Sight",
+         "mainReticle": {"entity": "Hud/Sight/Main", "sides": ["Hud/Sight/Main/" + n for n in ("Up", "Down", "Left", "Right")]},
+         "hitReticle": reticle("Hit", {"disableDelay": 0.15, "disableSpeed": 5}),
+         "criticalReticle": reticle("Critical", {"disableDelay": 0.25, "disableSpeed": 4}),
+         "killReticle": reticle("Kill", {"disableDelay": 0.4, "disableSpeed": 3}),
+         "point": {"point": "Hud/Sight/Point", "hitColour": [1, 0.85, 0.2, 1]}}],
+        "children": [{"name": "Main", "components": [
+                          {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}],
+                      "children": arms},
+                     marker("Hit", white), marker("Critical", red), marker("Kill", (1, 0.5, 0.1, 1)),
+                     image("Point", centre, [0, 0], [3, 3], (1, 1, 1, 1))]}
+
+def health():
+    # Health and armour at the bottom left: a bar and the number of each; the vest shows only
+    # with armour.
+    def bar(name, y, colour, fill):
+        back = image(name + "Back", [0, 0], [150, y], [200, 14], (0, 0, 0, 0.45))
+        front = {"name": name, "components": [rect([0, 0], [150, y], [200, 14]),
+                 {"type": "Image", "color": list(colour), "raycastTarget": False, "imageType": "Filled",
+                  "fillMethod": "Horizontal", "fillOrigin": 0, "fillAmount": fill}]}
+        return back, front
+    health_back, health_bar = bar("HealthBar", 40, (0.35, 0.85, 0.35, 0.95), 1)
+    armour_back, armour_bar = bar("ArmorBar", 74, (0.35, 0.65, 1, 0.95), 0)
+    cross = image("HealthIcon", [0, 0], [30, 40], [26, 26], (0.85, 0.2, 0.2, 0.95),
+                  children=[image("Bar", [0.5, 0.5], [0, 0], [16, 5], (1, 1, 1, 1)),
+                            image("Post", [0.5, 0.5], [0, 0], [5, 16], (1, 1, 1, 1))])
+    # The vest's row sits above the health's, in a group of the same frame so it can hide whole.
+    vest = {"name": "Armor", "active": False, "components": [rect([0, 0], [0, 0], [340, 100], [0, 0])], "children": [
+        {"name": "Icon", "components": [rect([0, 0], [30, 74], [26, 26]),
+                                        {"type": "Image", "sprite": "Icons/Armor", "raycastTarget": False}]},
+        armour_back, armour_bar,
+        label("ArmorText", [0, 0], [290, 74], [60, 30], "0", 24, (0.75, 0.85, 1, 1))]}
+    return [health_back, health_bar, cross, label("HealthText", [0, 0], [290, 40], [60, 30], "100", 26), vest]
+
+def damage_marks():
+    overlay = {"name": "DamageOverlay", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        {"type": "Image", "color": [0.75, 0, 0, 0], "raycastTarget": False}]}
+    indicator = {"name": "DamageIndicator", "components": [rect([0.5, 0.5], [0, 0], [0, 0]),
+                 {"type": "DamageIndicator", "marker": "Hud/DamageIndicator/Marker", "radius": 150, "showTime": 1.2,
+                  "fadeTime": 0.6}],
+                 "children": [image("Marker", [0.5, 0.5], [0, 150], [34, 34], (1, 0.15, 0.1, 0.9))]}
+    return [overlay, indicator]
+
 def hud():
     centre = [0.5, 0.5]
-    arms = [image(n, centre, [0, 0], s, (1, 1, 1, 0.9)) for n, s in
-            (("Up", [3, 12]), ("Down", [3, 12]), ("Left", [12, 3]), ("Right", [12, 3]))]
-    crosshair = {"name": "Crosshair", "components": [rect(centre, [0, 0], [80, 80]),
-                 {"type": "Crosshair", "arms": ["Hud/Crosshair/Up", "Hud/Crosshair/Down", "Hud/Crosshair/Left", "Hud/Crosshair/Right"],
-                  "baseGap": 8, "spreadPixels": 6, "pulsePixels": 10}], "children": arms}
+    # The kit's crosshair stays for the state it keeps (the gun halves its spread while it says the
+    # player crouches); what is drawn is the sight.
+    crosshair = {"name": "Crosshair", "components": [rect(centre, [0, 0], [0, 0]), {"type": "Crosshair"}]}
     bottom_right = [1, 0]
     return {"name": "Hud", "layer": 5, "components": [
         {"type": "Canvas", "sortingOrder": 10, "referenceResolution": [1280, 720], "matchWidthOrHeight": 1},
         {"type": "zr_WeaponHud", "MagazineMobile": "Hud/MagazineMobile", "MagazineDesktop": "Hud/Magazine",
-         "Reserve": "Hud/Reserve", "FireMode": "Hud/FireMode", "LeftNotifier": "Hud/Notice"}],
-        "children": [crosshair,
+         "Reserve": "Hud/Reserve", "FireMode": "Hud/FireMode", "LeftNotifier": "Hud/Notice"},
+        {"type": "PlayerHealthHud", "HealthText": "Hud/HealthText", "HealthBar": "Hud/HealthBar",
+         "HealthIcon": "Hud/HealthIcon", "DamageAlpha": "Hud/DamageOverlay", "ArmorText": "Hud/Armor/ArmorText",
+         "ArmorBar": "Hud/Armor/ArmorBar", "ArmorVisual": "Hud/Armor", "Indicator": "Hud/DamageIndicator"}],
+        "children": damage_marks() + [crosshair, sight()] + health() + [
                      label("Magazine", bottom_right, [-150, 60], [120, 50], "", 40),
                      label("MagazineMobile", [1, 1], [-320, -40], [100, 40], "", 32),
                      label("Reserve", bottom_right, [-70, 55], [90, 40], "", 26, (0.8, 0.8, 0.8, 1)),
@@ -109,7 +186,8 @@ def mobile_controls():
 
 def match_objects():
     effects = [("bullet", "Effects/Bullet", 24), ("decalc", "Effects/Decal", 16), ("blood", "Effects/Blood", 8),
-               ("explosionBlood", "Effects/ExplosionBlood", 2), ("explosion", "Effects/Explosion", 4)]
+               ("explosionBlood", "Effects/ExplosionBlood", 2), ("explosion", "Effects/Explosion", 4),
+               ("explosionLauncher", "Effects/ExplosionLauncher", 3)]
     arms, body = "Characters/Character_1/Arms/Character_1_Arms", "Characters/Character_1/Body/Character_1_Body"
     return {"name": "Match", "children": [
         {"name": "GameManager", "components": [{"type": "zr_GameManager", "matchTimer": "MatchTimer"}]},

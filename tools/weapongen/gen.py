@@ -70,6 +70,10 @@ SHAKE = {
     "Light": {"Duration": 0.15, "amplitude": 0.3, "frequency": 1.2, "aimMultiplier": 0.3},
     "Medium": {"Duration": 0.25, "amplitude": 0.6, "frequency": 1.0, "aimMultiplier": 0.4},
     "Heavy": {"Duration": 0.4, "amplitude": 1.2, "frequency": 0.9, "aimMultiplier": 0.5},
+    # Taken hits and blasts: the player's health and the explosions name these.
+    "Damage": {"Duration": 0.3, "amplitude": 1.0, "frequency": 1.4, "octaves": 2, "fadeInTime": 0.02},
+    "Explosion": {"Duration": 0.9, "amplitude": 2.5, "frequency": 0.8, "octaves": 3, "fadeInTime": 0.05,
+                  "burstFrequency": 0.6, "burstContrast": 2},
 }
 HANDS = {"Default": {"ForwardSpeed": 12, "BackwardSpeed": 6, "NormalOffset": -0.04, "ScopeOffset": -0.015}}
 
@@ -231,8 +235,10 @@ WEAPONS = {
                       weaponCameraAimFOV=18, AimSmooth=5, CanAuto=False, CanSemi=False, CrossHairScale=10)),
     19: dict(kind="Shotgun", style="long", spread="Shotgun", recoil="Shotgun", shake="Heavy", hip=RIFLE_HIP, aim=(0, -0.1, 0.2),
              colours={"main": BLACK, "second": GUNMETAL, "length": 0.6, "bore": 0.02, "magazine": (0.04, 0.1, 0.06)}, muzzle=0.3,
+             # A semi-automatic shotgun: no pump to work, so the hands jump with each shot instead.
              gun=dict(sounds("Shotgun_Fire", r1=None, r2=None, r3=None), pelletsPerShot=8, reloadPer="Bullet", RecoilAmount=3.5,
-                      RecoilSpeed=4, bulletSpeed=180, impactForce=25, aimZoom=55, weaponCameraAimFOV=50, AimSmooth=6),
+                      RecoilSpeed=4, bulletSpeed=180, impactForce=25, aimZoom=55, weaponCameraAimFOV=50, AimSmooth=6,
+                      useHandsShaker=True),
              anim=dict(Reload_1=None, Reload_2="Reload_ShellIn", Reload_3="Reload_Bolt")),
 }
 
@@ -277,21 +283,49 @@ def weapon(i, w):
         {"name": "Model", "components": [{"type": "Animator", "controller": "Weapons/Animation/" + kind}], "children": children}]}
 
 # --- projectiles and shot effects -------------------------------------------------------------------
-def projectile(name, radius, colour, speed, gravity, fuse, impact, mass):
+def projectile(name, radius, colour, speed, gravity, fuse, impact, mass, blast="explosion", reach=6):
     return {"name": name, "tag": "Projectile", "layer": 13, "components": [
         {"type": "Rigidbody", "mass": mass, "useGravity": gravity, "collisionDetectionMode": "Continuous", "drag": 0.05},
         {"type": "SphereCollider", "radius": 0.5, "bounciness": 0.3 if not impact else 0},
         {"type": "MeshRenderer", "primitive": "Sphere", "material": "Weapon", "color": colour},
-        {"type": "Projectile", "launchSpeed": speed, "fuseTime": fuse, "explodeOnImpact": impact, "explosionRadius": 6,
-         "explosionEffect": "explosion", "maxLifeTime": 8}],
+        {"type": "Projectile", "launchSpeed": speed, "fuseTime": fuse, "explodeOnImpact": impact, "explosionRadius": reach,
+         "explosionEffect": blast, "maxLifeTime": 8}],
         "scale": [radius * 2] * 3}
 
-def effect(name, life, particles, extra=None, children=None):
-    comps = [{"type": "PoolReturn", "lifeTime": life}]
+# How an effect goes back to the kit's pool: after its time, or as its own component says.
+def returner(life):
+    return {"type": "PoolReturn", "lifeTime": life}
+
+def decal_return(life):
+    return {"type": "DecalDestroyer", "Pooled": True, "lifeTime": life}
+
+def blast(life, shaker):
+    # The blast's damage and camera shake; it goes back to the pool after half of DisappearIn.
+    return {"type": "zr_ExplosionDamage", "DisappearIn": life * 2, "shakerPresent": "Weapons/Presets/Shake_" + shaker,
+            "shakerKey": "shakerKey"}
+
+def effect(name, life, particles, extra=None, children=None, back=returner):
+    comps = [back(life)]
     comps += [dict({"type": "ParticleSystem", "playOnAwake": True, "simulationSpace": "World"}, **p) for p in particles]
     node = {"name": name, "components": comps + (extra or [])}
     if children: node["children"] = children
     return node
+
+def explosion(name, scale):
+    # A grenade's (and, larger and louder, a launcher round's) blast: fire, smoke, a flickering
+    # flash, the bang, its damage and its shake.
+    return effect(name, 3, [
+        {"duration": 0.3, "bursts": [{"time": 0, "count": int(30 * scale)}], "startLifetime": [0.3, 0.6],
+         "startSpeed": [4 * scale, 9 * scale], "startSize": [0.3 * scale, 0.7 * scale], "startColor": [1, 0.75, 0.3, 1],
+         "endColor": [0.8, 0.2, 0.05, 0], "coneAngle": 180, "maxParticles": int(40 * scale), "material": "Additive"},
+        {"duration": 1.0, "bursts": [{"time": 0.05, "count": int(20 * scale)}], "startLifetime": [1.2, 2.2],
+         "startSpeed": [0.5, 2 * scale], "startSize": [0.8 * scale, 1.4 * scale], "sizeOverLifetime": 2.5,
+         "startColor": [0.25, 0.24, 0.22, 0.8], "endColor": [0.3, 0.3, 0.3, 0], "gravityModifier": -0.05, "coneAngle": 180,
+         "maxParticles": int(24 * scale), "material": "Smoke"}],
+        [{"type": "Light", "lightType": "Point", "color": [1, 0.7, 0.3], "intensity": 3 * scale, "range": 8 * scale},
+         {"type": "LightFlickering", "minWaitTime": 0.03, "maxWaitTime": 0.09},
+         {"type": "AudioSource", "clip": "Explosion", "playOnAwake": True, "spatialBlend": 1}],
+        back=lambda life: blast(life, "Explosion"))
 
 def main():
     for kind in ANIMS: write("Weapons/Animation/%s.json" % kind, animator(kind))
@@ -301,8 +335,9 @@ def main():
     for name, values in HANDS.items(): write("Weapons/Presets/Hands_%s.json" % name, values)
     for i, w in WEAPONS.items(): write("Weapons/Weapon_%d.json" % i, weapon(i, w))
     write("Projectiles/FragGrenade.json", projectile("FragGrenade", 0.045, DARKGREEN, 14, True, 2.5, False, 0.4))
-    write("Projectiles/LauncherGrenade.json", projectile("LauncherGrenade", 0.03, BRASS, 38, True, 0, True, 0.25))
-    write("Projectiles/Rocket.json", projectile("Rocket", 0.05, RED, 45, False, 0, True, 1.5))
+    write("Projectiles/LauncherGrenade.json", projectile("LauncherGrenade", 0.03, BRASS, 38, True, 0, True, 0.25,
+                                                         "explosionLauncher", 5))
+    write("Projectiles/Rocket.json", projectile("Rocket", 0.05, RED, 45, False, 0, True, 1.5, "explosionLauncher", 6))
     write("Effects/Bullet.json", {"name": "bullet", "components": [
         {"type": "zr_Bullet", "HittableLayers": ["Default", "Water", "Ground", "HitBox", "Player"], "Trail": ""},
         {"type": "TrailRenderer", "time": 0.06, "startWidth": 0.015, "endWidth": 0, "minVertexDistance": 0.2,
@@ -311,23 +346,17 @@ def main():
         {"duration": 0.1, "bursts": [{"time": 0, "count": 6}], "startLifetime": [0.2, 0.4], "startSpeed": [1, 3],
          "startSize": [0.02, 0.04], "startColor": [0.75, 0.7, 0.6, 1], "endColor": [0.5, 0.48, 0.45, 0], "gravityModifier": 0.6,
          "coneAngle": 35, "maxParticles": 12, "material": "Dust"}],
-        [{"type": "MeshRenderer", "primitive": "Quad", "material": "Decal", "color": [0.08, 0.08, 0.08, 0.9], "shadowCastingMode": "Off"}]))
+        [{"type": "MeshRenderer", "primitive": "Quad", "material": "Decal", "color": [0.08, 0.08, 0.08, 0.9], "shadowCastingMode": "Off"}],
+        back=decal_return))
     write("Effects/Blood.json", effect("blood", 1.5, [
         {"duration": 0.1, "bursts": [{"time": 0, "count": 10}], "startLifetime": [0.25, 0.5], "startSpeed": [1.5, 3.5],
          "startSize": [0.03, 0.06], "startColor": [0.55, 0.02, 0.02, 1], "endColor": [0.35, 0, 0, 0], "gravityModifier": 1,
-         "coneAngle": 40, "maxParticles": 16, "material": "Blood"}]))
+         "coneAngle": 40, "maxParticles": 16, "material": "Blood"}], back=decal_return))
     write("Effects/ExplosionBlood.json", effect("explosionBlood", 3, [
         {"duration": 0.2, "bursts": [{"time": 0, "count": 40}], "startLifetime": [0.5, 1.0], "startSpeed": [3, 7],
          "startSize": [0.05, 0.12], "startColor": [0.55, 0.02, 0.02, 1], "endColor": [0.3, 0, 0, 0], "gravityModifier": 1,
          "coneAngle": 180, "maxParticles": 48, "material": "Blood"}]))
-    write("Effects/Explosion.json", effect("explosion", 3, [
-        {"duration": 0.3, "bursts": [{"time": 0, "count": 30}], "startLifetime": [0.3, 0.6], "startSpeed": [4, 9],
-         "startSize": [0.3, 0.7], "startColor": [1, 0.75, 0.3, 1], "endColor": [0.8, 0.2, 0.05, 0], "coneAngle": 180,
-         "maxParticles": 40, "material": "Additive"},
-        {"duration": 1.0, "bursts": [{"time": 0.05, "count": 20}], "startLifetime": [1.2, 2.2], "startSpeed": [0.5, 2],
-         "startSize": [0.8, 1.4], "sizeOverLifetime": 2.5, "startColor": [0.25, 0.24, 0.22, 0.8], "endColor": [0.3, 0.3, 0.3, 0],
-         "gravityModifier": -0.05, "coneAngle": 180, "maxParticles": 24, "material": "Smoke"}],
-        [{"type": "Light", "lightType": "Point", "color": [1, 0.7, 0.3], "intensity": 3, "range": 8},
-         {"type": "AudioSource", "clip": "Explosion", "playOnAwake": True, "spatialBlend": 1}]))
+    for name, scale in (("explosion", 1.0), ("explosionLauncher", 1.3)):
+        write("Effects/" + name[0].upper() + name[1:] + ".json", explosion(name, scale))
 
 main()

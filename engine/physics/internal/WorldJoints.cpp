@@ -80,6 +80,8 @@ void WorldImpl::BuildJoints() {
 
 void WorldImpl::BuildJoint(JointRecord& record) {
     Joint& joint = *record.joint;
+    // A joint going with its object this frame: its body reads as gone already, and that is fine.
+    if (joint.IsDestroying()) return;
     Rigidbody* own = joint.GetComponent<Rigidbody>();
     if (!own) {
         if (!record.warned)

@@ -9,6 +9,7 @@
 #include "game/match/zr_EventHandler.h"
 #include "game/match/zr_GameData.h"
 #include "game/match/zr_GameManager.h"
+#include "game/weapons/SceneObjectPool.h"
 #include "game/weapons/damage/DeathRules.h"
 #include "game/weapons/damage/zr_BodyPart.h"
 #include "game/weapons/damage/zr_PlayerHealthManager.h"
@@ -121,7 +122,19 @@ void zr_BodyPartManager::SetThirdCharacter() {
 
 Routine zr_BodyPartManager::RemoveLater(float seconds) {
     co_await Seconds{seconds};
-    Object::Destroy(&gameObject());
+    RemoveBody();
+}
+
+void zr_BodyPartManager::RemoveBody() {
+    if (pooledName.empty() || !SceneObjectPool::Pool().count(pooledName)) {
+        Object::Destroy(&gameObject());
+        return;
+    }
+    DisableLocalRagdoll();
+    KillCameraCache.Reset();
+    gameObject().SetName(pooledName);
+    pooledName.clear();
+    SceneObjectPool::PushBackObject(&gameObject());
 }
 
 // --- the respawn ---------------------------------------------------------------------------------
@@ -150,7 +163,7 @@ void zr_BodyPartManager::EndDeath() {
         camera->ShowScreen(false);
         Object::Destroy(&camera->gameObject());
     }
-    Object::Destroy(&gameObject());
+    RemoveBody();
 }
 
 }  // namespace zr

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <glm/vec3.hpp>
+#include <string>
 #include <vector>
 
 #include "engine/anim/HumanBodyBones.h"
@@ -33,6 +34,9 @@ public:
     Handle<GameObject> RightHand, PelvisBone;
     Handle<Animator> PlayerAnimation;
     Handle<KillCamera> KillCameraCache;
+    // The name of the scene-object pool's entry the body was taken from ("" when it was made
+    // on its own): a body taken from the pool goes back to it instead of being destroyed.
+    std::string pooledName;
 
     Animator* animator() const { return PlayerAnimation.Get(); }
     bool isRagdolled() const { return _ragdolled; }
@@ -66,6 +70,7 @@ private:
     Routine RespawnCountdown();
     Routine RemoveLater(float seconds);
     void EndDeath();
+    void RemoveBody();
 
     bool _ragdolled = false;
 };

@@ -14,6 +14,7 @@
 #include "game/weapons/damage/DeathRules.h"
 #include "game/weapons/damage/zr_BodyPartManager.h"
 #include "game/weapons/damage/zr_PlayerHealthManager.h"
+#include "game/weapons/player/CharacterLoader.h"
 #include "kit/camera/KillCamera.h"
 #include "kit/room/OfflineRoom.h"
 
@@ -36,6 +37,9 @@ void zr_PlayerHealthManager::Die(const std::string& killer, DamageCause cause, c
     DeathReport report;
     report.Killer = killer;
     report.Victim = transform().root()->gameObject().name();
+    if (isMine)
+        if (zr_GameManager* manager = zr_GameManager::Instance(); manager && manager->LocalZOLTPlayer())
+            report.Victim = manager->LocalZOLTPlayer()->Name;
     report.WeaponId = weaponId;
     report.HeadShot = isHeadShot;
     report.Cause = cause;
@@ -60,6 +64,7 @@ void zr_PlayerHealthManager::DieLocal(const DeathReport& report) {
     if (OfflineRoom* room = OfflineRoom::Current())
         room->LocalPlayer().CustomProperties.Add(OfflineRoomProperties::DeathsKey, 1);
     if (body) {
+        body->pooledName = body->gameObject().name();
         body->gameObject().SetName("YOU");
         ShowKillCamera(*body, report);
         body->SetLocalRagdoll(report.Direction, nullptr, velocity, IsExplosive(report.WeaponId));
@@ -76,14 +81,18 @@ void zr_PlayerHealthManager::DieRemote(const DeathReport& report) {
 }
 
 zr_BodyPartManager* zr_PlayerHealthManager::MakeDeathBody() {
-    auto prefab = Resources::LoadPrefab(bodyTemplate);
-    GameObject* body = prefab ? prefab->Instantiate(transform().position(), transform().rotation()) : nullptr;
-    if (!body) return nullptr;
-    auto* manager = body->GetComponent<zr_BodyPartManager>();
-    if (!manager) {
-        manager = body->AddComponent<zr_BodyPartManager>();
-        manager->SetUpHitBoxes();
+    GameObject* body = nullptr;
+    if (auto* loader = GetComponent<CharacterLoader>()) {
+        body = loader->InstantiateBody();
+    } else if (auto prefab = Resources::LoadPrefab(bodyTemplate)) {
+        body = prefab->Instantiate(transform().position(), transform().rotation());
     }
+    if (!body) return nullptr;
+    // Off the player before the player's objects are hidden and the player goes.
+    body->transform().SetParent(nullptr, true);
+    auto* manager = body->GetComponent<zr_BodyPartManager>();
+    if (!manager) manager = body->AddComponent<zr_BodyPartManager>();
+    manager->SetUpHitBoxes();
     return manager;
 }
 

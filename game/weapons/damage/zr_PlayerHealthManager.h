@@ -138,7 +138,7 @@ private:
 
     Handle<CharacterController> _capsule;
     RoutineHandle _protection, _repeating;
-    Subscription _fall, _spawn;
+    Subscription _fall;
 };
 
 }  // namespace zr

@@ -20,11 +20,13 @@
 #include "game/match/zr_GameData.h"
 #include "game/profile/InventorySystem.h"
 #include "game/weapons/WeaponData.h"
+#include "game/weapons/gun/AimMovement.h"
 #include "game/weapons/gun/IAutoWeaponFire.h"
 #include "game/weapons/gun/WeaponBinding.h"
 #include "game/weapons/gun/zr_GunManager.h"
 #include "game/weapons/gun/zr_TouchHelper.h"
 #include "game/weapons/gun/zr_WeaponHud.h"
+#include "game/weapons/sight/SightController.h"
 #include "kit/controller/FirstPersonController.h"
 #include "kit/controller/IRecoilController.h"
 #include "kit/controller/PlayerSettings.h"
@@ -95,6 +97,8 @@ void zr_Gun::Initialize(zr_GunManager& manager) {
     if (spreadPresent) defaultSpreadRange = spreadPresent->spreadMinMax;
     if (Crosshair* crosshair = Crosshair::Instance()) crosshair->block = false;
     if (!grenade.empty()) _grenadePrefab = Resources::LoadPrefab(grenade);
+    if (transform().childCount() > 0)
+        _aimMovement = std::make_shared<AimMovement>(transform().GetChild(0)->gameObject(), *this);
     Setup(false);
     if (WeaponBinding* binding = WeaponBindingComponent.Get()) binding->Initialize(*this);
     isInitialized = true;
@@ -150,6 +154,7 @@ void zr_Gun::OnEnable() {
         crosshair->SetScale(CrossHairScale);
         crosshair->SetSpread(spread);
     }
+    if (SightController* sight = SightController::Instance()) sight->SetSize(CurrentUpgrade.Accuracy);
     ShowFireMode();
     ShowOnAmmoLauncher(Ammo.bulletsLeft > 0);
 }
@@ -191,6 +196,7 @@ void zr_Gun::OnDisable() {
     isBursting = grenadeFired = false;
     _isAiming = _isFiring = false;
     if (spreadPresent) spreadPresent->spreadMinMax = defaultSpreadRange;
+    if (_aimMovement) _aimMovement->Reset();
 }
 
 // --- the frame -----------------------------------------------------------------------------------
@@ -199,6 +205,7 @@ void zr_Gun::Update() {
     if (!RoomMenu::IsCursorLocked() || !m_enable || _puttingAway) return;
     UpdateInput();
     UpdateAiming();
+    if (_aimMovement) _aimMovement->Step();
     ReportState();
     UpdateSpread();
     if (_shotsInterval > 0.0001f) _shotsInterval -= Time::deltaTime();
@@ -216,6 +223,8 @@ void zr_Gun::UpdateInput() {
         _isAiming = wantsAim && _canAim;
     }
     if (Crosshair* crosshair = Crosshair::Instance()) crosshair->SetAim(_isAiming || type == GunType::Sniper);
+    // A sniper rifle's sight always stays small: its scope does the aiming.
+    if (SightController* sight = SightController::Instance()) sight->OnAim(_isAiming || type == GunType::Sniper);
     if (_mobile) return;
     if (Input::GetKeyDown(KeyCode::R) && m_CanReload()) Reload(kReloadDelay);
     if (Input::GetKeyDown(KeyCode::B) &&

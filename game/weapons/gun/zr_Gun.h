@@ -28,6 +28,7 @@
 
 namespace zr {
 
+class AimMovement;
 class AudioSource;
 class Camera;
 class Crosshair;
@@ -146,6 +147,8 @@ public:
     bool CanBeTaken() const { return canBeTakenWhenIsEmpty || Ammo.bulletsLeft > 0 || Ammo.numberOfClips > 0; }
     int GetCompactClips() const { return Ammo.GetCompactClips(); }
     bool isMobileInput() const { return _mobile; }
+    // The model's move between the hip and the aim pose (none for a gun without a model).
+    AimMovement* aimMovement() const { return _aimMovement.get(); }
     // The name of the fire mode (a localisation key, or "--").
     std::string FireModeName() const;
 
@@ -218,6 +221,7 @@ private:
     IRecoilController* _recoil = nullptr;
     IAutoWeaponFire* _autoShoot = nullptr;
     std::shared_ptr<const Prefab> _grenadePrefab;
+    std::shared_ptr<AimMovement> _aimMovement;
     RoutineHandle _reloading, _burst, _throw, _cancelFiring;
     Subscription _fireClick, _reloadClick, _pickUp, _roundEnd;
     float _drawTime = 0;

@@ -27,6 +27,7 @@
 #include "game/weapons/gun/zr_Bullet.h"
 #include "game/weapons/gun/zr_Gun.h"
 #include "game/weapons/gun/zr_GunManager.h"
+#include "game/weapons/sight/SightController.h"
 #include "kit/network/PlayerNetworkView.h"
 #include "kit/pool/ObjectPool.h"
 #include "kit/projectile/Projectile.h"
@@ -104,6 +105,7 @@ Routine zr_Gun::BurstFire() {
             // Every round of a burst is heard like any other shot.
             zr_EventHandler::CallFiredEvent(this);
             Kick();
+            Shake();
             co_await Seconds{lagBetweenShots};
         }
         nextFireTime += Info->FireRate;
@@ -120,6 +122,7 @@ void zr_Gun::ShotEnd(float autoReloadDelay) {
     if (!_isAiming)
         if (ParticleSystem* flash = muzzleFlash.Get()) flash->Emit(3);
     Kick();
+    Shake();
     if (Ammo.bulletsLeft <= 0 && Ammo.HasReserve() && AutoReload && !isReloading) Reload(autoReloadDelay);
 }
 
@@ -179,6 +182,7 @@ void zr_Gun::FireOneShot() {
             BulletSpawned.Raise(*bullet);
         }
     if (Crosshair* crosshair = Crosshair::Instance()) crosshair->OnFire();
+    if (SightController* sight = SightController::Instance()) sight->OnFire();
     if (PlayerNetworkView* view = _networkView.Get()) view->IsFire(static_cast<int>(Info->Type), hitPoint);
 }
 
@@ -229,6 +233,7 @@ Routine zr_Gun::Throw(bool fast, float delay) {
     PlayShotSound();
     zr_EventHandler::CallFiredEvent(this);
     Kick();
+    Shake();
     _isFiring = false;
     if (Ammo.bulletsLeft <= 0) ShowOnAmmoLauncher(false);
     if (fast || !AutoReload) co_return;
@@ -305,6 +310,8 @@ void zr_Gun::KnifeFire() {
         PlayShotSound();
         nextFireTime += Info->FireRate;
         if (Crosshair* crosshair = Crosshair::Instance()) crosshair->OnFire();
+        if (SightController* sight = SightController::Instance()) sight->OnFire();
+    if (SightController* sight = SightController::Instance()) sight->OnFire();
         _isFiring = false;
     }
     // The attack is over: the next press attacks again once the knife's cadence allows.

@@ -2,32 +2,18 @@
 // burst, pistol, shotgun, sniper, knife, grenade, launcher) goes through a magazine, a reload
 // and a switch, with the range's table printed and nothing logged at warning or error level.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <sstream>
 #include <string>
 
+#include "tests/support/CommandRun.h"
 #include "tests/support/TempDir.h"
 
 namespace zr {
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-RunResult RunZrsim(const std::string& args) {
-    const std::string command = std::string(ZRSIM_PATH) + " " + args + " 2>&1";
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe)) result.output += buffer;
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+test::CommandRun RunZrsim(const std::string& args) {
+    return test::RunCommandToExit(std::string(ZRSIM_PATH) + " " + args);
 }
 
 // The row of weapon `id` in the range's table: id, name words, type, shots, bullets, hits,
@@ -46,7 +32,8 @@ Row RowOf(const std::string& output, int id) {
         for (std::string w; words >> w;) rest.push_back(w);
         if (rest.size() < 6) continue;
         const std::size_t n = rest.size();
-        return {std::stoi(rest[n - 5]), std::stoi(rest[n - 4]), std::stoi(rest[n - 3]), std::stoi(rest[n - 2])};
+        return {std::stoi(rest[n - 5]), std::stoi(rest[n - 4]), std::stoi(rest[n - 3]),
+                std::stoi(rest[n - 2])};
     }
     return {};
 }
@@ -55,13 +42,15 @@ TEST(ZrsimRange, EveryKindOfGunEmptiesAMagazineReloadsAndSwitchesWithoutAWarning
     test::TempDir data;
     for (const char* map : {"0", "1"}) {
         SCOPED_TRACE(std::string("map ") + map);
-        const RunResult run = RunZrsim(std::string("--range --map ") + map +
-                                       " --weapons 8,5,0,3,6,1,10,11 --magazines 1 --data-dir " + data.path().string());
+        const test::CommandRun run =
+            RunZrsim(std::string("--range --map ") + map +
+                     " --weapons 8,5,0,3,6,1,10,11 --magazines 1 --data-dir " + data.path().string());
         ASSERT_EQ(run.exitCode, 0) << run.output;
         EXPECT_EQ(run.output.find("WARNING"), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find("ERROR"), std::string::npos) << run.output;
         EXPECT_NE(run.output.find("0 warnings, 0 errors"), std::string::npos) << run.output;
-        const Row rifle = RowOf(run.output, 8), shotgun = RowOf(run.output, 3), grenade = RowOf(run.output, 10);
+        const Row rifle = RowOf(run.output, 8), shotgun = RowOf(run.output, 3),
+                  grenade = RowOf(run.output, 10);
         EXPECT_EQ(rifle.shots, 30) << run.output;
         EXPECT_EQ(rifle.hits, 30) << "the wall is close enough to hit with every round";
         EXPECT_GE(rifle.reloads, 1);
@@ -74,7 +63,7 @@ TEST(ZrsimRange, EveryKindOfGunEmptiesAMagazineReloadsAndSwitchesWithoutAWarning
 }
 
 TEST(ZrsimRange, RefusesAMapTheGameDataDoesNotList) {
-    const RunResult run = RunZrsim("--range --map 40");
+    const test::CommandRun run = RunZrsim("--range --map 40");
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.output.find("unknown map index 40"), std::string::npos) << run.output;
 }

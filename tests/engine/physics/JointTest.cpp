@@ -187,6 +187,22 @@ TEST_F(JointTest, ConstraintsComeAndGoWithTheirBodies) {
     EXPECT_EQ(world().jointCount(), 0);
 }
 
+TEST_F(JointTest, ALimbDestroyedWhileOtherJointsAreBuiltGoesQuietly) {
+    // A limb held by its animation (both bodies kinematic: its joint waits, unbuilt).
+    Rigidbody* first = nullptr;
+    Limb<HingeJoint>(first);
+    first->SetIsKinematic(true);
+    Simulate(0.1f);
+    LogCapture log;
+    // It goes at the end of the frame; a second limb is joined before that.
+    Object::Destroy(&first->gameObject());
+    Rigidbody* second = nullptr;
+    Limb<HingeJoint>(second);
+    Simulate(0.1f);
+    EXPECT_EQ(log.CountLevel(LogLevel::Warning), 0) << log.Dump();
+    EXPECT_EQ(world().jointCount(), 1);
+}
+
 TEST_F(JointTest, CollidersOnOtherLayersRideAlongForRaysOnly) {
     // A bone with a small body shape on Ragdoll and a larger hit box on Player.
     Floor();

@@ -89,5 +89,17 @@ TEST_F(SceneObjectPoolTest, AReturnedCopyIsScaledBackOnlyWhenItFallsAsleep) {
     EXPECT_EQ(Entry().sleepingObjects.size(), 2u);
 }
 
+TEST_F(SceneObjectPoolTest, ASleepingCopyDestroyedByOthersIsNeverHandedOut) {
+    Object::Destroy(Entry().sleepingObjects.front().pooledObject.Get());
+    Object::Destroy(Entry().sleepingObjects.back().pooledObject.Get());
+    Tick();
+    LogCapture log;
+    GameObject* copy = SceneObjectPool::GetObjectFromPool("Arms");
+    ASSERT_NE(copy, nullptr) << "a fresh copy stands in";
+    EXPECT_TRUE(copy->activeSelf());
+    EXPECT_EQ(log.Count(LogLevel::Error, "[SceneObjectPool::GetItemFromSleepingPool] Arms queueItem.pooledObject is null"), 2);
+    EXPECT_EQ(Entry().endlessObjects.size(), 1u);
+}
+
 }  // namespace
 }  // namespace zr

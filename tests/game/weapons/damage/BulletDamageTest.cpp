@@ -5,7 +5,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/LogCapture.h"
+#include "engine/ui/RectTransform.h"
 #include "game/weapons/damage/zr_BodyPartManager.h"
+#include "game/weapons/sight/SightController.h"
 #include "tests/game/weapons/damage/DamageScene.h"
 
 namespace zr {
@@ -119,6 +121,24 @@ TEST_F(BodyHitBoxTest, AHeadHitIsTenfoldAndArmouredALegHitPassesTheArmourUntouch
     Fire(Shot(8), Aim(HumanBodyBones::Head));
     EXPECT_EQ(armour->armorPoints, 0);
     EXPECT_EQ(dummy->health, 32) << "what the last 20 points could not hold";
+}
+
+TEST_F(BodyHitBoxTest, ThePlayersSightMarksAHitOnAnotherPlayerButNotTheHitThatKills) {
+    engine->BeginBatch();
+    GameObject* sight = GameObject::Create("Sight");
+    sight->AddComponent<RectTransform>();
+    auto* controller = sight->AddComponent<SightController>();
+    GameObject* marker = GameObject::Create("Hit", &sight->transform());
+    marker->SetActive(false);
+    controller->hitReticle.reticle.entity = marker;
+    engine->EndBatch();
+    Tick();
+    Fire(Shot(60), Aim(HumanBodyBones::RightUpperLeg));
+    EXPECT_TRUE(marker->activeSelf()) << "a hit that leaves 40";
+    marker->SetActive(false);
+    Fire(Shot(60), Aim(HumanBodyBones::RightUpperLeg));
+    EXPECT_TRUE(dummy->dead);
+    EXPECT_FALSE(marker->activeSelf()) << "the killing hit shows no marker";
 }
 
 TEST_F(DamageTest, ABodyWithoutCollidersOrWithABoneMissingOneWarnsAndSetsUpWhatItCan) {

@@ -4,6 +4,7 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "game/match/OfflineRoomProperties.h"
+#include "game/match/ZOLTPlayer.h"
 #include "game/match/zr_EventHandler.h"
 #include "game/weapons/damage/zr_BodyPartManager.h"
 #include "kit/camera/KillCamera.h"
@@ -85,6 +86,37 @@ TEST_F(PlayerDeathTest, AKillIsReportedTheBodyFallsAndThePlayerComesBackAfterThe
     EXPECT_NE(match->LocalPlayer(), first);
     EXPECT_EQ(Named("YOU"), nullptr);
     EXPECT_EQ(Named("KillCamera"), nullptr);
+}
+
+TEST_F(PlayerDeathTest, TheKillCameraFollowsTheKillerOrWatchesTheBodyAsTheGameDataSays) {
+    struct Case {
+        zr_GameData::KillCameraType type;
+        bool watchesKiller;
+    };
+    for (const Case& c : {Case{zr_GameData::KillCameraType::OrbitTarget, true},
+                          Case{zr_GameData::KillCameraType::ObserveDeath, false}}) {
+        data->killCameraType = c.type;
+        zr_PlayerHealthManager* player = SpawnedPlayer();
+        GameObject* bot = GameObject::Create("Bot_1");
+        bot->transform().SetPosition(player->transform().position() + glm::vec3(0, 0, 12));
+        ZOLTPlayer record;
+        record.Actor = bot;
+        record.isRealPlayer = false;
+        match->OnRemoteActorChange("Bot_1", record, true);
+        DamageData kill = GrenadeKill(*player);
+        player->GetDamage(kill);
+        auto* camera = Named("KillCamera")->GetComponent<KillCamera>();
+        EXPECT_EQ(camera->target(), c.watchesKiller ? bot : Named("YOU"));
+        Run(1);
+        const glm::vec3 toTarget = camera->target()->transform().position() - camera->transform().position();
+        EXPECT_GT(glm::dot(glm::normalize(toTarget), camera->transform().forward()), 0.9f)
+            << "it turned to look";
+        Object::Destroy(&match->gameObject());
+        Object::Destroy(bot);
+        Object::Destroy(&camera->gameObject());
+        Object::Destroy(Named("YOU"));
+        Tick();
+    }
 }
 
 TEST_F(PlayerDeathTest, AModeThatSpawnsAfterTheRoundKeepsThePlayerDeadAndClearsTheBodyAfterFiveSeconds) {
