@@ -33,13 +33,18 @@ bool IsPopupWaiting() {
 
 std::string RewardText(const RewardItem& reward) {
     return Format("{0} {1}{2}", reward.count, ItemTypeName(reward.type),
-                  reward.type == ItemType::Weapon || reward.type == ItemType::WeaponPart ? Format(" {0}", reward.id) : "");
+                  reward.type == ItemType::Weapon || reward.type == ItemType::WeaponPart
+                      ? Format(" {0}", reward.id)
+                      : "");
 }
 
 }  // namespace
 
 DayPlan::DayPlan(MenuDriver& driver, int day, Settings settings)
-    : _driver(driver), _day(day), _settings(settings), _random(settings.seed * 7919u + static_cast<unsigned>(day)) {}
+    : _driver(driver),
+      _day(day),
+      _settings(settings),
+      _random(settings.seed * 7919u + static_cast<unsigned>(day)) {}
 
 bool DayPlan::Tap(const std::string& path, std::string& error) {
     MenuStep step;
@@ -53,7 +58,8 @@ bool DayPlan::Tap(const std::string& path, std::string& error) {
 bool DayPlan::ClaimPopups(std::string& error) {
     for (int i = 0; i < 100 && IsPopupWaiting(); ++i) {
         _driver.Settle(2);
-        if (_driver.IsShown("RewardPopup/Content/Panel/Claim") && !Tap("RewardPopup/Content/Panel/Claim", error))
+        if (_driver.IsShown("RewardPopup/Content/Panel/Claim") &&
+            !Tap("RewardPopup/Content/Panel/Claim", error))
             return false;
     }
     return true;
@@ -77,23 +83,27 @@ bool DayPlan::ClaimDailyReward(std::string& error) {
     if (!Tap("DailyRewards", error) || !Tap(Format("Day{0}", day + 1), error) || !ClaimPopups(error) ||
         !Tap("DailyRewardWindow/Content/Panel/Close", error))
         return false;
-    _lines.push_back(Format("daily reward: day {0} claimed ({1})", day + 1,
-                            RewardText(zr_GameData::Instance()->dailyRewards[static_cast<std::size_t>(day)])));
+    _lines.push_back(
+        Format("daily reward: day {0} claimed ({1})", day + 1,
+               RewardText(zr_GameData::Instance()->dailyRewards[static_cast<std::size_t>(day)])));
     return true;
 }
 
 bool DayPlan::BuyOffers(std::string& error) {
     const BattlePassManager& pass = BattlePassManager::Instance();
     if (pass.ShowPreviousSeasonOffer()) {
-        _lines.push_back(Format("last season's offer: {0} rewards of season {1}{2}", pass.PreviousSeasonNotReceivedItems.size(),
-                                pass.PreviousSeasonNumber(), _settings.premium ? ", bought" : ", on show"));
-        if (_settings.premium && (!Tap("BattlePassOffer", error) || !Tap("BattlePassOfferWindow/Content/Panel/Buy", error) ||
-                                  !ClaimPopups(error)))
+        _lines.push_back(Format("last season's offer: {0} rewards of season {1}{2}",
+                                pass.PreviousSeasonNotReceivedItems.size(), pass.PreviousSeasonNumber(),
+                                _settings.premium ? ", bought" : ", on show"));
+        if (_settings.premium &&
+            (!Tap("BattlePassOffer", error) || !Tap("BattlePassOfferWindow/Content/Panel/Buy", error) ||
+             !ClaimPopups(error)))
             return false;
     }
     if (!_settings.premium || PurchaseData::IsBattlePassPremium()) return true;
     if (!Tap("BattlePass", error) || !Tap("BattlePassWindow/Content/Panel/Activate", error) ||
-        !Tap("BattlePassOfferWindow/Content/Panel/Buy", error) || !Tap("BattlePassWindow/Content/Panel/Close", error))
+        !Tap("BattlePassOfferWindow/Content/Panel/Buy", error) ||
+        !Tap("BattlePassWindow/Content/Panel/Close", error))
         return false;
     _lines.push_back("premium pass bought");
     return true;
@@ -132,10 +142,11 @@ bool DayPlan::PlayMatch(int number, std::string& error) {
     if (!_driver.Do(outcome, error)) return false;
     Clock::Advance(TimeSpan::FromSeconds(outcome.seconds));
     const zr_ResultsScreen* results = zr_ResultsScreen::Instance();
-    _lines.push_back(Format("match {0}: {1} on {2}, {3}, {4} kills ({5} by grenade), {6} deaths, {7} s: +{8} coins, +{9} XP",
-                            number, mode, maps[static_cast<std::size_t>(map)].RealSceneName, outcome.target, outcome.kills,
-                            outcome.grenades, outcome.deaths, static_cast<int>(outcome.seconds),
-                            results ? results->reward().count : 0, results ? results->experience() : 0));
+    _lines.push_back(Format(
+        "match {0}: {1} on {2}, {3}, {4} kills ({5} by grenade), {6} deaths, {7} s: +{8} coins, +{9} XP",
+        number, mode, maps[static_cast<std::size_t>(map)].RealSceneName, outcome.target, outcome.kills,
+        outcome.grenades, outcome.deaths, static_cast<int>(outcome.seconds),
+        results ? results->reward().count : 0, results ? results->experience() : 0));
     return Tap("Continue", error) && ClaimPopups(error);
 }
 
@@ -143,13 +154,16 @@ bool DayPlan::ClaimTasks(std::string& error) {
     const auto& tasks = DailyTasksHandler::Instance().GetCurrentTasks();
     std::vector<int> reached;
     for (int i = 0; i < static_cast<int>(tasks.size()); ++i)
-        if (tasks[static_cast<std::size_t>(i)].IsCanEnd() && !tasks[static_cast<std::size_t>(i)].IsFinished) reached.push_back(i);
+        if (tasks[static_cast<std::size_t>(i)].IsCanEnd() && !tasks[static_cast<std::size_t>(i)].IsFinished)
+            reached.push_back(i);
     if (reached.empty()) return true;
     if (!Tap("DailyTasks", error)) return false;
     for (int i : reached) {
         const DailyTaskItem task = DailyTasksHandler::Instance().currentTasks()[static_cast<std::size_t>(i)];
-        if (!Tap(Format("DailyTasksWindow/Content/Panel/Task{0}/Get", i + 1), error) || !ClaimPopups(error)) return false;
-        _lines.push_back(Format("daily task claimed: {0} ({1})", task.GetDescription(), RewardText(task.reward)));
+        if (!Tap(Format("DailyTasksWindow/Content/Panel/Task{0}/Get", i + 1), error) || !ClaimPopups(error))
+            return false;
+        _lines.push_back(
+            Format("daily task claimed: {0} ({1})", task.GetDescription(), RewardText(task.reward)));
     }
     return Tap("DailyTasksWindow/Content/Panel/Close", error);
 }
@@ -159,18 +173,22 @@ bool DayPlan::TakeBattlePassRewards(std::string& error) {
     std::vector<std::pair<int, bool>> due;
     for (int level = 0; level <= pass.LastAvailableIndex; ++level)
         for (bool premium : {false, true})
-            if (pass.CanGet(level, premium) && !pass.IsReceived(level, premium)) due.emplace_back(level, premium);
+            if (pass.CanGet(level, premium) && !pass.IsReceived(level, premium))
+                due.emplace_back(level, premium);
     // A player with coins to spare speeds the pass up once a day.
     const bool boost = Currency::Balance() >= BoostAbove;
     if (due.empty() && !boost) return true;
     if (!Tap("BattlePass", error)) return false;
     if (boost) {
         if (!Tap("BattlePassWindow/Content/Panel/BuyExp", error)) return false;
-        _lines.push_back(Format("battle pass: {0} XP bought for {1} coins", zr_GameData::Instance()->BattlePassExpForBuy,
+        _lines.push_back(Format("battle pass: {0} XP bought for {1} coins",
+                                zr_GameData::Instance()->BattlePassExpForBuy,
                                 zr_GameData::Instance()->BattlePassExpPrice));
-        for (int level = static_cast<int>(due.empty() ? 0 : due.back().first + 1); level <= pass.LastAvailableIndex; ++level)
+        for (int level = static_cast<int>(due.empty() ? 0 : due.back().first + 1);
+             level <= pass.LastAvailableIndex; ++level)
             for (bool premium : {false, true})
-                if (pass.CanGet(level, premium) && !pass.IsReceived(level, premium)) due.emplace_back(level, premium);
+                if (pass.CanGet(level, premium) && !pass.IsReceived(level, premium))
+                    due.emplace_back(level, premium);
     }
     for (auto [level, premium] : due) {
         const std::string path = Format("BattlePassWindow/Content/Panel/List/Rows/Level {0}/{1}/Item", level,
@@ -186,13 +204,17 @@ void DayPlan::DescribeProgression() {
     const auto& levels = pass.Levels();
     const int next = std::min(pass.LastAvailableIndex + 1, static_cast<int>(levels.size()) - 1);
     const int nextExp = next >= 0 ? levels[static_cast<std::size_t>(next)].exp : 0;
-    _lines.push_back(Format("battle pass: season {0}, {1} days left, level {2}/{3}, {4}/{5} towards the next, {6} XP{7}",
-                            pass.SeasonNumber(), BattlePassManager::DaysLeft(), pass.LastAvailableIndex + 1, levels.size(),
-                            static_cast<int>(pass.ExperienceDivisionReminder), nextExp, Experience::Points(),
-                            PurchaseData::IsBattlePassPremium() ? ", premium" : ""));
+    _lines.push_back(
+        Format("battle pass: season {0}, {1} days left, level {2}/{3}, {4}/{5} towards the next, {6} XP{7}",
+               pass.SeasonNumber(), BattlePassManager::DaysLeft(), pass.LastAvailableIndex + 1, levels.size(),
+               static_cast<int>(pass.ExperienceDivisionReminder), nextExp, Experience::Points(),
+               PurchaseData::IsBattlePassPremium() ? ", premium" : ""));
     for (const DailyTaskItem& task : DailyTasksHandler::Instance().currentTasks())
-        _lines.push_back(Format("daily task: {0}: {1}/{2}{3}", task.GetDescription(), task.Progress, task.maxProgress,
-                                task.IsFinished ? ", claimed" : task.IsCanEnd() ? ", done" : ""));
+        _lines.push_back(Format("daily task: {0}: {1}/{2}{3}", task.GetDescription(), task.Progress,
+                                task.maxProgress,
+                                task.IsFinished   ? ", claimed"
+                                : task.IsCanEnd() ? ", done"
+                                                  : ""));
 }
 
 }  // namespace zr

@@ -1,7 +1,6 @@
 #include "apps/zrsim/MenuDriver.h"
 
 #include <cstdio>
-
 #include <glm/common.hpp>
 
 #include "apps/zrsim/AndroidAdsStandIn.h"
@@ -179,7 +178,8 @@ bool MenuDriver::Finish(const MenuStep& step, std::string& error) {
     // The end of the match as the kit announces it: its kills, the round's end and who won.
     const std::string weapon = PrimaryWeaponName();
     for (int i = 0; i < step.kills; ++i)
-        zr_EventHandler::CallLocalKill({outcome.playerName, Format("Bot {0}", i + 1), i < step.grenades ? GrenadeName() : weapon, false});
+        zr_EventHandler::CallLocalKill({outcome.playerName, Format("Bot {0}", i + 1),
+                                        i < step.grenades ? GrenadeName() : weapon, false});
     zr_EventHandler::CallRoundEnd();
     zr_EventHandler::CallWinRound(outcome.result == BattleData::MatchResult::Win);
     if (!zr_ResultsScreen::Open(outcome)) {

@@ -54,8 +54,8 @@ bool ProfileReport::AddsUp() const {
 }
 
 std::string ProfileReport::CoinsLine() const {
-    return Format("coins: in {0} = out {1} + balance {2} (stored {3}): {4}", _in, _out, Currency::Balance(), StoredBalance(),
-                  AddsUp() ? "adds up" : "DOES NOT ADD UP");
+    return Format("coins: in {0} = out {1} + balance {2} (stored {3}): {4}", _in, _out, Currency::Balance(),
+                  StoredBalance(), AddsUp() ? "adds up" : "DOES NOT ADD UP");
 }
 
 std::vector<std::string> ProfileReport::Describe() const {

@@ -1,11 +1,11 @@
 #include "apps/zrsim/SimOptions.h"
 
-#include "apps/common/GameOptions.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+
+#include "apps/common/GameOptions.h"
 
 namespace zr {
 namespace {
@@ -48,8 +48,8 @@ bool ParseList(const std::string& text, std::vector<T>& out, T limit) {
 std::optional<DateTime> SimOptions::ParseDate(const std::string& text) {
     int year = 0, month = 0, day = 0;
     char dash1 = 0, dash2 = 0, rest = 0;
-    if (std::sscanf(text.c_str(), "%4d%c%2d%c%2d%c", &year, &dash1, &month, &dash2, &day, &rest) != 5 || dash1 != '-' ||
-        dash2 != '-' || year < 1971 || month < 1 || month > 12 || day < 1 || day > 31)
+    if (std::sscanf(text.c_str(), "%4d%c%2d%c%2d%c", &year, &dash1, &month, &dash2, &day, &rest) != 5 ||
+        dash1 != '-' || dash2 != '-' || year < 1971 || month < 1 || month > 12 || day < 1 || day > 31)
         return std::nullopt;
     const DateTime date = DateTime::From(year, month, day);
     if (date.Month() != month) return std::nullopt;  // 31 April rolled over
@@ -58,8 +58,9 @@ std::optional<DateTime> SimOptions::ParseDate(const std::string& text) {
 
 const char* SimOptions::Usage() {
     static const std::string text =
-        std::string("usage: zrsim [options]\n"
-                    "  --until main-menu   stop once the main menu has loaded (default)\n") +
+        std::string(
+            "usage: zrsim [options]\n"
+            "  --until main-menu   stop once the main menu has loaded (default)\n") +
         GameOptions::Usage() +
         "  --profile           print the player's inventory once the main menu is reached\n"
         "  --seed N            seed of the game's random numbers (default 1)\n"

@@ -24,10 +24,10 @@ struct SimOptions {
     std::optional<int> mapInfo;       // --map-info N: report on map N instead of running the game
     std::filesystem::path menuScript; // --menu SCRIPT: play these menu steps once the menu is up
     std::string ads;                  // --ads watched|skipped: how advertisements end (menu runs: watched)
-    int days = 0;                     // --days D: play D days of the player's life, one start of the game a day
+    int days = 0;                     // --days D: D days of play, the game started once a day
     std::string fromDate;             // --from YYYY-MM-DD: the first of those days (default: today)
-    int matchesPerDay = 4;            // --matches N
-    bool premium = false;             // --premium: buy the battle pass's premium track and last season's offers
+    int matchesPerDay = 4;            // --matches N: matches a day
+    bool premium = false;             // --premium: buy the premium pass and last season's offers
     bool range = false;               // --range: the firing range instead of the game
     bool duel = false;                // --duel: the damage duel against a dummy instead of the game
     int map = 0;                      // --map N: the range's or the duel's map

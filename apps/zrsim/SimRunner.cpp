@@ -106,7 +106,8 @@ int SimRunner::Report(StartupEnd end) {
 
 int SimRunner::RunDays() {
     Log::EnableStderr(LogLevel::Warning);
-    const DateTime first = _options.fromDate.empty() ? Clock::Today() : *SimOptions::ParseDate(_options.fromDate);
+    const DateTime first =
+        _options.fromDate.empty() ? Clock::Today() : *SimOptions::ParseDate(_options.fromDate);
     std::optional<ProfileReport::Ledger> ledger;
     for (int day = 0; day < _options.days; ++day) {
         _launched = WallClock::now();
@@ -121,7 +122,8 @@ int SimRunner::RunDays() {
         if (!engine.scenes().LoadSceneNow("First")) return 2;
         if (const StartupEnd end = RunStartup(engine, pacer); end != StartupEnd::MainMenu) return Report(end);
         MenuDriver driver(engine, pacer, _options.step, ads.get(), ledger);
-        DayPlan plan(driver, day, {.matches = _options.matchesPerDay, .premium = _options.premium, .seed = _options.seed});
+        DayPlan plan(driver, day,
+                     {.matches = _options.matchesPerDay, .premium = _options.premium, .seed = _options.seed});
         std::string error;
         const bool played = plan.Play(error);
         std::printf("[day %d: %s]\n", day + 1, start.ToString().c_str());

@@ -60,8 +60,8 @@ std::vector<int> MissionManager::GetCompleteMissions(int mapIndex) {
 
 void MissionManager::CompleteMission(int currentMapIndex, int currentMissionNumber) {
     if (!IsMap(currentMapIndex)) {
-        Log::Error(Format("[MissionManager::CompleteMission] No map {0}; mission {1} not recorded", currentMapIndex,
-                          currentMissionNumber));
+        Log::Error(Format("[MissionManager::CompleteMission] No map {0}; mission {1} not recorded",
+                          currentMapIndex, currentMissionNumber));
         return;
     }
     auto& list = Missions()[static_cast<std::size_t>(currentMapIndex)];

@@ -13,7 +13,8 @@ namespace zr {
 
 void BattlePassItemUI::Awake() {
     _tap = BindClick(_button, [this] { OnClick(); });
-    _languageChanged = LocalizationController::Language().Changed.Scoped([this](const std::string&) { RefreshType(); });
+    _languageChanged =
+        LocalizationController::Language().Changed.Scoped([this](const std::string&) { RefreshType(); });
 }
 
 void BattlePassItemUI::OnDestroy() {

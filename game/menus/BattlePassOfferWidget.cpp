@@ -12,8 +12,9 @@ namespace zr {
 
 void BattlePassOfferWidget::Awake() {
     const BattlePassManager& pass = BattlePassManager::Instance();
-    _offerWindowData = {pass.PreviousSeasonNotReceivedItems, std::string(BattlePassOfferWindow::PreviousSeasonKey),
-                        "ui.allrewards.text", pass.PreviousSeasonNumber()};
+    _offerWindowData = {pass.PreviousSeasonNotReceivedItems,
+                        std::string(BattlePassOfferWindow::PreviousSeasonKey), "ui.allrewards.text",
+                        pass.PreviousSeasonNumber()};
     _tap = BindClick(_button, [this] {
         if (WindowManager* manager = WindowManager::Instance())
             manager->ShowWindow<BattlePassOfferWindow>(WindowShowSettings(_offerWindowData));

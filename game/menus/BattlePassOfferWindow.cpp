@@ -24,7 +24,8 @@ std::string BattlePassOfferWindow::SeasonHeader(int seasonNumber) {
 std::string BattlePassOfferWindow::StorePrice(std::string_view productId) {
     InAppPurchasing& store = InAppPurchasing::Instance();
     const Product* product = store.IsInitialized() ? store.GetProduct(productId) : nullptr;
-    return product ? product->metadata.localizedPriceString + product->metadata.isoCurrencyCode : std::string();
+    return product ? product->metadata.localizedPriceString + product->metadata.isoCurrencyCode
+                   : std::string();
 }
 
 void BattlePassOfferWindow::OnCreate() {
@@ -51,7 +52,9 @@ void BattlePassOfferWindow::OnShow(const std::any& windowData) {
     }
     FillItems(data->RewardItems);
     SetText(_seasonNumber, SeasonHeader(data->SeasonNumber));
-    SetText(_title, data->TitleLocalizationKey.empty() ? std::string() : LocalizationController::Get(data->TitleLocalizationKey));
+    SetText(_title, data->TitleLocalizationKey.empty()
+                        ? std::string()
+                        : LocalizationController::Get(data->TitleLocalizationKey));
     SetText(_daysLeft, LocalizationController::Get("ui.battlepass.timeleft", BattlePassManager::DaysLeft()));
     _productId = data->ProductId;
     const bool forCoins = IsSoldForCoins();
@@ -66,7 +69,8 @@ void BattlePassOfferWindow::OnShow(const std::any& windowData) {
     }
     SetText(_price, StorePrice(_productId));
     if (!InAppPurchasing::Instance().IsInitialized())
-        _storeReady = InAppPurchasing::Instance().initialized.Scoped([this] { SetText(_price, StorePrice(_productId)); });
+        _storeReady = InAppPurchasing::Instance().initialized.Scoped(
+            [this] { SetText(_price, StorePrice(_productId)); });
 }
 
 void BattlePassOfferWindow::FillItems(const std::vector<RewardItem>& rewards) {

@@ -21,7 +21,8 @@ void BattlePassWidget::Awake() {
     Fill();
     FillTexts();
     _experienceUpdated = Experience::Updated().Scoped([this] { Fill(); });
-    _languageChanged = LocalizationController::Language().Changed.Scoped([this](const std::string&) { FillTexts(); });
+    _languageChanged =
+        LocalizationController::Language().Changed.Scoped([this](const std::string&) { FillTexts(); });
     _tap = BindClick(_button, [] {
         if (WindowManager* manager = WindowManager::Instance()) manager->ShowWindow<BattlePassWindow>();
     });
@@ -39,8 +40,11 @@ void BattlePassWidget::Fill() {
     const int next = std::clamp(pass.LastAvailableIndex + 1, 0, static_cast<int>(levels.size()) - 1);
     const int exp = levels[static_cast<std::size_t>(next)].exp;
     SetText(_exp, Format("{0}/{1}", static_cast<int>(pass.ExperienceDivisionReminder), exp));
-    if (_expVisual) _expVisual->SetValueWithoutNotify(exp > 0 ? pass.ExperienceDivisionReminder / static_cast<float>(exp) : 1.0f);
-    SetText(_rewardIndex, Format("{0}<color=#8A8A8A>/{1}</color>", pass.LastAvailableIndex + 1, levels.size()));
+    if (_expVisual)
+        _expVisual->SetValueWithoutNotify(exp > 0 ? pass.ExperienceDivisionReminder / static_cast<float>(exp)
+                                                  : 1.0f);
+    SetText(_rewardIndex,
+            Format("{0}<color=#8A8A8A>/{1}</color>", pass.LastAvailableIndex + 1, levels.size()));
 }
 
 void BattlePassWidget::FillTexts() {

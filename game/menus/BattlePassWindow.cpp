@@ -27,8 +27,9 @@ void BattlePassWindow::OnCreate() {
     const zr_GameData& data = *zr_GameData::Instance();
     SetText(_priceForExp, std::to_string(data.BattlePassExpPrice));
     SetText(_expForBuy, Format("+{0} {1}", data.BattlePassExpForBuy, LocalizationController::Get("ui.xp")));
-    _offerWindowData = {BattlePassItems::Instance()->GetPremiumItems(), std::string(PurchaseData::BattlePassPremiumKey),
-                        "ui.offer.premiumpass", BattlePassManager::Instance().SeasonNumber()};
+    _offerWindowData = {BattlePassItems::Instance()->GetPremiumItems(),
+                        std::string(PurchaseData::BattlePassPremiumKey), "ui.offer.premiumpass",
+                        BattlePassManager::Instance().SeasonNumber()};
     _subscriptions.push_back(PurchaseData::OnRealProductBought().Scoped([this] {
         if (!PurchaseData::IsBattlePassPremium()) return;
         SetShown(_activateButton, false);
@@ -93,7 +94,8 @@ void BattlePassWindow::FillExpProgress() {
         } else if (i == inProgress) {
             const int exp = levels[static_cast<std::size_t>(i)].exp;
             const float ratio = exp > 0 ? pass.ExperienceDivisionReminder / static_cast<float>(exp) : 1.0f;
-            const std::string text = Format("{0}/{1}", static_cast<int>(pass.ExperienceDivisionReminder), exp);
+            const std::string text =
+                Format("{0}/{1}", static_cast<int>(pass.ExperienceDivisionReminder), exp);
             row->SetProgress(std::clamp(ratio, 0.0f, 1.0f), inProgress != last, text);
             row->SetFilled(true);
         } else {
@@ -116,7 +118,8 @@ Routine BattlePassWindow::CentreLater() {
     // with the level in progress at the left edge the reward just reached would be out of view.
     const float pitch = width / static_cast<float>(count);
     const float x = viewWidth / 2 - pitch * (static_cast<float>(inProgress) + 0.5f);
-    _itemsRoot->SetAnchoredPosition({std::clamp(x, std::min(0.0f, viewWidth - width), 0.0f), _itemsRoot->anchoredPosition().y});
+    _itemsRoot->SetAnchoredPosition(
+        {std::clamp(x, std::min(0.0f, viewWidth - width), 0.0f), _itemsRoot->anchoredPosition().y});
 }
 
 void BattlePassWindow::OnActivateClicked() {

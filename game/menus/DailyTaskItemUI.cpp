@@ -22,7 +22,8 @@ void DailyTaskItemUI::Fill(const DailyTaskItem& task, int position) {
     SetText(_description, task.GetDescription());
     SetText(_progressText, Format("{0}/{1}", task.Progress, task.maxProgress));
     if (_progressVisual)
-        _progressVisual->SetFillAmount(task.maxProgress > 0 ? static_cast<float>(task.Progress) / task.maxProgress : 1.0f);
+        _progressVisual->SetFillAmount(
+            task.maxProgress > 0 ? static_cast<float>(task.Progress) / task.maxProgress : 1.0f);
     if (task.IsFinished) {
         ShowClaimed(true);
         return;

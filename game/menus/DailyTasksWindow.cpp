@@ -15,7 +15,8 @@ void DailyTasksWindow::OnCreate() {
     DailyTasksHandler::Instance();
     for (auto& row : _dailyTasks) {
         if (!row) continue;
-        _rowClicks.push_back(row->OnChangeClicked.Scoped([this](int position) { ChangeDailyTask(position); }));
+        _rowClicks.push_back(
+            row->OnChangeClicked.Scoped([this](int position) { ChangeDailyTask(position); }));
         _rowClicks.push_back(row->OnGetClicked.Scoped([this](int position) { GetReward(position); }));
     }
     Refill();

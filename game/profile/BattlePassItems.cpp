@@ -11,11 +11,16 @@ namespace {
 
 int ComposeOrder(ItemType type) {
     switch (type) {
-        case ItemType::Weapon: return 0;
-        case ItemType::WeaponPart: return 1;
-        case ItemType::Armor: return 2;
-        case ItemType::MGL: return 3;
-        case ItemType::Coins: return 4;
+        case ItemType::Weapon:
+            return 0;
+        case ItemType::WeaponPart:
+            return 1;
+        case ItemType::Armor:
+            return 2;
+        case ItemType::MGL:
+            return 3;
+        case ItemType::Coins:
+            return 4;
     }
     return 5;
 }
@@ -35,7 +40,8 @@ BattlePassItems* BattlePassItems::Instance() {
 void BattlePassItems::Deserialize(const FieldReader& fields) {
     for (const FieldReader& seasonFields : fields.Array("_seasons")) {
         Season season;
-        for (const FieldReader& level : seasonFields.Array("items")) season.items.emplace_back().Deserialize(level);
+        for (const FieldReader& level : seasonFields.Array("items"))
+            season.items.emplace_back().Deserialize(level);
         _seasons.push_back(std::move(season));
     }
 }
@@ -86,8 +92,9 @@ std::vector<RewardItem> BattlePassItems::ComposeItems(const std::vector<RewardIt
         result.erase(same);
         result.push_back(merged);
     }
-    std::stable_sort(result.begin(), result.end(),
-                     [](const RewardItem& a, const RewardItem& b) { return ComposeOrder(a.type) < ComposeOrder(b.type); });
+    std::stable_sort(result.begin(), result.end(), [](const RewardItem& a, const RewardItem& b) {
+        return ComposeOrder(a.type) < ComposeOrder(b.type);
+    });
     return result;
 }
 

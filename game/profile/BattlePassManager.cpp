@@ -47,7 +47,8 @@ void BattlePassManager::Load() {
     const int month = Clock::Now().Month();
     _startMonth = storage.GetInt(MonthBattlePassStartKey, month);
     if (_startMonth < 1 || _startMonth > 12) {
-        Log::Warning(Format("[BattlePassManager::Load] Stored start month {0} is not a month; {1} taken", _startMonth, month));
+        Log::Warning(Format("[BattlePassManager::Load] Stored start month {0} is not a month; {1} taken",
+                            _startMonth, month));
         _startMonth = month;
     }
     storage.Save(MonthBattlePassStartKey, _startMonth);
@@ -70,7 +71,8 @@ void BattlePassManager::Load() {
     if (_showPreviousSeasonOffer) {
         PreviousSeasonNotReceivedItems = GetPreviousSeasonNotReceivedItems();
         _showPreviousSeasonOffer = !PreviousSeasonNotReceivedItems.empty();
-        if (_showPreviousSeasonOffer) _productBought = PurchaseData::OnRealProductBought().Scoped([this] { OnPurchase(); });
+        if (_showPreviousSeasonOffer)
+            _productBought = PurchaseData::OnRealProductBought().Scoped([this] { OnPurchase(); });
     }
     RecalculateData();
     _experienceUpdated = Experience::Updated().Scoped([this] { RecalculateData(); });
@@ -125,10 +127,10 @@ const BattlePassRewardHandler& BattlePassManager::GetRewardHandler(bool isPremiu
 
 void BattlePassManager::AddRewardToUser(int rewardIndex, bool isPremium) {
     const auto& levels = Levels();
-    if (rewardIndex < 0 || rewardIndex >= static_cast<int>(levels.size()) || !CanGet(rewardIndex, isPremium) ||
-        IsReceived(rewardIndex, isPremium)) {
-        Log::Warning(Format("[BattlePassManager::AddRewardToUser] Level {0} ({1}) cannot be taken", rewardIndex,
-                            isPremium ? PremiumPrefix : CommonPrefix));
+    if (rewardIndex < 0 || rewardIndex >= static_cast<int>(levels.size()) ||
+        !CanGet(rewardIndex, isPremium) || IsReceived(rewardIndex, isPremium)) {
+        Log::Warning(Format("[BattlePassManager::AddRewardToUser] Level {0} ({1}) cannot be taken",
+                            rewardIndex, isPremium ? PremiumPrefix : CommonPrefix));
         return;
     }
     const BattlePassItem& level = levels[static_cast<std::size_t>(rewardIndex)];

@@ -10,7 +10,9 @@
 namespace zr {
 
 BattlePassRewardHandler::BattlePassRewardHandler(std::string_view typePrefix, int seasonNumber)
-    : _receivedItemIndexes(Load(typePrefix, seasonNumber)), _typePrefix(typePrefix), _seasonNumber(seasonNumber) {}
+    : _receivedItemIndexes(Load(typePrefix, seasonNumber)),
+      _typePrefix(typePrefix),
+      _seasonNumber(seasonNumber) {}
 
 std::string BattlePassRewardHandler::Key(std::string_view typePrefix, int seasonNumber) {
     return std::string(typePrefix) + "/ReceivedItems/" + std::to_string(seasonNumber);
@@ -21,7 +23,8 @@ std::vector<int> BattlePassRewardHandler::Load(std::string_view typePrefix, int 
     int unreadable = 0;
     std::vector<int> indexes = StoredIntList::Parse(DataStorage::Instance().GetString(key), &unreadable);
     if (unreadable > 0)
-        Log::Warning(Format("[BattlePassRewardHandler::Load] {0}: {1} unreadable entries left out", key, unreadable));
+        Log::Warning(
+            Format("[BattlePassRewardHandler::Load] {0}: {1} unreadable entries left out", key, unreadable));
     std::sort(indexes.begin(), indexes.end());
     indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
     return indexes;
@@ -33,8 +36,8 @@ bool BattlePassRewardHandler::IsReceived(int index) const {
 
 void BattlePassRewardHandler::SaveReceivedItem(int index) {
     if (IsReceived(index)) return;
-    _receivedItemIndexes.insert(std::upper_bound(_receivedItemIndexes.begin(), _receivedItemIndexes.end(), index),
-                                index);
+    _receivedItemIndexes.insert(
+        std::upper_bound(_receivedItemIndexes.begin(), _receivedItemIndexes.end(), index), index);
     DataStorage::Instance().Save(Key(_typePrefix, _seasonNumber), StoredIntList::Write(_receivedItemIndexes));
 }
 

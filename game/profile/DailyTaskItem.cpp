@@ -15,11 +15,16 @@ namespace zr {
 
 std::string_view DailyTaskTypeName(DailyTaskType type) {
     switch (type) {
-        case DailyTaskType::VictoryMatch: return "VictoryMatch";
-        case DailyTaskType::EnemiesKilledGrenade: return "EnemiesKilledGrenade";
-        case DailyTaskType::EnemiesKilled: return "EnemiesKilled";
-        case DailyTaskType::EndMatch: return "EndMatch";
-        case DailyTaskType::GetCurrency: return "GetCurrency";
+        case DailyTaskType::VictoryMatch:
+            return "VictoryMatch";
+        case DailyTaskType::EnemiesKilledGrenade:
+            return "EnemiesKilledGrenade";
+        case DailyTaskType::EnemiesKilled:
+            return "EnemiesKilled";
+        case DailyTaskType::EndMatch:
+            return "EndMatch";
+        case DailyTaskType::GetCurrency:
+            return "GetCurrency";
     }
     return "Unknown";
 }
@@ -46,9 +51,9 @@ std::optional<DailyTaskItem> DailyTaskItem::Deserialize(std::string_view record)
     const auto fields = internal::SplitFields(record);
     DailyTaskItem item;
     int type = 0;
-    if (fields.size() != 5 || !internal::ParseInt(fields[0], item.id) || !internal::ParseInt(fields[1], type) ||
-        !internal::ParseInt(fields[2], item.Progress) || !internal::ParseInt(fields[3], item.maxProgress) ||
-        !internal::ParseBool(fields[4], item.IsFinished))
+    if (fields.size() != 5 || !internal::ParseInt(fields[0], item.id) ||
+        !internal::ParseInt(fields[1], type) || !internal::ParseInt(fields[2], item.Progress) ||
+        !internal::ParseInt(fields[3], item.maxProgress) || !internal::ParseBool(fields[4], item.IsFinished))
         return std::nullopt;
     if (type < 0 || type > static_cast<int>(DailyTaskType::GetCurrency)) return std::nullopt;
     item.type = static_cast<DailyTaskType>(type);

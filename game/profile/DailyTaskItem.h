@@ -13,7 +13,13 @@ namespace zr {
 
 class FieldReader;
 
-enum class DailyTaskType { VictoryMatch = 0, EnemiesKilledGrenade = 1, EnemiesKilled = 2, EndMatch = 3, GetCurrency = 4 };
+enum class DailyTaskType {
+    VictoryMatch = 0,
+    EnemiesKilledGrenade = 1,
+    EnemiesKilled = 2,
+    EndMatch = 3,
+    GetCurrency = 4
+};
 
 // "VictoryMatch", "EnemiesKilledGrenade", ... (the analytics names).
 std::string_view DailyTaskTypeName(DailyTaskType type);

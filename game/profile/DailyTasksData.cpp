@@ -16,11 +16,16 @@ DailyTasksData* DailyTasksData::Instance() {
 
 std::string_view DailyTasksData::GetKeyByType(DailyTaskType type) {
     switch (type) {
-        case DailyTaskType::EndMatch: return "ui.dailytasks.task.playmatches";
-        case DailyTaskType::EnemiesKilled: return "ui.dailytasks.task.enemykill";
-        case DailyTaskType::EnemiesKilledGrenade: return "ui.dailytasks.task.grenadekill";
-        case DailyTaskType::VictoryMatch: return "ui.dailytasks.task.winmatches";
-        case DailyTaskType::GetCurrency: return "ui.dailytasks.task.moneyearn";
+        case DailyTaskType::EndMatch:
+            return "ui.dailytasks.task.playmatches";
+        case DailyTaskType::EnemiesKilled:
+            return "ui.dailytasks.task.enemykill";
+        case DailyTaskType::EnemiesKilledGrenade:
+            return "ui.dailytasks.task.grenadekill";
+        case DailyTaskType::VictoryMatch:
+            return "ui.dailytasks.task.winmatches";
+        case DailyTaskType::GetCurrency:
+            return "ui.dailytasks.task.moneyearn";
     }
     return {};
 }
@@ -50,7 +55,8 @@ std::vector<DailyTaskItem> DailyTasksData::LoadCurrentTasks() const {
         if (line.empty()) continue;
         auto task = DailyTaskItem::Deserialize(line);
         if (!task || task->id < 0 || task->id >= static_cast<int>(allTasks.size())) {
-            Log::Warning("[DailyTasksData::LoadCurrentTasks] Stored task '" + std::string(line) + "' cannot be read; left out");
+            Log::Warning("[DailyTasksData::LoadCurrentTasks] Stored task '" + std::string(line) +
+                         "' cannot be read; left out");
             continue;
         }
         task->reward = allTasks[static_cast<std::size_t>(task->id)].reward;

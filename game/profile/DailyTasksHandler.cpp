@@ -35,11 +35,13 @@ DailyTasksHandler::DailyTasksHandler() {
 }
 
 void DailyTasksHandler::Subscribe() {
-    _sources.push_back(zr_EventHandler::OnRoundEnd().Scoped([this] { OnTaskStep(DailyTaskType::EndMatch, 1); }));
+    _sources.push_back(
+        zr_EventHandler::OnRoundEnd().Scoped([this] { OnTaskStep(DailyTaskType::EndMatch, 1); }));
     _sources.push_back(zr_EventHandler::OnWinRound().Scoped([this](bool won) {
         if (won) OnTaskStep(DailyTaskType::VictoryMatch, 1);
     }));
-    _sources.push_back(zr_EventHandler::onLocalKill().Scoped([this](const KillInfo& kill) { OnLocalKill(kill); }));
+    _sources.push_back(
+        zr_EventHandler::onLocalKill().Scoped([this](const KillInfo& kill) { OnLocalKill(kill); }));
     _sources.push_back(Currency::Updated().Scoped([this](int change) {
         if (change > 0) OnTaskStep(DailyTaskType::GetCurrency, change);
     }));
@@ -104,17 +106,19 @@ void DailyTasksHandler::GenerateRandomTask(int index) {
         // among those entries; with none (a pool of too few types) the position stays as it is.
         std::vector<const DailyTaskItem*> candidates;
         for (const DailyTaskItem& entry : pool) {
-            const bool taken = std::any_of(_currentTasks.begin(), _currentTasks.end(), [&](const DailyTaskItem& t) {
-                return t.id != EmptyId && t.type == entry.type;
-            });
+            const bool taken =
+                std::any_of(_currentTasks.begin(), _currentTasks.end(),
+                            [&](const DailyTaskItem& t) { return t.id != EmptyId && t.type == entry.type; });
             if (!taken) candidates.push_back(&entry);
         }
         if (candidates.empty()) {
-            Log::Error("[DailyTasksHandler::GenerateRandomTask] The pool has no task of a type not given yet");
+            Log::Error(
+                "[DailyTasksHandler::GenerateRandomTask] The pool has no task of a type not given yet");
             return false;
         }
         // A fresh copy of the template: a template drawn again starts from nothing.
-        DailyTaskItem task = *candidates[static_cast<std::size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
+        DailyTaskItem task =
+            *candidates[static_cast<std::size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
         task.Progress = 0;
         task.IsFinished = false;
         _currentTasks[static_cast<std::size_t>(position)] = task;

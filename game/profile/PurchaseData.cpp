@@ -88,7 +88,8 @@ void PurchaseData::BuyProduct(const std::string& productId) {
 }
 
 void PurchaseData::BuyProductForCoins(const std::string& productId) {
-    if (productId == BattlePassPremiumKey || productId == BattlePassPreviousSeasonOfferId) ApplyConsumable(productId);
+    if (productId == BattlePassPremiumKey || productId == BattlePassPreviousSeasonOfferId)
+        ApplyConsumable(productId);
 }
 
 void PurchaseData::ApplyNonConsumable(const std::string& id) {

@@ -28,7 +28,8 @@ protected:
         ASSERT_EQ(TopWindow(), "BattlePassWindow");
     }
     static std::string Reward(int level, bool premium) {
-        return "Content/Panel/List/Rows/Level " + std::to_string(level) + (premium ? "/Premium/Item" : "/Common/Item");
+        return "Content/Panel/List/Rows/Level " + std::to_string(level) +
+               (premium ? "/Premium/Item" : "/Common/Item");
     }
     static BattlePassItemUI& Item(int level, bool premium) {
         return *At(Pass(), Reward(level, premium)).GetComponent<BattlePassItemUI>();

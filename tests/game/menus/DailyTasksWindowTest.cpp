@@ -21,8 +21,10 @@ protected:
     void SetUp() override {
         MenuTest::SetUp();
         auto pool = std::make_shared<DailyTasksData>();
-        for (auto [type, target, coins] : {std::tuple{DailyTaskType::EndMatch, 2, 300}, {DailyTaskType::EndMatch, 5, 800},
-                                           {DailyTaskType::VictoryMatch, 1, 300}, {DailyTaskType::EnemiesKilled, 10, 400}}) {
+        for (auto [type, target, coins] : {std::tuple{DailyTaskType::EndMatch, 2, 300},
+                                           {DailyTaskType::EndMatch, 5, 800},
+                                           {DailyTaskType::VictoryMatch, 1, 300},
+                                           {DailyTaskType::EnemiesKilled, 10, 400}}) {
             DailyTaskItem task;
             task.id = static_cast<int>(pool->allTasks.size());
             task.type = type;
@@ -90,7 +92,8 @@ TEST_F(DailyTasksWindowTest, ATaskIsSwappedOnlyForAWatchedAdvertisement) {
     EXPECT_EQ(ads->rewardeds, 2);
     EXPECT_EQ(Current(matches).type, DailyTaskType::EndMatch) << "the only type free";
     EXPECT_EQ(Current(matches).Progress, 0);
-    EXPECT_EQ(Text(Tasks(), RowPath(matches) + "/Bar/Text"), "0/" + std::to_string(Current(matches).maxProgress));
+    EXPECT_EQ(Text(Tasks(), RowPath(matches) + "/Bar/Text"),
+              "0/" + std::to_string(Current(matches).maxProgress));
 }
 
 }  // namespace

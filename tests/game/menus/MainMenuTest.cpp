@@ -5,10 +5,10 @@
 #include "engine/platform/Application.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "game/config/GameOptions.h"
 #include "game/backend/NewsLoadHelper.h"
 #include "game/backend/Settings.h"
 #include "game/config/ConfigWeb.h"
+#include "game/config/GameOptions.h"
 #include "game/localization/LocalizationController.h"
 #include "game/match/zr_GameData.h"
 #include "game/menus/ArsenalWindow.h"
@@ -47,7 +47,8 @@ TEST_F(MenuTest, TheMenuSceneBuildsEveryWindowAndOpensTheMainMenu) {
                 windows.GetWindowByType<DailyRewardWindow>() && windows.GetWindowByType<OfferWindow>() &&
                 windows.GetWindowByType<OurGamesPopup>() && windows.GetWindowByType<RateWindow>() &&
                 windows.GetWindowByType<RewardPopup>() && windows.GetWindowByType<BattlePassWindow>() &&
-                windows.GetWindowByType<BattlePassOfferWindow>() && windows.GetWindowByType<DailyTasksWindow>());
+                windows.GetWindowByType<BattlePassOfferWindow>() &&
+                windows.GetWindowByType<DailyTasksWindow>());
     const auto& menu = Window<MainMenu>();
     EXPECT_FALSE(Shown(menu, "Content/BattlePassOffer")) << "no season before the first";
     EXPECT_EQ(Text(menu, "Content/Currency/Count"), std::to_string(Currency::Balance()));
@@ -56,7 +57,8 @@ TEST_F(MenuTest, TheMenuSceneBuildsEveryWindowAndOpensTheMainMenu) {
     EXPECT_EQ(At(menu, "Content/DailyRewards/Body/Slot/Icon").GetComponent<Image>()->sprite(), "Icons/Coins");
     EXPECT_FLOAT_EQ(At(Window<OptionsWindow>(), "Content/Panel/Music/Slider").GetComponent<Slider>()->value(),
                     GameOptions::BackgroundVolume());
-    for (const char* button : {"Battle", "Missions", "Arsenal", "Offers", "DailyRewards", "BattlePass", "DailyTasks"}) {
+    for (const char* button :
+         {"Battle", "Missions", "Arsenal", "Offers", "DailyRewards", "BattlePass", "DailyTasks"}) {
         Tap(menu, std::string("Content/") + button);
         EXPECT_NE(TopWindow(), "MainMenu") << button << " opens its window";
         Windows().TopWindow()->Hide();

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "game/match/BattleData.h"
+#include "game/match/MissionManager.h"
 #include "game/match/zr_GameData.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MapAvailability.h"
 #include "game/menus/MissionMapWindow.h"
-#include "game/match/MissionManager.h"
 #include "game/menus/MissionWindow.h"
 #include "game/menus/MultiplayerWindow.h"
 #include "game/ui/ToggleSlider.h"

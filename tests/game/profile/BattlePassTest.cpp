@@ -67,8 +67,8 @@ TEST_F(BattlePassTest, ExperienceReachesLevelsWithWhatIsLeftInTheNext) {
         float reminder;
     };
     auto manager = StartIn(5);
-    for (const Case& c : {Case{0, -1, 0}, Case{99, -1, 99}, Case{100, 0, 0}, Case{250, 1, 50}, Case{699, 2, 299},
-                          Case{1000, 4, 300}, Case{5000, 4, 300}}) {
+    for (const Case& c : {Case{0, -1, 0}, Case{99, -1, 99}, Case{100, 0, 0}, Case{250, 1, 50},
+                          Case{699, 2, 299}, Case{1000, 4, 300}, Case{5000, 4, 300}}) {
         Experience::SetPoints(c.points);
         EXPECT_EQ(manager->LastAvailableIndex, c.lastIndex) << c.points;
         EXPECT_EQ(manager->ExperienceDivisionReminder, c.reminder) << c.points;
@@ -114,7 +114,8 @@ TEST_F(BattlePassTest, ANewMonthStartsTheNextSeasonAndOffersWhatThePreviousLeft)
     may->AddRewardToUser(0, false);
     may->AddRewardToUser(1, false);
     Prefs::SetString("Common/ReceivedItems/3", "0;");  // two seasons back, from a year ago
-    PurchaseData::Instance().BuyProduct(std::string(PurchaseData::BattlePassPreviousSeasonOfferId));  // last season's
+    PurchaseData::Instance().BuyProduct(
+        std::string(PurchaseData::BattlePassPreviousSeasonOfferId));  // last season's
     may.reset();
 
     auto june = StartIn(6);
@@ -145,7 +146,8 @@ TEST_F(BattlePassTest, ANewMonthStartsTheNextSeasonAndOffersWhatThePreviousLeft)
     EXPECT_EQ(InventorySystem::Instance().ArmorItemsCount(), armour + 6);
     EXPECT_FALSE(june->ShowPreviousSeasonOffer());
     EXPECT_FALSE(Prefs::HasKey("Common/ReceivedItems/1"));
-    PurchaseData::Instance().BuyProduct(std::string("gold_small"));  // a later purchase grants no second bundle
+    PurchaseData::Instance().BuyProduct(
+        std::string("gold_small"));  // a later purchase grants no second bundle
     EXPECT_EQ(InventorySystem::Instance().ArmorItemsCount(), armour + 6);
     EXPECT_FALSE(StartIn(6)->ShowPreviousSeasonOffer()) << "bought for this season";
 }
@@ -155,7 +157,7 @@ TEST_F(BattlePassTest, NoOfferInTheFirstSeasonOrWhenNothingWasLeft) {
     Experience::SetPoints(10000);
     {
         auto may = StartIn(5);
-            PurchaseData::Instance().BuyProduct(std::string(PurchaseData::BattlePassPremiumKey));
+        PurchaseData::Instance().BuyProduct(std::string(PurchaseData::BattlePassPremiumKey));
         for (int level = 0; level < 5; ++level) {
             may->AddRewardToUser(level, false);
             may->AddRewardToUser(level, true);

@@ -40,7 +40,8 @@ protected:
     static DailyTasksHandler& Tasks() { return DailyTasksHandler::Instance(); }
     static int PositionIn(const DailyTasksHandler& handler, DailyTaskType type) {
         const auto& tasks = handler.currentTasks();
-        auto it = std::find_if(tasks.begin(), tasks.end(), [type](const DailyTaskItem& t) { return t.type == type; });
+        auto it = std::find_if(tasks.begin(), tasks.end(),
+                               [type](const DailyTaskItem& t) { return t.type == type; });
         return it == tasks.end() ? -1 : static_cast<int>(it - tasks.begin());
     }
     static const DailyTaskItem& Task(DailyTaskType type) {
@@ -48,7 +49,9 @@ protected:
         if (position < 0) throw std::runtime_error("no current task of that type");
         return Tasks().currentTasks()[static_cast<std::size_t>(position)];
     }
-    static void Kill(const std::string& weapon) { zr_EventHandler::CallLocalKill({"Player", "Bot", weapon, false}); }
+    static void Kill(const std::string& weapon) {
+        zr_EventHandler::CallLocalKill({"Player", "Bot", weapon, false});
+    }
     int Count(const std::string& event) const {
         return static_cast<int>(std::count(analytics.begin(), analytics.end(), event));
     }
@@ -72,11 +75,13 @@ TEST_F(DailyTasksTest, AFirstVisitGivesThreeTasksOfThreeTypesStoredOneALine) {
 }
 
 TEST_F(DailyTasksTest, KillsCountAndAGrenadeKillCountsForBothTasks) {
-    UsePool({{DailyTaskType::EnemiesKilled, 10}, {DailyTaskType::EnemiesKilledGrenade, 3}, {DailyTaskType::VictoryMatch, 2}});
+    UsePool({{DailyTaskType::EnemiesKilled, 10},
+             {DailyTaskType::EnemiesKilledGrenade, 3},
+             {DailyTaskType::VictoryMatch, 2}});
     Tasks();
     Kill("Weapon_10");  // the frag grenade's record
     Kill("Weapon_4");
-    Kill("Grenade");    // an explosion that names no weapon
+    Kill("Grenade");  // an explosion that names no weapon
     EXPECT_EQ(Task(DailyTaskType::EnemiesKilled).Progress, 3);
     EXPECT_EQ(Task(DailyTaskType::EnemiesKilledGrenade).Progress, 2);
 
@@ -88,7 +93,8 @@ TEST_F(DailyTasksTest, KillsCountAndAGrenadeKillCountsForBothTasks) {
 }
 
 TEST_F(DailyTasksTest, CoinsEarnedCountUpToTheTargetOnceAndSpendingCountsNothing) {
-    UsePool({{DailyTaskType::GetCurrency, 1000}, {DailyTaskType::EndMatch, 5}, {DailyTaskType::VictoryMatch, 3}});
+    UsePool(
+        {{DailyTaskType::GetCurrency, 1000}, {DailyTaskType::EndMatch, 5}, {DailyTaskType::VictoryMatch, 3}});
     Tasks();
     Currency::AddCurrency(300);
     EXPECT_EQ(Task(DailyTaskType::GetCurrency).Progress, 300);
@@ -106,10 +112,13 @@ TEST_F(DailyTasksTest, AClaimedTaskIsRenewedOnTheNextDayAndUnclaimedOnesKeepThei
     struct Case {
         DateTime claimDay, nextDay;
     };
-    for (const Case& c : {Case{DateTime::From(2026, 3, 14, 22, 0, 0), DateTime::From(2026, 3, 15, 8, 0, 0)},
-                          Case{DateTime::From(2026, 12, 31, 23, 0, 0), DateTime::From(2027, 1, 1, 0, 30, 0)}}) {
+    for (const Case& c :
+         {Case{DateTime::From(2026, 3, 14, 22, 0, 0), DateTime::From(2026, 3, 15, 8, 0, 0)},
+          Case{DateTime::From(2026, 12, 31, 23, 0, 0), DateTime::From(2027, 1, 1, 0, 30, 0)}}) {
         Prefs::DeleteKey(DailyTasksData::DAILY_TASKS_KEY);
-        UsePool({{DailyTaskType::EnemiesKilled, 2}, {DailyTaskType::EndMatch, 5}, {DailyTaskType::VictoryMatch, 3}});
+        UsePool({{DailyTaskType::EnemiesKilled, 2},
+                 {DailyTaskType::EndMatch, 5},
+                 {DailyTaskType::VictoryMatch, 3}});
         Clock::Set(c.claimDay);
         DailyTasksHandler tasks;
         tasks.OnTaskStep(DailyTaskType::EnemiesKilled, 1);
@@ -124,7 +133,8 @@ TEST_F(DailyTasksTest, AClaimedTaskIsRenewedOnTheNextDayAndUnclaimedOnesKeepThei
         EXPECT_EQ(tasks.TaskEndDay(), c.claimDay.DayOfYear());
 
         Clock::Set(c.claimDay + TimeSpan::FromMinutes(50));
-        EXPECT_TRUE(tasks.GetCurrentTasks()[static_cast<std::size_t>(position)].IsFinished) << "not renewed the same day";
+        EXPECT_TRUE(tasks.GetCurrentTasks()[static_cast<std::size_t>(position)].IsFinished)
+            << "not renewed the same day";
         Clock::Set(c.nextDay);
         const auto& renewed = tasks.GetCurrentTasks();
         EXPECT_FALSE(renewed[static_cast<std::size_t>(position)].IsFinished) << c.nextDay.ToString();
@@ -135,7 +145,8 @@ TEST_F(DailyTasksTest, AClaimedTaskIsRenewedOnTheNextDayAndUnclaimedOnesKeepThei
 }
 
 TEST_F(DailyTasksTest, StoredTasksComeBackAndUnreadableOnesAreReplaced) {
-    UsePool({{DailyTaskType::EnemiesKilled, 10}, {DailyTaskType::EndMatch, 5}, {DailyTaskType::VictoryMatch, 3}});
+    UsePool(
+        {{DailyTaskType::EnemiesKilled, 10}, {DailyTaskType::EndMatch, 5}, {DailyTaskType::VictoryMatch, 3}});
     Prefs::SetString(DailyTasksData::DAILY_TASKS_KEY, "0;2;4;10;False\n\nnot a task\n9;1;0;3;False\n");
     LogCapture log;
     DailyTasksHandler tasks;
