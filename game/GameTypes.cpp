@@ -1,8 +1,11 @@
 #include "game/GameTypes.h"
 
+#include "game/bots/BotsTypes.h"
 #include "game/localization/LocalizationTypes.h"
 #include "game/match/MatchTypes.h"
+#include "game/match/combat/CombatTypes.h"
 #include "game/menus/MenusTypes.h"
+#include "game/menus/ResultsScreenTrigger.h"
 #include "game/profile/ProfileTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/startup/StartupTypes.h"
@@ -32,10 +35,13 @@ void RegisterGameTypes() {
     RegisterRecoilTypes();
     RegisterEffectsTypes();
     RegisterAudioTypes();
+    RegisterBotsTypes();
+    RegisterCombatTypes();
     RegisterUiTypes();
     RegisterServicesTypes();
     RegisterProfileTypes();
     RegisterMenusTypes();
+    InstallResultsScreenTrigger();
 }
 
 }  // namespace zr

@@ -10,18 +10,10 @@
 #include "engine/anim/HumanBodyBones.h"
 #include "engine/core/Format.h"
 #include "engine/input/Input.h"
-#include "game/match/IGameModeLogic.h"
-#include "game/match/zr_GameManager.h"
 #include "game/weapons/WeaponData.h"
 
 namespace zr {
 namespace {
-
-// The duel keeps no score; the logic is there so the match has its room members (a blast finds
-// the dummy among the player's enemies).
-struct NoScore : IGameModeLogic {
-    void SetPoint(int, Team) override {}
-};
 
 std::string BoxName(int bone) {
     if (bone < 0) return "blast";
@@ -92,9 +84,9 @@ int DuelRun::Run() {
     const std::vector<int> loadout = SoloMatch::Loadout(_options);
     auto pilot = std::make_shared<DuelPilot>(loadout, _options.duelDistances);
     Input::AddDriver(pilot);
-    NoScore logic;
+    // The map's team-match rules give the match its room members (a blast finds the dummy among
+    // the player's enemies); without bots nobody scores.
     if (const int failed = match.Load(loadout)) return failed;
-    if (zr_GameManager* manager = zr_GameManager::Instance()) manager->IsGameMode(GameMode::TDM, &logic);
     match.RunUntil([&] { return pilot->done(); }, 7200.0f);
 
     const glm::vec3 start = pilot->laneStart();

@@ -78,16 +78,29 @@ const char* SimOptions::Usage() {
         "                      matches are played, daily tasks and battle-pass rewards are taken;\n"
         "                      the progression and the coins are printed after each day\n"
         "  --from YYYY-MM-DD   the first day of --days (default: today)\n"
-        "  --matches N         matches a day with --days (default 4)\n"
         "  --premium           with --days, buy the premium pass and last season's offers\n"
         "  --range             the firing range: spawn on a map with every weapon of the catalogue,\n"
         "                      empty each at a wall (magazines, reloads, grenades, switches) and\n"
         "                      print shots, hits, reloads and time per magazine\n"
+        "  --mode ffa|tdm|ms   whole matches, free-for-all, team match or mission, against bots, the\n"
+        "                      player played by an autopilot; prints each match's scoreboard, winner,\n"
+        "                      end reason and time\n"
+        "  --mission K         the mission of --mode ms (default 0), numbered from 0\n"
+        "  --valiant           the mission's harder variant\n"
+        "  --matches K         how many matches to play (default 1; with --days, matches a day,\n"
+        "                      default 4)\n"
+        "  --trace-bot N       log every decision of the bot with id N (bots count from 1): each\n"
+        "                      action's score and the one that won\n"
+        "  --match-time SECONDS  how long each match lasts (default: the game data's)\n"
+        "  --goal KILLS        the kills that win a match (default: the game data's for the mode)\n"
+        "  --frame-stats       after the matches, print to standard error the frame times (median,\n"
+        "                      99th percentile, worst), the CPU time per second of game time and\n"
+        "                      the peak resident memory\n"
         "  --duel              the damage duel: a dummy wearing the player's body down a clear lane,\n"
         "                      shot with each weapon at each distance, body and head, with and\n"
         "                      without armour, standing and then walking; prints every case's damage\n"
         "                      per hit and hits to kill beside the formula's (exit 1 on a mismatch)\n"
-        "  --map N             the range's or the duel's map (default 0)\n"
+        "  --map N             the map of the matches, the range or the duel (default 0)\n"
         "  --weapons LIST      the range's or the duel's weapons, ids separated by commas (default: all)\n"
         "  --distances LIST    the duel's distances in metres, separated by commas (default 5,15,30,60)\n"
         "  --magazines N       magazines to empty per weapon at the range (default: all)\n"
@@ -101,6 +114,7 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
     SimOptions options;
     options.game.dataDir = DefaultDataDir();
     help = false;
+    bool matchesGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](std::string& out) {
@@ -154,13 +168,13 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             options.ads = v;
-        } else if (arg == "--days" || arg == "--matches") {
+        } else if (arg == "--days") {
             unsigned count = 0;
             if (!value(v) || !ParseNumber(v, count) || count < 1 || count > 1000) {
-                error = arg + " takes a whole number from 1 to 1000";
+                error = "--days takes a whole number from 1 to 1000";
                 return std::nullopt;
             }
-            (arg == "--days" ? options.days : options.matchesPerDay) = static_cast<int>(count);
+            options.days = static_cast<int>(count);
         } else if (arg == "--from") {
             if (!value(v) || !ParseDate(v)) {
                 error = "--from takes a date as YYYY-MM-DD";
@@ -185,6 +199,46 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             options.map = static_cast<int>(index);
+        } else if (arg == "--mode") {
+            if (!value(v)) return std::nullopt;
+            if (v != "ffa" && v != "tdm" && v != "ms") {
+                error = "--mode takes ffa, tdm or ms, not '" + v + "'";
+                return std::nullopt;
+            }
+            options.mode = v == "ffa" ? GameMode::FFA : v == "tdm" ? GameMode::TDM : GameMode::MS;
+        } else if (arg == "--mission") {
+            unsigned number = 0;
+            if (!value(v) || !ParseNumber(v, number) || number > 1000u) {
+                error = "--mission takes a mission number (0 or more)";
+                return std::nullopt;
+            }
+            options.mission = static_cast<int>(number);
+        } else if (arg == "--valiant") {
+            options.valiant = true;
+        } else if (arg == "--matches") {
+            unsigned count = 0;
+            if (!value(v) || !ParseNumber(v, count) || count < 1 || count > 10000u) {
+                error = "--matches takes a whole number from 1";
+                return std::nullopt;
+            }
+            options.matches = static_cast<int>(count);
+            matchesGiven = true;
+        } else if (arg == "--trace-bot") {
+            unsigned id = 0;
+            if (!value(v) || !ParseNumber(v, id) || id > 1000000u) {
+                error = "--trace-bot takes a bot's id (1 or more)";
+                return std::nullopt;
+            }
+            options.traceBot = static_cast<int>(id);
+        } else if (arg == "--match-time" || arg == "--goal") {
+            unsigned number = 0;
+            if (!value(v) || !ParseNumber(v, number) || number < 1 || number > 100000u) {
+                error = arg + " takes a whole number from 1";
+                return std::nullopt;
+            }
+            (arg == "--goal" ? options.goal : options.matchTime) = static_cast<int>(number);
+        } else if (arg == "--frame-stats") {
+            options.frameStats = true;
         } else if (arg == "--magazines") {
             unsigned count = 0;
             if (!value(v) || !ParseNumber(v, count) || count > 1000u) {
@@ -208,6 +262,7 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
         }
     }
     if ((!options.menuScript.empty() || options.days > 0) && options.ads.empty()) options.ads = "watched";
+    if (options.days > 0 && !matchesGiven) options.matches = 4;
     if (!options.menuScript.empty() && options.days > 0) {
         error = "--menu and --days do not go together";
         return std::nullopt;

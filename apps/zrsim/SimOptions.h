@@ -8,6 +8,7 @@
 
 #include "apps/common/GameSetup.h"
 #include "engine/core/DateTime.h"
+#include "game/match/GameMode.h"
 
 namespace zr {
 
@@ -26,7 +27,6 @@ struct SimOptions {
     std::string ads;                  // --ads watched|skipped: how advertisements end (menu runs: watched)
     int days = 0;                     // --days D: D days of play, the game started once a day
     std::string fromDate;             // --from YYYY-MM-DD: the first of those days (default: today)
-    int matchesPerDay = 4;            // --matches N: matches a day
     bool premium = false;             // --premium: buy the premium pass and last season's offers
     bool range = false;               // --range: the firing range instead of the game
     bool duel = false;                // --duel: the damage duel against a dummy instead of the game
@@ -34,6 +34,14 @@ struct SimOptions {
     std::vector<int> rangeWeapons;    // --weapons LIST: the range's or duel's weapons (default: the catalogue)
     std::vector<float> duelDistances{5, 15, 30, 60};  // --distances LIST: metres of the duel's cases
     int rangeMagazines = 0;           // --magazines N: magazines per weapon at the range (0: all)
+    std::optional<GameMode> mode;     // --mode ffa|tdm|ms: whole matches of that mode on --map
+    int mission = 0;                  // --mission K: the mission of --mode ms
+    bool valiant = false;             // --valiant: its harder variant
+    int matches = 1;                  // --matches K: how many (with --days: a day, default 4)
+    int traceBot = -1;                // --trace-bot N: log each decision of the bot with room-member id N
+    bool frameStats = false;          // --frame-stats: the matches' frame times, CPU and memory on stderr
+    std::optional<int> matchTime;     // --match-time SECONDS: instead of the game data's match time
+    std::optional<int> goal;          // --goal KILLS: instead of the game data's goal of the mode
 
     // Parses argv; on a bad argument returns nothing and fills `error`. `--help` sets `help`.
     static std::optional<SimOptions> Parse(const std::vector<std::string>& args, std::string& error, bool& help);

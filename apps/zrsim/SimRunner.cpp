@@ -123,7 +123,7 @@ int SimRunner::RunDays() {
         if (const StartupEnd end = RunStartup(engine, pacer); end != StartupEnd::MainMenu) return Report(end);
         MenuDriver driver(engine, pacer, _options.step, ads.get(), ledger);
         DayPlan plan(driver, day,
-                     {.matches = _options.matchesPerDay, .premium = _options.premium, .seed = _options.seed});
+                     {.matches = _options.matches, .premium = _options.premium, .seed = _options.seed});
         std::string error;
         const bool played = plan.Play(error);
         std::printf("[day %d: %s]\n", day + 1, start.ToString().c_str());

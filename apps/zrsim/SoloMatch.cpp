@@ -14,6 +14,7 @@
 #include "game/GameTypes.h"
 #include "game/match/BattleData.h"
 #include "game/match/zr_GameData.h"
+#include "game/match/zr_GameManager.h"
 #include "game/weapons/WeaponData.h"
 #include "game/weapons/gun/zr_GunManager.h"
 
@@ -28,6 +29,8 @@ SoloMatch::SoloMatch(const SimOptions& options)
     });
     RegisterEngineTypes();
     RegisterGameTypes();
+    // The player is alone: no bots manager, so no bots.
+    zr_GameManager::SetBotsManagerFactory({});
     Resources::SetRoot(options.game.assetsDir);
     Resources::InstallSceneSource(_engine.scenes());
     Prefs::Install(std::make_unique<MemorySettingsStore>());

@@ -5,6 +5,7 @@
 
 #include "apps/zrsim/DuelRun.h"
 #include "apps/zrsim/MapInfo.h"
+#include "apps/zrsim/MatchRun.h"
 #include "apps/zrsim/RangeRun.h"
 #include "apps/zrsim/SimOptions.h"
 #include "apps/zrsim/SimRunner.h"
@@ -26,5 +27,6 @@ int main(int argc, char** argv) {
     if (options->mapInfo) return zr::MapInfo(*options).Run();
     if (options->range) return zr::RangeRun(*options).Run();
     if (options->duel) return zr::DuelRun(*options).Run();
+    if (options->mode) return zr::MatchRun(*options).Run();
     return zr::SimRunner(*options).Run();
 }

@@ -51,9 +51,12 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
+    if (_worldStamp != 0 && !ChangedSince(_worldStamp)) return _world;
     glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
                       glm::scale(glm::mat4(1.0f), _localScale);
-    return _parent ? _parent->localToWorldMatrix() * local : local;
+    _world = _parent ? _parent->localToWorldMatrix() * local : local;
+    _worldStamp = s_latestChangeStamp;
+    return _world;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
@@ -64,7 +67,11 @@ glm::vec3 Transform::position() const {
 }
 
 glm::quat Transform::rotation() const {
-    return _parent ? _parent->rotation() * _localRotation : _localRotation;
+    if (!_parent) return _localRotation;
+    if (_worldRotationStamp != 0 && !ChangedSince(_worldRotationStamp)) return _worldRotation;
+    _worldRotation = _parent->rotation() * _localRotation;
+    _worldRotationStamp = s_latestChangeStamp;
+    return _worldRotation;
 }
 
 glm::vec3 Transform::eulerAngles() const { return ToEulerDegrees(rotation()); }
@@ -140,6 +147,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     DetachFromParent();
     _parent = newParent;
     if (_parent) _parent->_children.push_back(this);
+    if (_parent && _physicsBelow > 0) _parent->CountPhysics(_physicsBelow);
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
@@ -152,6 +160,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
 void Transform::DetachFromParent() {
     if (!_parent) return;
+    if (_physicsBelow > 0) _parent->CountPhysics(-_physicsBelow);
     auto& siblings = _parent->_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     _parent = nullptr;

@@ -87,14 +87,25 @@ public:
             if (t->_changeStamp > stamp) return true;
         return false;
     }
+    // The stamp of the latest change to a transform that carries physics (a collider or a body
+    // on it or below it), so physics can tell that only bullets, effects or cameras moved.
+    static std::uint64_t LatestPhysicsChangeStamp() { return s_latestPhysicsChangeStamp; }
+    // Physics counts its enabled colliders and bodies into their transforms and every parent.
+    void CountPhysics(int delta) {
+        for (Transform* t = this; t; t = t->_parent) t->_physicsBelow += delta;
+    }
 
 private:
     friend class GameObject;
     friend class Engine;
     void DetachFromParent();
-    void Touch() { _changeStamp = ++s_latestChangeStamp; }
+    void Touch() {
+        _changeStamp = ++s_latestChangeStamp;
+        if (_physicsBelow > 0) s_latestPhysicsChangeStamp = _changeStamp;
+    }
 
     inline static std::uint64_t s_latestChangeStamp = 0;
+    inline static std::uint64_t s_latestPhysicsChangeStamp = 0;
     GameObject* _owner;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
@@ -102,6 +113,14 @@ private:
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
     std::uint64_t _changeStamp = 0;
+    int _physicsBelow = 0;  // enabled colliders and bodies on this object and its children
+    // The world matrix and rotation as of the stamp they were worked out at: still good while
+    // neither this transform nor a parent has changed since, which saves walking up the whole
+    // chain of parents for every bone of every character several times a frame.
+    mutable glm::mat4 _world{1.0f};
+    mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable std::uint64_t _worldStamp = 0;
+    mutable std::uint64_t _worldRotationStamp = 0;
 };
 
 }  // namespace zr

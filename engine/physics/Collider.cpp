@@ -67,10 +67,12 @@ bool Collider::TryGetWorldBounds(glm::vec3& min, glm::vec3& max) const {
 void Collider::OnEnable() {
     _world = &Engine::Current().Service<PhysicsWorld>();
     _world->impl().AddCollider(*this);
+    transform().CountPhysics(1);
 }
 
 void Collider::OnDisable() {
     if (_world) _world->impl().RemoveCollider(*this);
+    transform().CountPhysics(-1);
 }
 
 void Collider::ShapeChanged() {

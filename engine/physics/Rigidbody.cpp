@@ -33,10 +33,12 @@ Rigidbody::~Rigidbody() {
 void Rigidbody::OnEnable() {
     _world = &Engine::Current().Service<PhysicsWorld>();
     _world->impl().AddBody(*this);
+    transform().CountPhysics(1);
 }
 
 void Rigidbody::OnDisable() {
     if (_world) _world->impl().RemoveBody(*this);
+    transform().CountPhysics(-1);
 }
 
 btRigidBody* Rigidbody::Body() const {

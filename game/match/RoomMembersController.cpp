@@ -39,6 +39,12 @@ RoomMember* RoomMembersController::Get(int id) const {
     return nullptr;
 }
 
+RoomMembersController::MemberPtr RoomMembersController::Find(int id) const {
+    for (const MemberPtr& member : _members)
+        if (member->Id == id) return member;
+    return nullptr;
+}
+
 bool RoomMembersController::IsAllies(int firstId, int secondId) const {
     const RoomMember* first = Get(firstId);
     const RoomMember* second = Get(secondId);
@@ -67,7 +73,9 @@ std::vector<RoomMember*> RoomMembersController::GetEnemies(int roomMemberId) con
 void RoomMembersController::OnPlayerSpawned() {
     RoomMember* player = _gameManager ? _gameManager->PlayerRoomMember().get() : nullptr;
     GameObject* root = _gameManager ? _gameManager->LocalPlayer() : nullptr;
-    if (player) player->UpdateAfterSpawn(root, root);
+    // Others aim at the player's chest when its template marks it; the root stands at the feet.
+    Transform* aim = root ? root->transform().Find("AimTarget") : nullptr;
+    if (player) player->UpdateAfterSpawn(root, aim ? &aim->gameObject() : root);
 }
 
 void RoomMembersController::OnPlayerDied() {

@@ -37,6 +37,8 @@ public:
     bool TryAdd(MemberPtr member);
     // The member with that id, or null.
     RoomMember* Get(int id) const;
+    // The same member, shared (for those who keep it, as a bot keeps its target); null when none.
+    MemberPtr Find(int id) const;
     const std::vector<MemberPtr>& RoomMembers() const { return _members; }
 
     // Free-for-all: never (not even a member with itself); missions: both are bots; otherwise
@@ -48,8 +50,11 @@ public:
     GameMode gameMode() const { return _gameMode; }
     BotsManager* botsManager() const { return _botsManager; }
 
-private:
+    // The local player spawned: its member takes the new objects and is alive. Also called for
+    // a player who spawned before this controller was made.
     void OnPlayerSpawned();
+
+private:
     void OnPlayerDied();
     void OnBotSpawned(BotController& bot);
     void OnBotDied(BotController& bot);

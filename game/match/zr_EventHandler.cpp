@@ -16,6 +16,7 @@ struct Hub {
     Event<> localDeath;
     Event<int, int, int> ammoPickUp;
     Event<const KillInfo&> localKill;
+    Event<const MatchEndData&> matchEnded;
     zr_EventHandler::CameraShake shake;
 };
 
@@ -40,6 +41,7 @@ Event<>& zr_EventHandler::onLocalPlayerSpawn() { return TheHub().localSpawn; }
 Event<>& zr_EventHandler::onLocalPlayerDeath() { return TheHub().localDeath; }
 Event<int, int, int>& zr_EventHandler::onAmmoPickUp() { return TheHub().ammoPickUp; }
 Event<const KillInfo&>& zr_EventHandler::onLocalKill() { return TheHub().localKill; }
+Event<const MatchEndData&>& zr_EventHandler::OnMatchEnded() { return TheHub().matchEnded; }
 
 void zr_EventHandler::DoPlayerCameraShake(float influence, const ShakerPresent& preset, std::string_view key) {
     if (auto& shake = TheHub().shake) shake(influence, preset, key);

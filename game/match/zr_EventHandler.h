@@ -9,6 +9,7 @@
 
 #include "engine/core/Event.h"
 #include "game/match/KillInfo.h"
+#include "game/match/MatchEndData.h"
 #include "kit/events/KitEvents.h"
 
 namespace zr {
@@ -31,6 +32,8 @@ public:
     // Ammunition picked up: bullets, magazines and projectiles.
     static Event<int, int, int>& onAmmoPickUp();
     static Event<const KillInfo&>& onLocalKill();
+    // The match is over and settled: the results screen opens from here.
+    static Event<const MatchEndData&>& OnMatchEnded();
 
     static void CallFiredEvent(zr_GunBase* gun) { Fired().Raise(gun); }
     static void CallRoundEnd() { OnRoundEnd().Raise(); }
@@ -42,6 +45,7 @@ public:
         onAmmoPickUp().Raise(bullets, clips, projectiles);
     }
     static void CallLocalKill(const KillInfo& kill) { onLocalKill().Raise(kill); }
+    static void CallMatchEnded(const MatchEndData& data) { OnMatchEnded().Raise(data); }
 
     // Shakes the player's camera with `preset` at `influence` (0..1) under `key`; nothing until
     // a camera shaker installs itself.

@@ -30,7 +30,14 @@ zr_GameManager::BotsManagerFactory& Factory() {
     return factory;
 }
 
+zr_GameManager::ResultsScreen& Results() {
+    static zr_GameManager::ResultsScreen show;
+    return show;
+}
+
 }  // namespace
+
+void zr_GameManager::SetResultsScreen(ResultsScreen show) { Results() = std::move(show); }
 
 void zr_GameManager::SetBotsManagerFactory(BotsManagerFactory factory) { Factory() = std::move(factory); }
 
@@ -84,9 +91,10 @@ Routine zr_GameManager::CountDownThenPlay(float seconds) {
 
 void zr_GameManager::StartPlaying() {
     SetState(MatchState::Playing);
+    _playStartTime = Engine::Current().time().time;
     MatchTimer* timer = _matchTimer.Get();
     if (!timer) return;
-    _timerFinished = timer->onFinish.Scoped([this] { FinishMatch(); });
+    _timerFinished = timer->onFinish.Scoped([this] { FinishMatch(MatchEndReason::Time); });
     const OfflineRoom* room = OfflineRoom::Current();
     timer->StartTimer(static_cast<float>(room ? room->CustomProperties.GetInt(OfflineRoomProperties::TimeKey)
                                               : OfflineRoomProperties::MatchTime()));
@@ -98,12 +106,37 @@ void zr_GameManager::SetState(MatchState state) {
     MatchStateChanged.Raise(state);
 }
 
-void zr_GameManager::FinishMatch() {
+void zr_GameManager::FinishMatch(MatchEndReason reason) {
     if (GameFinish) return;
     if (MatchTimer* timer = _matchTimer.Get()) timer->StopTimer();
     zr_EventHandler::CallRoundEnd();
+    zr_EventHandler::CallWinRound(_logic && _logic->IsLocalPlayerWinner());
     GameFinish = true;
+    if (_logic) _logic->OnMatchFinished();
+    const MatchEndData end = EndData(reason);
+    zr_EventHandler::CallMatchEnded(end);
+    if (Results()) Results()(end);
     SetState(MatchState::Finishing);
+}
+
+double zr_GameManager::PlayedSeconds() const {
+    return _playStartTime < 0 ? 0.0 : Engine::Current().time().time - _playStartTime;
+}
+
+MatchEndData zr_GameManager::EndData(MatchEndReason reason) const {
+    MatchEndData data;
+    data.mode = _mode;
+    data.reason = reason;
+    data.localPlayerWon = _logic && _logic->IsLocalPlayerWinner();
+    data.finalText = _logic ? _logic->FinalText() : std::string();
+    data.playedSeconds = PlayedSeconds();
+    if (const OfflineRoom* room = OfflineRoom::Current()) {
+        const RoomProperties& player = room->LocalPlayer().CustomProperties;
+        data.kills = player.GetInt(OfflineRoomProperties::KillsKey);
+        data.deaths = player.GetInt(OfflineRoomProperties::DeathsKey);
+        data.score = player.GetInt(OfflineRoomProperties::ScoreKey);
+    }
+    return data;
 }
 
 zr::SpawnPointsManager* zr_GameManager::SpawnPointsManager() const {
@@ -192,6 +225,8 @@ bool zr_GameManager::IsGameMode(GameMode mode, IGameModeLogic* logic) {
 void zr_GameManager::CreateRoomMembers(BotsEvents* events) {
     _roomMembers = std::make_unique<zr::RoomMembersController>(this, _bots.manager.get(), events, _mode);
     if (_playerRoomMember) _roomMembers->TryAdd(_playerRoomMember);
+    // The player may have spawned before the mode's logic registered: catch its member up.
+    if (_playerRoomMember && IsLocalPlayerAlive()) _roomMembers->OnPlayerSpawned();
 }
 
 void zr_GameManager::SetPoint(int points, GameMode mode, Team team) {

@@ -14,6 +14,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "game/match/GameMode.h"
+#include "game/match/MatchEndData.h"
 #include "game/match/MatchState.h"
 #include "game/match/RoomMember.h"
 #include "game/match/Team.h"
@@ -44,6 +45,10 @@ public:
     using BotsManagerFactory = std::function<BotsManagerHandle(zr_GameManager& gameManager, GameMode mode)>;
     // Installed by the bots module; without one a match has no bots.
     static void SetBotsManagerFactory(BotsManagerFactory factory);
+    // Shows the results of a finished match (and records BattleData's result); installed by the
+    // menus. Without one a match ends without a results screen.
+    using ResultsScreen = std::function<void(const MatchEndData&)>;
+    static void SetResultsScreen(ResultsScreen show);
 
     // The game manager of the current match scene, or null.
     static zr_GameManager* Instance();
@@ -93,11 +98,19 @@ public:
     // Hands a point to the mode logic when the room plays `mode`.
     void SetPoint(int points, GameMode mode, Team team);
 
-    // Ends the match: the round-end event, then Finishing.
-    void FinishMatch();
+    // Ends the match, once: the round-end event (bots stop, respawns are cancelled), the win
+    // event with the mode's winner, GameFinish, the mode settles its final text, then the match's
+    // end is announced (OnMatchEnded: the results screen) and the state becomes Finishing.
+    void FinishMatch(MatchEndReason reason = MatchEndReason::Goal);
+    // The mode logic of the match, or null before one registered.
+    IGameModeLogic* GameModeLogic() const { return _logic; }
+    // Game seconds since play started (0 before).
+    double PlayedSeconds() const;
 
     // The clock that ends the match, for scenes built in code.
     void SetMatchTimer(MatchTimer* timer);
+    // Whether Start spawns the local player (scenes built in code may have bots only).
+    void SetSpawnPlayerOnStart(bool spawn) { _spawnPlayerOnStart = spawn; }
 
     // Fields: "spawnPlayerOnStart" (default true), "matchTimer" (path of a MatchTimer).
     void Deserialize(const FieldReader& in);
@@ -113,6 +126,7 @@ private:
     void StartPlaying();
     void CreateRoomMembers(BotsEvents* events);
     void RecordLocalPlayer(GameObject& player, Team team);
+    MatchEndData EndData(MatchEndReason reason) const;
 
     GameMode _mode = GameMode::FFA;
     MatchState _state = MatchState::Starting;
@@ -121,6 +135,7 @@ private:
     Subscription _timerFinished;
     Handle<GameObject> _localPlayer;
     bool _localAlive = false;
+    double _playStartTime = -1;
     Team _localTeam = Team::None;
     std::vector<std::unique_ptr<ZOLTPlayer>> _players;  // the local player's first
     std::shared_ptr<RoomMember> _playerRoomMember;

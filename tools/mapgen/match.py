@@ -48,7 +48,8 @@ def player_base():
          "effects": [{"type": "RecoilEffect", "recoilTimeFactor": 5}]},
         {"type": "CameraEffectsTrigger"},
         {"type": "HandsShakeTrigger"}],
-        "children": [head, {"name": "ThirdPerson"}]}
+        # Where bots aim at the player: the chest, as on the bots (the root is at the feet).
+        "children": [head, {"name": "ThirdPerson"}, {"name": "AimTarget", "position": [0, 1.3, 0]}]}
 
 def head_controller():
     # The head's own motion: a kick of the view on each sniper shot, back to rest after.
@@ -190,7 +191,9 @@ def match_objects():
                ("explosionLauncher", "Effects/ExplosionLauncher", 3)]
     arms, body = "Characters/Character_1/Arms/Character_1_Arms", "Characters/Character_1/Body/Character_1_Body"
     return {"name": "Match", "children": [
-        {"name": "GameManager", "components": [{"type": "zr_GameManager", "matchTimer": "MatchTimer"}]},
+        # The rules of free-for-all and of team matches: the one for the battle's mode registers.
+        {"name": "GameManager", "components": [{"type": "zr_GameManager", "matchTimer": "MatchTimer"},
+                                               {"type": "zr_FreeForAll"}, {"type": "zr_TeamDeathMatch"}]},
         {"name": "MatchTimer", "components": [{"type": "MatchTimer", "timeLabel": "Hud/Timer"}]},
         {"name": "ObjectPool", "components": [{"type": "ObjectPool", "pooledObjects":
             [{"name": n, "prefab": p, "count": c} for n, p, c in effects]}]},

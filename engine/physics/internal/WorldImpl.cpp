@@ -272,7 +272,8 @@ void WorldImpl::RemoveFromWorld(BodyRecord& body) {
 
 void WorldImpl::Sync() {
     const std::uint64_t stamp = Transform::LatestChangeStamp();
-    if (!structureDirty && !jointsDirty && stamp == syncedStamp) return;
+    // Nothing that carries a collider or a body moved: bullets and effects do not count.
+    if (!structureDirty && !jointsDirty && Transform::LatestPhysicsChangeStamp() <= syncedStamp) return;
     if (structureDirty) RebuildDirty(stamp);
     for (auto& record : colliders)
         if (record->object && record->collider->transform().ChangedSince(record->syncedAt))

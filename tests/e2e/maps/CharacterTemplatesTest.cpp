@@ -104,7 +104,8 @@ TEST_F(CharacterTemplatesTest, BothBotTemplatesHaveTheirAimViewWeaponAndHitBoxPo
 
         std::vector<std::string> hitBoxes;
         for (Collider* c : bot->GetComponentsInChildren<Collider>()) {
-            if (c == capsule) continue;
+            // The auto-aim's zones are triggers, which bullets pass through.
+            if (c == capsule || c->isTrigger()) continue;
             EXPECT_EQ(c->gameObject().layer(), Layers::HitBox) << c->gameObject().name();
             EXPECT_EQ(c->gameObject().tag(), "AI") << c->gameObject().name();
             hitBoxes.push_back(c->gameObject().name());

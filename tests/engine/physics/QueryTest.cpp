@@ -144,6 +144,27 @@ TEST_F(PhysicsTest, AColliderOnAMovedChildFollowsItsTransform) {
     EXPECT_NEAR(hit.distance, 4.8f, kEps);
 }
 
+TEST_F(PhysicsTest, QueriesCatchUpWithCollidersThatMovedWithTheirParentsOrWereHandedToAnother) {
+    GameObject* bullet = GameObject::Create("Bullet");  // moves between the queries, carries no collider
+    GameObject* root = GameObject::Create("Crate");
+    GameObject* box = GameObject::Create("Box", &root->transform());
+    box->AddComponent<BoxCollider>();
+    EXPECT_TRUE(Physics::Raycast({-5, 0, 0}, {1, 0, 0}, 10.0f));
+    bullet->transform().SetPosition({1, 2, 3});
+    EXPECT_TRUE(Physics::Raycast({-5, 0, 0}, {1, 0, 0}, 10.0f));
+
+    GameObject* cart = GameObject::Create("Cart");
+    cart->transform().SetPosition({0, 0, 4});
+    box->transform().SetParent(&cart->transform(), false);  // now at the cart, 4 m along z
+    bullet->transform().SetPosition({3, 2, 1});
+    EXPECT_FALSE(Physics::Raycast({-5, 0, 0}, {1, 0, 0}, 10.0f));
+    EXPECT_TRUE(Physics::Raycast({-5, 0, 4}, {1, 0, 0}, 10.0f));
+    cart->transform().SetPosition({0, 0, -4});  // the new parent carries it along
+    root->transform().SetPosition({0, 0, 9});   // the old one no longer does
+    EXPECT_TRUE(Physics::Raycast({-5, 0, -4}, {1, 0, 0}, 10.0f));
+    EXPECT_FALSE(Physics::Raycast({-5, 0, 9}, {1, 0, 0}, 10.0f));
+}
+
 // A bot: a kinematic body with a movement capsule on layer Bot, and a head hit box on a bone.
 TEST_F(PhysicsTest, HitBoxesOfABodyAreHitOneByOneByTheirOwnLayers) {
     GameObject* root = GameObject::Create("Bot");

@@ -37,7 +37,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         RegisterMatchTypes();
-        std::ofstream(dir / "Player.json") << R"({"name": "Player", "tag": "Player"})";
+        std::ofstream(dir / "Player.json")
+            << R"({"name": "Player", "tag": "Player", "children": [{"name": "AimTarget", "position": [0, 1.3, 0]}]})";
         Resources::SetRoot(dir.path());
         data->Player1 = data->Player2 = "Player";
         data->MatchDurationSecond = 300;
@@ -136,8 +137,11 @@ TEST_F(GameManagerTest, TheFirstLogicOfTheRoomsModeIsTheMatchsAndGetsTheBotsAndM
                              "A GameMode has been assigned before, only 1 game mode can be assigned per match."));
     EXPECT_EQ(factoryCalls, 1);
     ASSERT_NE(manager->RoomMembersController(), nullptr);
-    EXPECT_NE(manager->RoomMembersController()->Get(manager->LocalPlayerViewID()), nullptr)
-        << "the player spawned before the logic and still became a member";
+    const RoomMember* player = manager->RoomMembersController()->Get(manager->LocalPlayerViewID());
+    ASSERT_NE(player, nullptr) << "the player spawned before the logic and still became a member";
+    EXPECT_EQ(player->Transform.Get(), manager->LocalPlayer()) << "with the objects of its spawn";
+    ASSERT_TRUE(player->AimTarget);
+    EXPECT_EQ(player->AimTarget->name(), "AimTarget") << "others aim at the chest, not at the feet";
     EXPECT_TRUE(events.Spawned.HasSubscribers());
 
     manager->SetPoint(1, GameMode::TDM, Team::Team1);

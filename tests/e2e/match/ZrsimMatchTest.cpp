@@ -1,0 +1,124 @@
+// Whole matches through zrsim, kept short (a low kill goal and a short clock): a free-for-all and
+// a team match on every map end by the goal or the time with the winner the scoreboard gives; the
+// same seed prints the same matches.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/TempDir.h"
+
+namespace zr {
+namespace {
+
+constexpr int kGoal = 4;
+
+struct RunOutput {
+    int exitCode = -1;
+    std::string out;
+};
+
+RunOutput Zrsim(const std::string& args, const test::TempDir& data) {
+    const std::string command =
+        std::string(ZRSIM_PATH) + " " + args + " --data-dir " + data.path().string() + " 2>/dev/null";
+    RunOutput run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, pipe)) run.out += buffer;
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+struct Row {
+    std::string name, team;
+    int kills = 0;
+};
+
+// The scoreboard rows and the winner and end lines of the one match printed.
+struct Match {
+    std::vector<Row> rows;
+    std::string winner;  // as the winner line names it
+    bool byGoal = false;
+};
+
+Match Parse(const std::string& out) {
+    Match match;
+    std::istringstream lines(out);
+    std::string line;
+    bool inBoard = false;
+    while (std::getline(lines, line)) {
+        if (line.rfind("  name ", 0) == 0) {
+            inBoard = true;
+            continue;
+        }
+        if (line.rfind("  winner: ", 0) == 0) {
+            inBoard = false;
+            match.winner = line.substr(10, line.find(';') - 10);
+        } else if (line.rfind("  ended by ", 0) == 0) {
+            match.byGoal = line.find("the kill goal") != std::string::npos;
+        } else if (inBoard) {
+            std::istringstream words(line);
+            Row row;
+            words >> row.name >> row.team >> row.kills;
+            match.rows.push_back(row);
+        }
+    }
+    return match;
+}
+
+class ZrsimMatchTest : public ::testing::TestWithParam<std::tuple<const char*, int>> {};
+
+TEST_P(ZrsimMatchTest, EndsByTheGoalOrTheTimeWithTheWinnerTheScoreboardGives) {
+    const auto [mode, map] = GetParam();
+    test::TempDir data;
+    const RunOutput run = Zrsim(std::string("--mode ") + mode + " --map " + std::to_string(map) + " --goal " +
+                                    std::to_string(kGoal) + " --match-time 45 --seed 3",
+                                data);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const Match match = Parse(run.out);
+    ASSERT_EQ(match.rows.size(), 10u) << run.out;
+    std::map<std::string, int> kills;  // by team
+    for (const Row& row : match.rows) kills[row.team] += row.kills;
+    if (std::string(mode) == "ffa") {
+        const Row& best = match.rows.front();  // best score first: the most kills
+        EXPECT_EQ(match.byGoal, best.kills >= kGoal) << run.out;
+        const Row* player = nullptr;
+        for (const Row& row : match.rows)
+            if (row.team == "All") player = &row;
+        ASSERT_NE(player, nullptr);
+        // The player is named on equal kills; a bot only when ahead of the player.
+        EXPECT_EQ(match.winner, player->kills >= best.kills ? player->name : best.name) << run.out;
+    } else {
+        const int one = kills["Team1"], two = kills["Team2"];
+        EXPECT_EQ(match.byGoal, std::max(one, two) >= kGoal) << run.out;
+        EXPECT_EQ(match.winner, one > two ? "Delta" : one < two ? "Vipers" : "nobody (a draw)") << run.out;
+    }
+    EXPECT_GT(kills["All"] + kills["None"] + kills["Team1"] + kills["Team2"], 0) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMap, ZrsimMatchTest,
+                         ::testing::Combine(::testing::Values("ffa", "tdm"), ::testing::Values(0, 1, 2, 3)),
+                         [](const auto& param) {
+                             return std::string(std::get<0>(param.param)) + "_map" +
+                                    std::to_string(std::get<1>(param.param));
+                         });
+
+TEST(ZrsimMatchSeed, TheSameSeedPrintsTheSameMatchesAndAnotherOtherMatches) {
+    test::TempDir data;
+    const std::string args = "--mode ffa --map 0 --matches 2 --goal 3 --match-time 30 --seed ";
+    const RunOutput first = Zrsim(args + "11", data), again = Zrsim(args + "11", data),
+                    other = Zrsim(args + "12", data);
+    ASSERT_EQ(first.exitCode, 0) << first.out;
+    EXPECT_EQ(first.out, again.out);
+    EXPECT_NE(first.out, other.out);
+    EXPECT_NE(first.out.find("Match 2 of 2"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zr
