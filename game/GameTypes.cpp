@@ -4,6 +4,7 @@
 #include "game/localization/LocalizationTypes.h"
 #include "game/match/MatchTypes.h"
 #include "game/match/combat/CombatTypes.h"
+#include "game/match/missions/MissionsTypes.h"
 #include "game/menus/MenusTypes.h"
 #include "game/menus/ResultsScreenTrigger.h"
 #include "game/profile/ProfileTypes.h"
@@ -37,6 +38,7 @@ void RegisterGameTypes() {
     RegisterAudioTypes();
     RegisterBotsTypes();
     RegisterCombatTypes();
+    RegisterMissionsTypes();
     RegisterUiTypes();
     RegisterServicesTypes();
     RegisterProfileTypes();

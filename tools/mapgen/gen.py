@@ -75,7 +75,8 @@ def mission_points(m, missions):
             name = ("Start_%d" % j) if start else ("Reinforcement_%d" % (j - starts))
             children.append(point(name, x, y, z, face_centre(x - fx, z - fz), [marker]))
         containers.append(group("Mission_%d" % k, "Mission", children, k))
-    return {"name": "MissionSpawnPoints", "children": containers}
+    # The manager makes each marked point a start or reinforcement point of its mission.
+    return {"name": "MissionSpawnPoints", "components": [{"type": "MissionSpawnPointsManager"}], "children": containers}
 
 def all_points(node, y0=0):
     out = []

@@ -1,0 +1,75 @@
+#include "game/match/missions/zr_Mission.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/StaticState.h"
+#include "game/bots/BotsManager.h"
+#include "game/localization/LocalizationController.h"
+#include "game/match/BattleData.h"
+#include "game/match/MissionManager.h"
+#include "game/match/missions/MissionSpawnPointsManager.h"
+#include "game/match/zr_EventHandler.h"
+#include "game/match/zr_GameManager.h"
+
+namespace zr {
+namespace {
+
+Handle<zr_Mission>& Current() {
+    static Handle<zr_Mission>* slot = [] {
+        auto* s = new Handle<zr_Mission>();
+        StaticState::Register([] { Current().Reset(); });
+        return s;
+    }();
+    return *slot;
+}
+
+}  // namespace
+
+zr_Mission* zr_Mission::Instance() {
+    return Current().Get();
+}
+
+void zr_Mission::Start() {
+    Current() = this;
+    zr_GameManager* manager = zr_GameManager::Instance();
+    // Registering makes the bots manager, which takes the start points of this mission.
+    if (!manager || !manager->IsGameMode(GameMode::MS, this)) return;
+    _gameManager = manager;
+    if (!SpawnPointsManager) SpawnPointsManager = Engine::Current().FindObjectOfType<MissionSpawnPointsManager>();
+    BotsManager* bots = manager->BotsManager();
+    if (!bots || !SpawnPointsManager) return;
+    _deathsChanged = bots->Events.DeathsCounterChanged.Scoped([this](int value) { OnDeathsCounterChanged(value); });
+    if (SpawnPointsManager->Init(bots->Events, BattleData::currentMissionNumber))
+        _enemiesAmount = static_cast<int>(SpawnPointsManager->CurrentContainer->SpawnPoints.size());
+    _playerDeath = zr_EventHandler::onLocalPlayerDeath().Scoped([this] { FinishGame(false); });
+}
+
+void zr_Mission::OnDestroy() {
+    if (Current().Get() == this) Current().Reset();
+}
+
+void zr_Mission::OnDeathsCounterChanged(int value) {
+    if (value >= _enemiesAmount) FinishGame(true);
+}
+
+void zr_Mission::FinishGame(bool isWin) {
+    if (_isFinish) return;
+    _isFinish = true;
+    _isWin = isWin;
+    _deathsChanged.Reset();
+    _playerDeath.Reset();
+    if (isWin) MissionManager::CompleteMission(BattleData::currentMapIndex, BattleData::currentMissionNumber);
+    if (_gameManager) _gameManager->FinishMatch(MatchEndReason::Goal);
+}
+
+void zr_Mission::OnMatchFinished() {
+    // Out of time: the mission is lost, and nothing after the end changes that.
+    _isFinish = true;
+    _deathsChanged.Reset();
+    _playerDeath.Reset();
+}
+
+std::string zr_Mission::FinalText() const {
+    return LocalizationController::Get(_isWin ? "ui.missions.complete" : "ui.missions.failed");
+}
+
+}  // namespace zr
