@@ -25,6 +25,7 @@ public:
         std::vector<Row> scoreboard;  // best score first
         int goal = 0;
         int shots = 0;  // the player's shots
+        std::string mission;  // what the mission holds, as it starts
     };
 
     explicit MatchRun(SimOptions options) : _options(std::move(options)) {}

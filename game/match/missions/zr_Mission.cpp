@@ -58,7 +58,7 @@ void zr_Mission::FinishGame(bool isWin) {
     _deathsChanged.Reset();
     _playerDeath.Reset();
     if (isWin) MissionManager::CompleteMission(BattleData::currentMapIndex, BattleData::currentMissionNumber);
-    if (_gameManager) _gameManager->FinishMatch(MatchEndReason::Goal);
+    if (_gameManager) _gameManager->FinishMatch(isWin ? MatchEndReason::Goal : MatchEndReason::PlayerDeath);
 }
 
 void zr_Mission::OnMatchFinished() {
