@@ -13,6 +13,7 @@ void LessThanSpawnPoint::Init(MissionSpawnPointsManager& pointsManager, BotsEven
 }
 
 void LessThanSpawnPoint::OnAliveCounterChanged(int value, bool onStart) {
+    if (PointsManager) value = PointsManager->aliveCount();
     if (onStart || _done || value >= _threshold) return;
     _done = true;
     if (PointsManager) PointsManager->OnLessIsLeft(*this);

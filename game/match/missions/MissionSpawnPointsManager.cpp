@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/world/MapMarker.h"
 #include "engine/world/SpawnPointGroup.h"
+#include "game/bots/BotsEvents.h"
 #include "game/match/missions/LessThanSpawnPoint.h"
 #include "game/match/missions/StartSpawnPoint.h"
 
@@ -58,6 +59,8 @@ bool MissionSpawnPointsManager::Init(BotsEvents& botsEvents, int missionIndex) {
         Log::Error(Format("[MissionSpawnPointsManager::Init] The map has no spawn points for mission {0}", missionIndex));
         return false;
     }
+    // Heard before the points, so they read the count as it stands.
+    _aliveChanged = botsEvents.AliveCounterChanged.Scoped([this](int value, bool) { _alive = value; });
     for (auto& point : CurrentContainer->SpawnPoints)
         if (point) point->Init(*this, botsEvents);
     return true;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "game/bots/MissionBotSpawns.h"
 #include "game/match/missions/MissionSpawnPointsContainer.h"
@@ -27,6 +28,10 @@ public:
     // A reinforcement point wants its bot.
     void OnLessIsLeft(MissionSpawnPoint& point);
 
+    // Bots alive now. A point that calls its bot raises the count again while the earlier change
+    // is still being heard; the points judge by this, not by the older value they were handed.
+    int aliveCount() const { return _alive; }
+
     static Point PointOf(const MissionSpawnPoint& point);
     MissionSpawnPointsContainer* Container(int missionNumber) const;
 
@@ -35,6 +40,9 @@ protected:
 
 private:
     void CreateFromMarkers();
+
+    int _alive = 0;
+    Subscription _aliveChanged;
 };
 
 }  // namespace zr

@@ -70,11 +70,12 @@ protected:
         Run(MissionBotsManager::SpawnDelay + 0.1f);
     }
     BotsManager& Bots() { return *manager->BotsManager(); }
+    void KillOne() {
+        Bots().Bots.front()->HealthController->DoDamage(1000, "Weapon_8", {}, 1001, false, Team::None, false, 0);
+        Tick();
+    }
     void KillAll() {
-        while (!Bots().Bots.empty()) {
-            Bots().Bots.front()->HealthController->DoDamage(1000, "Weapon_8", {}, 1001, false, Team::None, false, 0);
-            Tick();
-        }
+        while (!Bots().Bots.empty()) KillOne();
     }
 
     Handle<MissionSpawnPointsManager> spawns;
@@ -109,6 +110,20 @@ TEST_F(MissionTest, AThresholdOfOneCallsItsBotWhenTheLastDiesAndZeroNever) {
     EXPECT_TRUE(manager->GameFinish);
     EXPECT_FALSE(mission_->IsLocalPlayerWinner());
     EXPECT_FALSE(Prefs::HasKey("MN1"));
+}
+
+// A called bot raises the living count while the death before it is still being heard: the next
+// points go by the new count, so two points of threshold 2 keep two alive rather than making three.
+TEST_F(MissionTest, ReinforcementsGoByTheLivingCountAsItStands) {
+    Play({{true}, {true}, {false, 2}, {false, 2}, {false, 1}});
+    EXPECT_EQ(Bots().Bots.size(), 2u);
+    for (const std::size_t alive : {2u, 2u, 1u, 1u}) {
+        KillOne();
+        EXPECT_EQ(Bots().Bots.size(), alive);
+    }
+    EXPECT_FALSE(mission_->isFinished());
+    KillOne();
+    EXPECT_TRUE(mission_->IsLocalPlayerWinner());
 }
 
 TEST_F(MissionTest, ThePlayersDeathLosesTheMission) {
