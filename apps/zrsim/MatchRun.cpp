@@ -11,6 +11,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
@@ -20,13 +21,12 @@
 #include "game/GameTypes.h"
 #include "game/bots/BotsManager.h"
 #include "game/bots/behaviour/BotBehaviourController.h"
-#include "engine/core/Format.h"
 #include "game/match/BattleData.h"
 #include "game/match/MissionManager.h"
 #include "game/match/OfflineRoomProperties.h"
+#include "game/match/missions/zr_Mission.h"
 #include "game/match/zr_EventHandler.h"
 #include "game/match/zr_GameData.h"
-#include "game/match/missions/zr_Mission.h"
 #include "game/match/zr_GameManager.h"
 #include "game/storage/StoredIntList.h"
 #include "kit/room/OfflineRoom.h"
@@ -50,9 +50,12 @@ const char* ModeText(GameMode mode) {
 
 const char* EndText(const MatchEndData& end) {
     switch (end.reason) {
-        case MatchEndReason::Goal: return end.mode == GameMode::MS ? "the last bot's death" : "the kill goal";
-        case MatchEndReason::PlayerDeath: return "the player's death";
-        case MatchEndReason::Time: break;
+        case MatchEndReason::Goal:
+            return end.mode == GameMode::MS ? "the last bot's death" : "the kill goal";
+        case MatchEndReason::PlayerDeath:
+            return "the player's death";
+        case MatchEndReason::Time:
+            break;
     }
     return "the time";
 }
@@ -143,8 +146,9 @@ void MatchRun::Print(int number, int count, const std::string& mapName, const Re
     std::printf("  ended by %s after %s; the player fired %d times\n", EndText(end),
                 Clock(end.playedSeconds).c_str(), result.shots);
     if (end.mode == GameMode::MS)
-        std::printf("  completed missions of the map: %s\n",
-                    StoredIntList::Write(MissionManager::GetCompleteMissions(BattleData::currentMapIndex)).c_str());
+        std::printf(
+            "  completed missions of the map: %s\n",
+            StoredIntList::Write(MissionManager::GetCompleteMissions(BattleData::currentMapIndex)).c_str());
     std::fflush(stdout);
 }
 
@@ -175,7 +179,8 @@ int MatchRun::Run() {
     const std::string& scene = maps[static_cast<std::size_t>(map)].RealSceneName;
     const int missions = static_cast<int>(zr_GameData::Instance()->MissionsData.size());
     if (*_options.mode == GameMode::MS && _options.mission >= missions) {
-        std::fprintf(stderr, "zrsim: unknown mission %d: the game data lists %d missions\n", _options.mission, missions);
+        std::fprintf(stderr, "zrsim: unknown mission %d: the game data lists %d missions\n", _options.mission,
+                     missions);
         Log::RemoveSink(counter);
         return 2;
     }

@@ -9,7 +9,8 @@ namespace zr {
 void LessThanSpawnPoint::Init(MissionSpawnPointsManager& pointsManager, BotsEvents& botsEvents) {
     MissionSpawnPoint::Init(pointsManager, botsEvents);
     _done = false;
-    _aliveChanged = botsEvents.AliveCounterChanged.Scoped([this](int value, bool onStart) { OnAliveCounterChanged(value, onStart); });
+    _aliveChanged = botsEvents.AliveCounterChanged.Scoped(
+        [this](int value, bool onStart) { OnAliveCounterChanged(value, onStart); });
 }
 
 void LessThanSpawnPoint::OnAliveCounterChanged(int value, bool onStart) {

@@ -25,7 +25,8 @@ MissionSpawnPoint* CreatePoint(GameObject& object) {
         point->Deserialize(marker->properties());
         return point;
     }
-    Log::Warning("[MissionSpawnPointsManager] " + object.name() + ": a mission point of the unknown kind " + marker->kind());
+    Log::Warning("[MissionSpawnPointsManager] " + object.name() + ": a mission point of the unknown kind " +
+                 marker->kind());
     return nullptr;
 }
 
@@ -41,7 +42,8 @@ void MissionSpawnPointsManager::CreateFromMarkers() {
         auto* container = group->gameObject().GetComponent<MissionSpawnPointsContainer>();
         if (!container) container = group->gameObject().AddComponent<MissionSpawnPointsContainer>();
         for (Transform* place : group->points())
-            if (MissionSpawnPoint* point = CreatePoint(place->gameObject())) container->SpawnPoints.emplace_back(point);
+            if (MissionSpawnPoint* point = CreatePoint(place->gameObject()))
+                container->SpawnPoints.emplace_back(point);
         const auto index = static_cast<std::size_t>(group->index());
         if (SpawnPointsContainers.size() <= index) SpawnPointsContainers.resize(index + 1);
         SpawnPointsContainers[index] = container;
@@ -56,7 +58,8 @@ MissionSpawnPointsContainer* MissionSpawnPointsManager::Container(int missionNum
 bool MissionSpawnPointsManager::Init(BotsEvents& botsEvents, int missionIndex) {
     CurrentContainer = Container(missionIndex);
     if (!CurrentContainer) {
-        Log::Error(Format("[MissionSpawnPointsManager::Init] The map has no spawn points for mission {0}", missionIndex));
+        Log::Error(Format("[MissionSpawnPointsManager::Init] The map has no spawn points for mission {0}",
+                          missionIndex));
         return false;
     }
     // Heard before the points, so they read the count as it stands.
@@ -73,7 +76,8 @@ MissionBotSpawns::Point MissionSpawnPointsManager::PointOf(const MissionSpawnPoi
 std::vector<MissionBotSpawns::Point> MissionSpawnPointsManager::StartSpawnPoints(int missionNumber) const {
     std::vector<Point> points;
     if (const MissionSpawnPointsContainer* container = Container(missionNumber))
-        for (const MissionSpawnPoint* point : container->StartSpawnPoints()) points.push_back(PointOf(*point));
+        for (const MissionSpawnPoint* point : container->StartSpawnPoints())
+            points.push_back(PointOf(*point));
     return points;
 }
 

@@ -15,8 +15,9 @@ void RegisterMissionsTypes() {
     ComponentRegistry::Register<MissionSpawnPointsContainer>("MissionSpawnPointsContainer");
     ComponentRegistry::Register<MissionSpawnPointsManager>("MissionSpawnPointsManager");
     ComponentRegistry::Register<zr_Mission>("zr_Mission");
-    MissionBotSpawns::SetProvider(
-        []() -> MissionBotSpawns* { return Engine::Current().FindObjectOfType<MissionSpawnPointsManager>(); });
+    MissionBotSpawns::SetProvider([]() -> MissionBotSpawns* {
+        return Engine::Current().FindObjectOfType<MissionSpawnPointsManager>();
+    });
 }
 
 }  // namespace zr

@@ -34,10 +34,12 @@ void zr_Mission::Start() {
     // Registering makes the bots manager, which takes the start points of this mission.
     if (!manager || !manager->IsGameMode(GameMode::MS, this)) return;
     _gameManager = manager;
-    if (!SpawnPointsManager) SpawnPointsManager = Engine::Current().FindObjectOfType<MissionSpawnPointsManager>();
+    if (!SpawnPointsManager)
+        SpawnPointsManager = Engine::Current().FindObjectOfType<MissionSpawnPointsManager>();
     BotsManager* bots = manager->BotsManager();
     if (!bots || !SpawnPointsManager) return;
-    _deathsChanged = bots->Events.DeathsCounterChanged.Scoped([this](int value) { OnDeathsCounterChanged(value); });
+    _deathsChanged =
+        bots->Events.DeathsCounterChanged.Scoped([this](int value) { OnDeathsCounterChanged(value); });
     if (SpawnPointsManager->Init(bots->Events, BattleData::currentMissionNumber))
         _enemiesAmount = static_cast<int>(SpawnPointsManager->CurrentContainer->SpawnPoints.size());
     _playerDeath = zr_EventHandler::onLocalPlayerDeath().Scoped([this] { FinishGame(false); });

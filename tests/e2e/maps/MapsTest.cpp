@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <ostream>
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,10 +23,10 @@
 #include "engine/world/SpawnPointGroup.h"
 #include "game/GameTypes.h"
 #include "game/bots/BotTiersContainer.h"
+#include "game/match/SpawnPointsManager.h"
 #include "game/match/missions/LessThanSpawnPoint.h"
 #include "game/match/missions/MissionSpawnPointsManager.h"
 #include "game/match/zr_GameData.h"
-#include "game/match/SpawnPointsManager.h"
 #include "game/match/zr_GameManager.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestEngine.h"
@@ -180,7 +180,8 @@ TEST_P(MapsTest, EveryMissionsPointsBecomeBotsOfTheTierTable) {
         for (const auto& point : container->SpawnPoints) {
             ASSERT_TRUE(point);
             tierSum += point->TierNumber;
-            EXPECT_TRUE(inTable(point->TierNumber, point->TierType)) << "mission " << m << " " << point->name();
+            EXPECT_TRUE(inTable(point->TierNumber, point->TierType))
+                << "mission " << m << " " << point->name();
             EXPECT_TRUE(inTable(point->TierNumber + data.ValiantModeBotTierIncrement, point->TierType))
                 << "valiant mission " << m << " " << point->name();
             if (auto* reinforcement = dynamic_cast<const LessThanSpawnPoint*>(point.Get())) {

@@ -57,8 +57,9 @@ protected:
         int i = 0;
         for (const PointSpec& spec : points) {
             GameObject* place = commonPoints[static_cast<std::size_t>(i++)];
-            MissionSpawnPoint* point = spec.start ? static_cast<MissionSpawnPoint*>(place->AddComponent<StartSpawnPoint>())
-                                                  : place->AddComponent<LessThanSpawnPoint>();
+            MissionSpawnPoint* point =
+                spec.start ? static_cast<MissionSpawnPoint*>(place->AddComponent<StartSpawnPoint>())
+                           : place->AddComponent<LessThanSpawnPoint>();
             if (!spec.start) static_cast<LessThanSpawnPoint*>(point)->SetThreshold(spec.threshold);
             container->SpawnPoints.emplace_back(point);
         }
@@ -71,7 +72,8 @@ protected:
     }
     BotsManager& Bots() { return *manager->BotsManager(); }
     void KillOne() {
-        Bots().Bots.front()->HealthController->DoDamage(1000, "Weapon_8", {}, 1001, false, Team::None, false, 0);
+        Bots().Bots.front()->HealthController->DoDamage(1000, "Weapon_8", {}, 1001, false, Team::None, false,
+                                                        0);
         Tick();
     }
     void KillAll() {
