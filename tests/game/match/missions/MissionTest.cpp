@@ -37,12 +37,12 @@ protected:
 
 class MissionTest : public test::BotArena {
 protected:
-    struct PointSpec {
+    struct PlannedPoint {
         bool start;
         int threshold = 0;
     };
     // Mission 2 of map 1 with these points at the arena's common points, played to its first wave.
-    void Play(std::initializer_list<PointSpec> points) {
+    void Play(std::initializer_list<PlannedPoint> points) {
         zr_GameManager::SetBotsManagerFactory([](zr_GameManager& gameManager, GameMode) {
             auto made = std::make_shared<QuietMissions>(gameManager, MissionBotSpawns::Find());
             made->Start();
@@ -55,12 +55,12 @@ protected:
         GameObject* mission = GameObject::Create("Mission_2", &root->transform());
         auto* container = mission->AddComponent<MissionSpawnPointsContainer>();
         int i = 0;
-        for (const PointSpec& spec : points) {
+        for (const PlannedPoint& planned : points) {
             GameObject* place = commonPoints[static_cast<std::size_t>(i++)];
             MissionSpawnPoint* point =
-                spec.start ? static_cast<MissionSpawnPoint*>(place->AddComponent<StartSpawnPoint>())
+                planned.start ? static_cast<MissionSpawnPoint*>(place->AddComponent<StartSpawnPoint>())
                            : place->AddComponent<LessThanSpawnPoint>();
-            if (!spec.start) static_cast<LessThanSpawnPoint*>(point)->SetThreshold(spec.threshold);
+            if (!planned.start) static_cast<LessThanSpawnPoint*>(point)->SetThreshold(planned.threshold);
             container->SpawnPoints.emplace_back(point);
         }
         spawns = root->AddComponent<MissionSpawnPointsManager>();
