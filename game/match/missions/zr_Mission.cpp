@@ -3,11 +3,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/StaticState.h"
 #include "game/bots/BotsManager.h"
-#include "game/localization/LocalizationController.h"
 #include "game/match/BattleData.h"
 #include "game/match/MissionManager.h"
 #include "game/match/missions/MissionSpawnPointsManager.h"
 #include "game/match/zr_EventHandler.h"
+#include "game/match/zr_GameData.h"
 #include "game/match/zr_GameManager.h"
 
 namespace zr {
@@ -70,8 +70,10 @@ void zr_Mission::OnMatchFinished() {
     _playerDeath.Reset();
 }
 
+// As in a team match: the player's team on a win, the other on a loss.
 std::string zr_Mission::FinalText() const {
-    return LocalizationController::Get(_isWin ? "ui.missions.complete" : "ui.missions.failed");
+    const zr_GameData& data = *zr_GameData::Instance();
+    return _isWin ? data.Team1Name : data.Team2Name;
 }
 
 }  // namespace zr

@@ -96,6 +96,7 @@ TEST_F(MissionTest, KillingEveryBotOfTheStartWaveWinsAndRecordsTheMissionOnce) {
     EXPECT_TRUE(manager->GameFinish);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(Prefs::GetString("MN1"), "2;");
+    EXPECT_EQ(mission_->FinalText(), zr_GameData::Instance()->Team1Name);
     mission_->FinishGame(false);  // later calls change nothing
     EXPECT_TRUE(mission_->IsLocalPlayerWinner());
     EXPECT_EQ(ends, 1);
@@ -133,6 +134,7 @@ TEST_F(MissionTest, ThePlayersDeathLosesTheMission) {
     zr_EventHandler::CallLocalDeath();
     EXPECT_TRUE(manager->GameFinish);
     EXPECT_FALSE(mission_->IsLocalPlayerWinner());
+    EXPECT_EQ(mission_->FinalText(), zr_GameData::Instance()->Team2Name);
     KillAll();
     EXPECT_FALSE(mission_->IsLocalPlayerWinner()) << "the end stands";
     EXPECT_FALSE(Prefs::HasKey("MN1"));
