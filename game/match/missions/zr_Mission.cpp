@@ -42,7 +42,7 @@ void zr_Mission::Start() {
         bots->Events.DeathsCounterChanged.Scoped([this](int value) { OnDeathsCounterChanged(value); });
     if (SpawnPointsManager->Init(bots->Events, BattleData::currentMissionNumber))
         _enemiesAmount = static_cast<int>(SpawnPointsManager->CurrentContainer->SpawnPoints.size());
-    _playerDeath = zr_EventHandler::onLocalPlayerDeath().Scoped([this] { FinishGame(false); });
+    _playerDeath = zr_EventHandler::onLocalPlayerDeath().Scoped([this] { OnPlayerDeath(); });
 }
 
 void zr_Mission::OnDestroy() {
@@ -51,6 +51,18 @@ void zr_Mission::OnDestroy() {
 
 void zr_Mission::OnDeathsCounterChanged(int value) {
     if (value >= _enemiesAmount) FinishGame(true);
+}
+
+void zr_Mission::OnPlayerDeath() {
+    // Lost from now on: the last bot dying in the same frame does not win it.
+    _deathsChanged.Reset();
+    _playerDeath.Reset();
+    StartRoutine(LoseAtEndOfFrame());
+}
+
+Routine zr_Mission::LoseAtEndOfFrame() {
+    co_await EndOfFrame{};
+    FinishGame(false);
 }
 
 void zr_Mission::FinishGame(bool isWin) {

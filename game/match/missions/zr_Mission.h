@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/routine/Routine.h"
 #include "game/match/IGameModeLogic.h"
 
 namespace zr {
@@ -39,6 +40,10 @@ protected:
 
 private:
     void OnDeathsCounterChanged(int value);
+    void OnPlayerDeath();
+    // The death is still being handled (its count, the killer's kill) when its event is heard;
+    // the mission ends once that is done.
+    Routine LoseAtEndOfFrame();
 
     zr_GameManager* _gameManager = nullptr;
     int _enemiesAmount = 0;

@@ -10,6 +10,7 @@
 #include "game/bots/behaviour/BotBehaviourSet.h"
 #include "game/match/BattleData.h"
 #include "game/match/MissionManager.h"
+#include "game/match/OfflineRoomProperties.h"
 #include "game/match/combat/zr_AIShooterHealth.h"
 #include "game/match/missions/LessThanSpawnPoint.h"
 #include "game/match/missions/MissionSpawnPointsManager.h"
@@ -18,6 +19,7 @@
 #include "game/match/zr_EventHandler.h"
 #include "game/match/zr_GameData.h"
 #include "game/match/zr_GameManager.h"
+#include "kit/room/OfflineRoom.h"
 #include "tests/support/BotArena.h"
 
 namespace zr {
@@ -129,14 +131,24 @@ TEST_F(MissionTest, ReinforcementsGoByTheLivingCountAsItStands) {
     EXPECT_TRUE(mission_->IsLocalPlayerWinner());
 }
 
-TEST_F(MissionTest, ThePlayersDeathLosesTheMission) {
+// The mission ends once the death has been handled, so its end counts the death; the last bot
+// dying in the same frame does not turn it into a win.
+TEST_F(MissionTest, ThePlayersDeathLosesTheMissionWithTheDeathCounted) {
     Play({{true}, {true}});
+    std::vector<MatchEndData> results;
+    auto heard =
+        zr_EventHandler::OnMatchEnded().Scoped([&](const MatchEndData& end) { results.push_back(end); });
     zr_EventHandler::CallLocalDeath();
+    OfflineRoom::Current()->LocalPlayer().CustomProperties.Add(OfflineRoomProperties::DeathsKey, 1);
+    for (const Handle<BotController>& bot : std::vector<Handle<BotController>>(Bots().Bots))
+        if (bot) bot->HealthController->DoDamage(1000, "Weapon_8", {}, 1001, false, Team::None, false, 0);
+    Tick();
     EXPECT_TRUE(manager->GameFinish);
     EXPECT_FALSE(mission_->IsLocalPlayerWinner());
     EXPECT_EQ(mission_->FinalText(), zr_GameData::Instance()->Team2Name);
-    KillAll();
-    EXPECT_FALSE(mission_->IsLocalPlayerWinner()) << "the end stands";
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].reason, MatchEndReason::PlayerDeath);
+    EXPECT_EQ(results[0].deaths, 1);
     EXPECT_FALSE(Prefs::HasKey("MN1"));
 }
 
