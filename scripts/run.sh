@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds the release build, starts the backend server (zrserver) with
-# sample data on 127.0.0.1:8787 and runs the game against it: the desktop client (zrgame) in a
-# window where a display exists, else headless (zrsim: start-up, configuration and news from the
-# server, the main menu). ZR_HEADLESS=1 (or --headless) runs headless anyway. Extra arguments go
+# sample data on 127.0.0.1:8787 (ZR_SERVER_PORT for another port) and runs the game against it:
+# the desktop client (zrgame) in a window where a display exists, else headless (zrsim: start-up,
+# configuration and news from the server, the main menu). ZR_HEADLESS=1 (or --headless) runs headless anyway. Extra arguments go
 # to the app that runs (try --profile headless, --map Map_Warehouse in the window).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,7 +24,8 @@ run_dir=${ZR_RUN_DIR:-build/run}
 port=${ZR_SERVER_PORT:-8787}
 server=build/release/apps/zrserver/zrserver
 mkdir -p "$run_dir"
-"$server" init-sample --data "$run_dir/server" --assets assets >/dev/null
+# The configuration names the server the game asks for its news: this one, on this port.
+"$server" init-sample --data "$run_dir/server" --assets assets --web-host "http://127.0.0.1:$port/" >/dev/null
 "$server" --data "$run_dir/server" --port "$port" >"$run_dir/server.out" 2>"$run_dir/server.log" &
 server_pid=$!
 trap 'kill "$server_pid" 2>/dev/null || true' EXIT

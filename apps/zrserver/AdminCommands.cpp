@@ -1,6 +1,7 @@
 #include "apps/zrserver/AdminCommands.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <ostream>
 
 #include "apps/zrserver/BackendNames.h"
@@ -53,6 +54,29 @@ bool ReadOptional(const CommandLine& line, std::string_view name, std::optional<
 
 std::optional<int> ToInt(std::optional<std::int64_t> value) {
     return value ? std::optional<int>(static_cast<int>(*value)) : std::nullopt;
+}
+
+bool IsConfigFile(const std::string& name) {
+    return name.starts_with("Config_VX7_") && name.ends_with(".json");
+}
+
+// Points the configuration file's WebHost (where the game asks for its news) at `url`, keeping
+// the rest of the file; written beside it first so a failure leaves the old file whole.
+bool SetWebHost(const fs::path& file, const std::string& url, std::string& error) {
+    std::ifstream in(file);
+    auto config = nlohmann::ordered_json::parse(in, nullptr, false);
+    in.close();
+    if (config.is_discarded() || !config.is_object()) {
+        error = Format("{0} is not a JSON object; its WebHost is left as it is", file.string());
+        return false;
+    }
+    config["WebHost"] = url;
+    const fs::path temporary = file.string() + ".tmp";
+    std::ofstream(temporary) << config.dump(2) << '\n';
+    std::error_code ec;
+    fs::rename(temporary, file, ec);
+    if (ec) error = Format("cannot write {0}: {1}", file.string(), ec.message());
+    return !ec;
 }
 
 // The record `news add` describes, picture aside.
@@ -210,8 +234,11 @@ int AdminCommands::NewsRemove(const std::vector<std::string>& options) {
 
 int AdminCommands::InitSample(const std::vector<std::string>& options) {
     std::string error;
-    auto line = CommandLine::Parse(options, {"data", "assets"}, error);
+    auto line = CommandLine::Parse(options, {"data", "assets", "web-host"}, error);
     if (!line) return Fail(kUsage, error);
+    const std::string webHost = line->GetOr("web-host", "");
+    if (!webHost.empty() && !webHost.starts_with("http://") && !webHost.starts_with("https://"))
+        return Fail(kUsage, Format("--web-host: '{0}' is not an http(s) address", webHost));
     auto data = DataFolder(*line, true, error);
     if (!data) return Fail(kFailed, error);
     fs::path assets = line->GetOr("assets", _assetsDir.string());
@@ -223,7 +250,7 @@ int AdminCommands::InitSample(const std::vector<std::string>& options) {
     std::vector<fs::path> sources;
     for (const auto& entry : fs::directory_iterator(assets / "ServerData", ec)) {
         auto name = entry.path().filename().string();
-        if (name.starts_with("Config_VX7_") && name.ends_with(".json")) sources.push_back(entry.path());
+        if (IsConfigFile(name)) sources.push_back(entry.path());
     }
     if (sources.empty()) {
         auto target = configDir / ConfigFiles::FileName("GooglePlay");
@@ -240,6 +267,14 @@ int AdminCommands::InitSample(const std::vector<std::string>& options) {
         }
         _out << "copied " << source.string() << " to " << target.string() << '\n';
     }
+    // Every file, also one kept from an earlier run, so a server on another port names itself.
+    if (!webHost.empty())
+        for (const auto& entry : fs::directory_iterator(configDir, ec)) {
+            const std::string name = entry.path().filename().string();
+            if (!IsConfigFile(name)) continue;
+            if (!SetWebHost(entry.path(), webHost, error)) return Fail(kFailed, error);
+            _out << "WebHost " << webHost << " in " << entry.path().string() << '\n';
+        }
 
     // News: only into an empty database, so a second run adds nothing twice.
     auto store = NewsStore::Open(*data / "news.db", error);
@@ -273,7 +308,8 @@ void AdminCommands::PrintUsage(std::ostream& out) {
            "      DATE is UTC \"YYYY-MM-DD[ HH:MM[:SS]]\"; --end is the first moment it is no longer shown\n"
            "  zrserver news list --data DIR\n"
            "  zrserver news remove --data DIR --id N\n"
-           "  zrserver init-sample --data DIR [--assets DIR]\n"
+           "  zrserver init-sample --data DIR [--assets DIR] [--web-host URL]\n"
+           "      sample configuration and news; --web-host sets the configuration's WebHost\n"
            "      makes DIR when missing; every other command needs it to exist\n";
 }
 

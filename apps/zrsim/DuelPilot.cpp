@@ -343,9 +343,9 @@ glm::vec3 DuelPilot::AimPoint() const {
     if (type == GunType::Grenade) return dummy->transform().position() - _laneDirection * kGrenadeShort;
     if (IsExplosive(type)) return dummy->transform().position() + kUp * 0.6f;
     const Transform* bone =
-        bones ? bones->GetBoneTransform(c.head ? HumanBodyBones::Head : HumanBodyBones::Spine) : nullptr;
-    // The middle of the box: the head box and the torso box stand above their bones.
-    return bone ? bone->position() + kUp * (c.head ? 0.1f : 0.22f)
+        bones ? bones->GetBoneTransform(c.head ? HumanBodyBones::Head : HumanBodyBones::Chest) : nullptr;
+    // The middle of the box: the head box and the chest box stand above their bones.
+    return bone ? bone->position() + kUp * (c.head ? 0.1f : 0.08f)
                 : dummy->transform().position() + kUp * 1.2f;
 }
 
@@ -388,7 +388,7 @@ void DuelPilot::Fire(InputSink& sink, zr_Gun& gun) {
         r.startHealth = _healthBefore;
         r.startArmour = _armourBefore;
         if (!IsExplosive(gun.Info->Type)) {
-            const int bone = static_cast<int>(c.head ? HumanBodyBones::Head : HumanBodyBones::Spine);
+            const int bone = static_cast<int>(c.head ? HumanBodyBones::Head : HumanBodyBones::Chest);
             const float distance = gun.Info->Type == GunType::Knife ? 0.0f : c.distance;
             r.formula = DuelFormula::Bullet(BaseDamage(c.weapon), gun.Info->distanceDamageReduceCoef,
                                             distance, bone, _armourBefore);
@@ -420,9 +420,10 @@ void DuelPilot::Settle(InputSink& sink, zr_Gun& gun) {
         _blastToRecord = false;
     }
     if (type == GunType::Knife && _health) {
-        // The blade has no bullet to follow: what it did is what the dummy lost.
-        const int bone = static_cast<int>(_cases[_case].head ? HumanBodyBones::Head : HumanBodyBones::Spine);
-        if (_health->health != _healthBefore)
+        // The blade has no bullet to follow: what it did is what the dummy lost (armour or health).
+        const int bone = static_cast<int>(_cases[_case].head ? HumanBodyBones::Head : HumanBodyBones::Chest);
+        const int armourNow = _health->_armor ? _health->_armor->armorPoints : 0;
+        if (_health->health != _healthBefore || armourNow != _armourBefore)
             RecordHit(bone, 0, DuelFormula::Knife(BaseDamage(gun.GunID), bone, _armourBefore));
     }
     Result& r = _results.back();

@@ -1,5 +1,5 @@
 // The duel's player: an input driver that does what a person testing a weapon on a dummy does,
-// through the same mouse and keys. For each case (a weapon, a distance, the body or the head,
+// through the same mouse and keys. For each case (a weapon, a distance, the chest or the head,
 // with or without armour) it puts a fresh dummy at that distance down a clear lane, draws the
 // weapon, aims (down the sights where the gun has them), fires until the dummy falls, and keeps
 // for every hit what the game took off the armour and the health beside what the formula says.

@@ -50,10 +50,10 @@ void PrintResult(const DuelPilot::Result& r) {
     const zr_GunInfo& info = WeaponData::Instance().GetWeapon(r.c.weapon);
     const std::string weapon =
         Format("{0} ({1})", info.DisplayName.empty() ? info.Name : info.DisplayName, r.c.weapon);
-    const char* part = r.c.walking ? "walk" : r.c.head ? "head" : "body";
+    const char* part = r.c.walking ? "walk" : r.c.head ? "head" : "chest";
     const char* armour = r.c.armour ? "armour" : "none";
     if (!r.note.empty()) {
-        std::printf("  %-22s %5.1f  %-4s %-6s  %s\n", weapon.c_str(), static_cast<double>(r.c.distance), part,
+        std::printf("  %-22s %5.1f  %-5s %-6s  %s\n", weapon.c_str(), static_cast<double>(r.c.distance), part,
                     armour, r.note.c_str());
         return;
     }
@@ -70,7 +70,7 @@ void PrintResult(const DuelPilot::Result& r) {
     const std::string formula = r.hits.empty() ? PerHit(r.formula.record, r.formula.onBox, r.formula.toArmour,
                                                         static_cast<float>(r.formula.toHealth))
                                                : Formula(r.hits.front());
-    std::printf("  %-22s %5.1f  %-4s %-6s %5d %4d  %-14s %-14s %6s %7s  %-16s %s\n", weapon.c_str(),
+    std::printf("  %-22s %5.1f  %-5s %-6s %5d %4d  %-14s %-14s %6s %7s  %-16s %s\n", weapon.c_str(),
                 static_cast<double>(r.c.distance), part, armour, r.shots, static_cast<int>(r.hits.size()),
                 game.c_str(), formula.c_str(), Kills(r.killedAfter).c_str(),
                 Kills(r.formulaHitsToKill).c_str(), Boxes(r).c_str(), r.agrees ? "ok" : "MISMATCH");
@@ -98,7 +98,7 @@ int DuelRun::Run() {
         "Per hit: record>on the box armour/health (the record is base x fall-off, the head box x10; the\n"
         "armour takes armoured hits first); killed: hits until the dummy fell, by the game and the "
         "formula.\n");
-    std::printf("  %-22s %5s  %-4s %-6s %5s %4s  %-14s %-14s %6s %7s  %-16s %s\n", "weapon", "m", "part",
+    std::printf("  %-22s %5s  %-5s %-6s %5s %4s  %-14s %-14s %6s %7s  %-16s %s\n", "weapon", "m", "part",
                 "armour", "shots", "hits", "game per hit", "formula", "killed", "formula", "boxes", "");
     int mismatches = 0, hits = 0;
     for (const auto& result : pilot->results()) {

@@ -97,7 +97,7 @@ const char* SimOptions::Usage() {
         "                      99th percentile, worst), the CPU time per second of game time and\n"
         "                      the peak resident memory\n"
         "  --duel              the damage duel: a dummy wearing the player's body down a clear lane,\n"
-        "                      shot with each weapon at each distance, body and head, with and\n"
+        "                      shot with each weapon at each distance, chest and head, with and\n"
         "                      without armour, standing and then walking; prints every case's damage\n"
         "                      per hit and hits to kill beside the formula's (exit 1 on a mismatch)\n"
         "  --map N             the map of the matches, the range or the duel (default 0)\n"

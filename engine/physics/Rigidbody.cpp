@@ -251,6 +251,13 @@ bool Rigidbody::IsSleeping() const {
     return b && !_isKinematic && b->getActivationState() == ISLAND_SLEEPING;
 }
 
+bool Rigidbody::SteppedStill(float speed, float angularSpeed) const {
+    const btRigidBody* b = _record && _world && _record->inWorld ? _record->body.get() : nullptr;
+    if (!b) return glm::length(_velocity) <= speed && glm::length(_angularVelocity) <= angularSpeed;
+    if (!_isKinematic && b->getActivationState() == ISLAND_SLEEPING) return true;
+    return b->getLinearVelocity().length() <= speed && b->getAngularVelocity().length() <= angularSpeed;
+}
+
 void Rigidbody::Deserialize(const FieldReader& in) {
     if (in.Read("mass", _mass)) _mass = std::max(_mass, 1e-4f);
     in.Read("isKinematic", _isKinematic);

@@ -76,6 +76,9 @@ public:
     void Sleep();
     void WakeUp();
     bool IsSleeping() const;
+    // Whether the last step left the body asleep or slower than both speeds, read without first
+    // bringing the world up to date with what moved since: for watchers that look every step.
+    bool SteppedStill(float speed, float angularSpeed) const;
 
     void Deserialize(const FieldReader& in);
 

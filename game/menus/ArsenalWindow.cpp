@@ -80,9 +80,14 @@ void ArsenalWindow::BuildWeaponList() {
 
 void ArsenalWindow::SetUpTopTierPurchase() {
     auto* storeButton = buyMaxUpgradeButton ? buyMaxUpgradeButton->GetComponent<IAPButton>() : nullptr;
-    if (storeButton)
+    if (storeButton) {
         _subscriptions.push_back(storeButton->onPurchaseComplete.Scoped(
             [this](const Product& product) { OnRealBoughtFinished(product.definition.id); }));
+        // Kept from the tap, so a purchase delivered at a later start still knows its weapon.
+        _subscriptions.push_back(BindClick(buyMaxUpgradeButton, [this, store = Handle<IAPButton>(storeButton)] {
+            if (_selectedItem && store && store->enabled()) TopTierGunPurchase::Remember(_selectedItem->id());
+        }));
+    }
     if (DefineHelper::IsPaymentsAvailable()) {
         SetShown(buyMaxUpgradeSoftImage, false);
         return;
@@ -285,6 +290,7 @@ void ArsenalWindow::BuyTopTierForCoins() {
 void ArsenalWindow::OnEndRealBuy() {
     if (!_selectedItem) return;
     const int id = _selectedItem->id();
+    TopTierGunPurchase::Forget();
     RewardManager::Instance().AddRewardToUser({ItemType::Weapon, id, 0});
     InventorySystem::Instance().UpgradeWeaponToMax(id);
     FillItemInfo();

@@ -11,6 +11,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "game/menus/ArsenalItemData.h"
+#include "game/profile/TopTierGunPurchase.h"
 #include "game/ui/BaseWindow.h"
 #include "game/weapons/WeaponEnums.h"
 
@@ -30,8 +31,8 @@ class Rotator;
 
 class ArsenalWindow : public BaseWindow {
 public:
-    static constexpr std::string_view GunProduct = "onegun";
-    static constexpr int BonusGoldForGunBuy = 2000;
+    static constexpr std::string_view GunProduct = TopTierGunPurchase::ProductId;
+    static constexpr int BonusGoldForGunBuy = TopTierGunPurchase::BonusCoins;
     static constexpr int GunProductSoftPrice = 30000;
 
     enum class SoftButtonState : std::uint8_t { None = 0, Buy = 1, Upgrade = 2, NotEnoughDetails = 3 };

@@ -6,7 +6,6 @@
 #include "engine/ui/Image.h"
 #include "game/localization/LocalizationController.h"
 #include "game/localization/TextCase.h"
-#include "game/match/zr_GameData.h"
 #include "game/profile/DailyRewardManager.h"
 #include "game/profile/ImageLoader.h"
 #include "game/profile/RewardItemExtensions.h"
@@ -27,12 +26,11 @@ void DailyRewardItemUI::Awake() {
 }
 
 void DailyRewardItemUI::Fill(int dayIndex) {
-    const auto& rewards = zr_GameData::Instance()->dailyRewards;
-    if (dayIndex < 0 || dayIndex > DailyRewardManager::LastDayNumber || dayIndex >= static_cast<int>(rewards.size()))
-        return;
+    const std::optional<RewardItem> due = DailyRewardManager::RewardOfDay(dayIndex);
+    if (!due || dayIndex > DailyRewardManager::LastDayNumber) return;
     const DailyRewardManager& daily = DailyRewardManager::Instance();
     _day = dayIndex;
-    _data = rewards[static_cast<std::size_t>(dayIndex)];
+    _data = *due;
     SetText(_type, LocalizationController::Get(ItemTypeName(_data.type)));
     SetText(_dayNumber, Format("{0} <b>{1}</b>", TextCase::ToUpper(LocalizationController::Get("ui.day")), dayIndex + 1));
     SetText(_count, _data.count >= 2 ? std::to_string(_data.count) : RewardItemExtensions::GetName(_data));

@@ -2,7 +2,6 @@
 
 #include "engine/assets/FieldReader.h"
 #include "engine/ui/Image.h"
-#include "game/match/zr_GameData.h"
 #include "game/menus/DailyRewardItemUI.h"
 #include "game/profile/DailyRewardManager.h"
 #include "game/profile/ImageLoader.h"
@@ -11,13 +10,12 @@
 namespace zr {
 
 void DailyRewardSlotUI::Fill(int dayIndex) {
-    const auto& rewards = zr_GameData::Instance()->dailyRewards;
-    const bool shown = dayIndex >= 0 && dayIndex <= DailyRewardManager::LastDayNumber &&
-                       dayIndex < static_cast<int>(rewards.size()) && !DailyRewardItemUI::IsClaimed(dayIndex);
+    const std::optional<RewardItem> due = DailyRewardManager::RewardOfDay(dayIndex);
+    const bool shown = due && dayIndex <= DailyRewardManager::LastDayNumber && !DailyRewardItemUI::IsClaimed(dayIndex);
     SetShown(_icon, shown);
     SetShown(_countText, shown);
     if (!shown) return;
-    const RewardItem& reward = rewards[static_cast<std::size_t>(dayIndex)];
+    const RewardItem& reward = *due;
     if (_icon) _icon->SetSprite(ImageLoader::GetIcon(reward.type, reward.id));
     SetText(_countText, reward.count >= 2 ? std::to_string(reward.count) : std::string());
 }

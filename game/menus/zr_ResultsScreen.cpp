@@ -18,6 +18,7 @@
 #include "game/profile/Currency.h"
 #include "game/profile/Experience.h"
 #include "game/profile/RewardManager.h"
+#include "game/services/AdvertForCoinsTimer.h"
 #include "game/services/AdvertisingViewer.h"
 #include "game/ui/UiHelpers.h"
 #include "kit/room/OfflineRoom.h"
@@ -97,6 +98,7 @@ void zr_ResultsScreen::CollectResults(const MatchOutcome& outcome) {
     _tripleRequested = false;
     _experience = ExperienceFor(outcome);
     BattleData::matchResult = won ? BattleData::MatchResult::Win : BattleData::MatchResult::Lose;
+    AdvertForCoinsTimer::Instance().MatchFinished();
     _reward = RewardManager::GetRewardOnFinishBattle(BattleData::currentGameMode, BattleData::currentMissionNumber, won);
     RewardManager::Instance().AddRewardToUser(_reward);
     Experience::Add(_experience);

@@ -7,11 +7,13 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "game/match/zr_GameData.h"
+#include "game/profile/InventorySystem.h"
 #include "game/profile/RewardItemExtensions.h"
 #include "game/profile/RewardManager.h"
 #include "game/services/AnalyticEventManager.h"
 #include "game/storage/DataStorage.h"
 #include "game/storage/Singleton.h"
+#include "game/weapons/WeaponData.h"
 
 namespace zr {
 
@@ -56,13 +58,22 @@ bool DailyRewardManager::IsDailyRewardAvailable() const {
     return _lastDayRewardData + OneDay < Clock::Now();
 }
 
-void DailyRewardManager::AddDailyRewardToUser(int dayIndex) {
+std::optional<RewardItem> DailyRewardManager::RewardOfDay(int dayIndex) {
     const std::vector<RewardItem>& rewards = zr_GameData::Instance()->dailyRewards;
-    if (dayIndex < 0 || dayIndex >= static_cast<int>(rewards.size())) {
+    if (dayIndex < 0 || dayIndex >= static_cast<int>(rewards.size())) return std::nullopt;
+    const RewardItem& reward = rewards[static_cast<std::size_t>(dayIndex)];
+    InventorySystem::ItemPtr owned;
+    if (reward.type != ItemType::Weapon || !InventorySystem::Instance().TryGetItem(reward.id, owned)) return reward;
+    return RewardItem{ItemType::Coins, 0, WeaponData::Instance().GetWeapon(reward.id).Price()};
+}
+
+void DailyRewardManager::AddDailyRewardToUser(int dayIndex) {
+    std::optional<RewardItem> due = RewardOfDay(dayIndex);
+    if (!due) {
         Log::Error(Format("[DailyRewardManager::AddDailyRewardToUser] No reward for day {0}", dayIndex));
         return;
     }
-    RewardItem reward = rewards[dayIndex];
+    RewardItem reward = *due;
     // Parts beyond what the weapon can use would lock its upgrades for good: they become coins,
     // as on every other grant.
     std::optional<RewardItem> coins;

@@ -4,10 +4,12 @@
 // hours have passed. Dates come from the game's clock.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
+#include "game/match/RewardItem.h"
 
 namespace zr {
 
@@ -31,6 +33,9 @@ public:
     bool IsAllRewardGiven() const { return _dayNumberRewardGiven == LastDayNumber; }
     DateTime LastClaimTime() const { return _lastDayRewardData; }
 
+    // The day's reward as the player gets it: a weapon already owned (a later cycle's) comes as
+    // its purchase price in coins. Empty for a day the game data does not have.
+    static std::optional<RewardItem> RewardOfDay(int dayIndex);
     // Grants the day's reward (its spare weapon parts become coins) and starts the next 24 hours.
     // A day the game data does not have grants nothing (logged).
     void AddDailyRewardToUser(int dayIndex);

@@ -6,6 +6,7 @@
 #include "engine/core/StaticState.h"
 #include "engine/platform/InAppPurchasing.h"
 #include "game/profile/PurchaseData.h"
+#include "game/profile/TopTierGunPurchase.h"
 #include "game/storage/DataStorage.h"
 
 namespace zr {
@@ -59,11 +60,15 @@ void Purchaser::OnPurchaseComplete(const Product& product) {
 void Purchaser::Restore() {
     const std::vector<Product> held = std::move(_needRestoreProducts);
     _needRestoreProducts.clear();
-    for (const Product& product : held) Apply(product);
+    for (const Product& product : held) Apply(product, true);
 }
 
-void Purchaser::Apply(const Product& product) {
-    DataStorage::Instance().SaveTogether([&] { PurchaseData::Instance().BuyProduct(product); });
+void Purchaser::Apply(const Product& product, bool held) {
+    DataStorage::Instance().SaveTogether([&] {
+        PurchaseData::Instance().BuyProduct(product);
+        // The arsenal delivers the weapon purchase it sees complete; a held one it never saw.
+        if (held && product.definition.id == TopTierGunPurchase::ProductId) TopTierGunPurchase::DeliverHeld();
+    });
     // Only now is the purchase the player's: an unconfirmed one comes back at the next start.
     InAppPurchasing::Instance().ConfirmPendingPurchase(product.definition.id);
 }

@@ -1,6 +1,7 @@
 // Hands completed store purchases to the purchase record. Purchases that complete while the
 // start-up scene is still running are held back (the profile and the menus are not up yet) and
-// applied by Restore when the bank hears that the store restored its transactions. It starts
+// applied by Restore when the bank hears that the store restored its transactions (a held weapon
+// purchase with its coins and weapon, which the arsenal was not there to deliver). It starts
 // the store at creation. One is kept per process: the first is kept across scenes, later copies
 // remove themselves.
 #pragma once
@@ -33,7 +34,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Apply(const Product& product);
+    void Apply(const Product& product, bool held = false);
 
     std::vector<Product> _needRestoreProducts;
     Subscription _purchaseCompleted;

@@ -1,31 +1,14 @@
 #include "game/services/AdvertForCoinsTimer.h"
 
+#include <utility>
+
 #include "engine/core/Clock.h"
-#include "engine/core/StaticState.h"
 #include "game/config/ConfigWeb.h"
-#include "game/match/BattleData.h"
 #include "game/match/zr_GameData.h"
 #include "game/storage/RoutineContainer.h"
 #include "game/storage/Singleton.h"
 
 namespace zr {
-namespace {
-
-std::function<bool()>& MatchResultQuery() {
-    static std::function<bool()>* query = [] {
-        auto* q = new std::function<bool()>();
-        StaticState::Register([] { MatchResultQuery() = nullptr; });
-        return q;
-    }();
-    return *query;
-}
-
-bool LastMatchHasResult() {
-    if (MatchResultQuery()) return MatchResultQuery()();
-    return BattleData::matchResult != BattleData::MatchResult::None;
-}
-
-}  // namespace
 
 AdvertForCoinsTimer& AdvertForCoinsTimer::Instance() {
     return Singleton<AdvertForCoinsTimer>::Instance();
@@ -34,17 +17,18 @@ AdvertForCoinsTimer& AdvertForCoinsTimer::Instance() {
 AdvertForCoinsTimer::AdvertForCoinsTimer()
     : _period(TimeSpan::FromSeconds(ConfigWeb::Data().AdsOptions.RewardTimeOut)), _nextShow(Clock::Now()) {}
 
-void AdvertForCoinsTimer::SetMatchResultQuery(std::function<bool()> hasMatchResult) {
-    MatchResultQuery() = std::move(hasMatchResult);
-}
-
 bool AdvertForCoinsTimer::IsCanShowCoinsAdvert() const {
     return _nextShow <= Clock::Now();
 }
 
+void AdvertForCoinsTimer::MatchFinished() {
+    _matchFinished = true;
+}
+
 void AdvertForCoinsTimer::EnterToMenu() {
-    if (LastMatchHasResult()) {
-        EndWaiting();  // coming back from a match makes the offer available again at once
+    // Coming back from a match makes the offer available again at once, once per match.
+    if (std::exchange(_matchFinished, false)) {
+        EndWaiting();
         return;
     }
     if (!IsWaiting()) StartWaiting();
@@ -65,6 +49,7 @@ void AdvertForCoinsTimer::EndWaiting() {
 }
 
 void AdvertForCoinsTimer::StartWaiting() {
+    _matchFinished = false;  // only a match finished from now on ends this wait
     _process = RoutineContainer::Start(Wait());
 }
 

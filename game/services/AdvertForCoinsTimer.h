@@ -1,6 +1,6 @@
 // The cool-down of the main menu's coins-for-an-ad offer: after LimitAdvertShowingInMainMenu
 // rewarded views the offer waits AdsOptions.RewardTimeOut seconds (game time), or until the
-// player comes back from a finished match. One lazily created Instance.
+// player comes back from a match finished after the wait began. One lazily created Instance.
 #pragma once
 
 #include <functional>
@@ -31,9 +31,8 @@ public:
     int WatchedAdsCount() const { return _watchedAdsCount; }
     bool IsWaiting() const { return _process.IsRunning(); }
 
-    // Whether the last match produced a result; without a query installed (tests do), the
-    // battle record's result is not none.
-    static void SetMatchResultQuery(std::function<bool()> hasMatchResult);
+    // A match ended with a result: the next menu entry ends the wait, unless a wait starts first.
+    void MatchFinished();
 
 private:
     void StartWaiting();
@@ -43,6 +42,7 @@ private:
     DateTime _nextShow;
     RoutineHandle _process;
     int _watchedAdsCount = 0;
+    bool _matchFinished = false;
 };
 
 }  // namespace zr

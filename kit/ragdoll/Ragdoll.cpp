@@ -79,11 +79,11 @@ void Ragdoll::AddImpulseAtPosition(const glm::vec3& impulse, const glm::vec3& po
 }
 
 bool Ragdoll::AllStill() const {
-    for (Rigidbody* body : bodies()) {
-        if (body->IsSleeping()) continue;
-        if (glm::length(body->velocity()) > _restSpeed) return false;
-        if (glm::length(body->angularVelocity()) > _restAngularSpeed) return false;
-    }
+    // What the last step left is enough here: asking the body would first bring the whole world
+    // up to date with every moved collider, each step, also at rest.
+    for (const Bone& bone : _bones)
+        if (const Rigidbody* body = bone.body.Get(); body && !body->SteppedStill(_restSpeed, _restAngularSpeed))
+            return false;
     return true;
 }
 

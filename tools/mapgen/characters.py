@@ -101,8 +101,11 @@ def body_skeleton(hit_tag, hit_layer, hit=True, ragdoll=False):
     head = rd(head, 5.0, {"type": "SphereCollider", "radius": 0.11, "center": [0, 0.1, 0]},
               cone(SPINE, [0, 1, 0], [1, 0, 0], 40, 20, 50, anchor=(0, -0.1, 0)))
     neck = bone("Neck", [0, 0.22, 0], [head])
-    chest = bone("Chest", [0, 0.25, 0], [neck, arm("Left"), arm("Right")])
-    c_spine, t, l = hb(box([0.38, 0.5, 0.24], [0, 0.22, 0]))
+    # The torso's hit boxes: the chest (under the armour, up to the neck) and the belly below it,
+    # meeting 0.19 m above the spine bone.
+    c_chest, t, l = hb(box([0.38, 0.28, 0.24], [0, 0.08, 0]))
+    chest = bone("Chest", [0, 0.25, 0], [neck, arm("Left"), arm("Right")], c_chest, t, l)
+    c_spine, t, l = hb(box([0.38, 0.22, 0.24], [0, 0.08, 0]))
     spine = bone("Spine", [0, 0.1, 0], [chest], c_spine, t, l,
                  [mesh("Torso_Mesh", "Cube", [0, 0.22, 0], [0.36, 0.5, 0.22], CLOTH)])
     # The spine and chest bend as one: 30 degrees forwards and back, 20 to the side, 20 of twist.

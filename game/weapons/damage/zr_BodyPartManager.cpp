@@ -21,9 +21,10 @@ namespace zr {
 using B = HumanBodyBones;
 
 const std::vector<HumanBodyBones>& zr_BodyPartManager::HitBoxBones() {
+    // The chest, armoured like the head, comes last so the other boxes keep their places.
     static const std::vector<HumanBodyBones> bones{
-        B::LeftUpperLeg, B::LeftLowerLeg, B::RightUpperLeg, B::RightLowerLeg, B::Spine,
-        B::LeftUpperArm, B::LeftLowerArm, B::Head,          B::RightUpperArm, B::RightLowerArm};
+        B::LeftUpperLeg, B::LeftLowerLeg, B::RightUpperLeg, B::RightLowerLeg, B::Spine,        B::LeftUpperArm,
+        B::LeftLowerArm, B::Head,         B::RightUpperArm, B::RightLowerArm, B::Chest};
     return bones;
 }
 

@@ -70,7 +70,9 @@ void zr_PlayerHealthManager::DieLocal(const DeathReport& report) {
         body->SetLocalRagdoll(report.Direction, nullptr, velocity, IsExplosive(report.WeaponId));
     }
     onLocalPlayerKilled().Raise(report);
-    // The player goes; the body stays for the kill camera and the countdown.
+    // The player goes; the body stays for the kill camera and the countdown, the arms wait in
+    // the pool for the next life.
+    if (auto* loader = GetComponent<CharacterLoader>()) loader->ReturnHands();
     Object::Destroy(&transform().root()->gameObject());
 }
 

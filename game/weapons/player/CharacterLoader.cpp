@@ -31,7 +31,16 @@ void CharacterLoader::Load(std::function<void()> onEnd) {
     if (onEndCallback) onEndCallback();
 }
 
-GameObject* CharacterLoader::InstantiateHands() { return Place(ArmsPath(), _characterFirstPersonRoot); }
+GameObject* CharacterLoader::InstantiateHands() {
+    GameObject* hands = Place(ArmsPath(), _characterFirstPersonRoot);
+    _hands = hands;
+    return hands;
+}
+
+void CharacterLoader::ReturnHands() {
+    if (GameObject* hands = _hands.Get()) SceneObjectPool::PushBackObject(hands);
+    _hands.Reset();
+}
 
 GameObject* CharacterLoader::InstantiateBody() { return Place(BodyPath(), _characterThirdPersonRoot); }
 

@@ -25,6 +25,9 @@ public:
     void Load(std::function<void()> onEndCallback) override;
     GameObject* InstantiateHands();
     GameObject* InstantiateBody();
+    // Gives the arms back to the pool; called before the player's object goes, so the next
+    // life takes the same copy instead of the pool making another.
+    void ReturnHands();
     int GetCharacterId() const { return 1; }
     // "Characters/Character_1/Arms/Character_1_Arms" and ".../Body/Character_1_Body".
     std::string ArmsPath() const;
@@ -50,6 +53,7 @@ private:
 
     Handle<GameObject> _characterFirstPersonRoot, _characterThirdPersonRoot;
     Handle<BodyPoints> _bodyPoints;
+    Handle<GameObject> _hands;
     std::function<void()> onEndCallback;
 };
 

@@ -168,6 +168,24 @@ TEST_F(AdminCommandsTest, SampleDataServesTheGamesConfigurationAndNewsOnce) {
     EXPECT_EQ(picture->body.substr(1, 3), "PNG");
 }
 
+TEST_F(AdminCommandsTest, SampleDataNamesTheWebHostItIsGivenAlsoInAFileKeptFromAnEarlierRun) {
+    WriteFile(dir / "assets" / "ServerData" / "Config_VX7_GooglePlay.json",
+              R"({"MinVersion": "0.8.0", "WebHost": "http://127.0.0.1:8787/", "Marker": "kept"})");
+    const auto webHost = [&] {
+        std::ifstream in(data() / "config" / "Config_VX7_GooglePlay.json");
+        auto config = nlohmann::json::parse(in, nullptr, false);
+        EXPECT_EQ(config["Marker"], "kept");
+        return config["WebHost"];
+    };
+    for (const char* host : {"http://127.0.0.1:9123/", "http://127.0.0.1:9124/"}) {
+        ASSERT_EQ(Admin({"init-sample", "--web-host", host}), 0) << adminErr;
+        EXPECT_EQ(webHost(), host);
+    }
+    EXPECT_EQ(Admin({"init-sample", "--web-host", "127.0.0.1:9125"}), 2);
+    EXPECT_NE(adminErr.find("is not an http(s) address"), std::string::npos) << adminErr;
+    EXPECT_EQ(webHost(), "http://127.0.0.1:9124/");
+}
+
 TEST_F(AdminCommandsTest, SampleDataWritesAMinimalConfigurationWithoutTheGamesAssets) {
     ASSERT_EQ(Admin({"init-sample"}), 0) << adminErr;
     std::ifstream in(data() / "config" / "Config_VX7_GooglePlay.json");

@@ -34,14 +34,16 @@ TEST(ZrsimDuel, EveryHitOfTheDummyAgreesWithTheDamageFormula) {
     EXPECT_NE(run.output.find("0 disagreeing with the formula"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("0 warnings, 0 errors"), std::string::npos) << run.output;
     // The rifle's 18 at 15 m: 18 x 0.92^1.5 = 15.9, so 15 a hit and seven hits to fall; the head
-    // takes ten times that, the armour the first 100 of it.
-    const std::string body = Line(run.output, {"Ranger AR (8)", "15.0  body none"});
-    EXPECT_NE(body.find("15>15 0/15     15>15 0/15          7       7"), std::string::npos) << body;
-    const std::string head = Line(run.output, {"Ranger AR (8)", "15.0  head armour"});
+    // takes ten times that, the armour the first 100 of it; on the chest the armour takes it all.
+    const std::string chest = Line(run.output, {"Ranger AR (8)", "15.0  chest none"});
+    EXPECT_NE(chest.find("15>15 0/15     15>15 0/15          7       7"), std::string::npos) << chest;
+    const std::string armoured = Line(run.output, {"Ranger AR (8)", "15.0  chest armour"});
+    EXPECT_NE(armoured.find("15>15 15/0     15>15 15/0"), std::string::npos) << armoured;
+    const std::string head = Line(run.output, {"Ranger AR (8)", "15.0  head  armour"});
     EXPECT_NE(head.find("15>150 100/50  15>150 100/50       2       2"), std::string::npos) << head;
     EXPECT_NE(Line(run.output, {"Ranger AR (8)", "walk", "ok"}), "") << run.output;
-    EXPECT_NE(Line(run.output, {"Tanto (1)", "15.0  body none", "out of reach (2 m)"}), "") << run.output;
-    const std::string blade = Line(run.output, {"Tanto (1)", "1.5  head armour"});
+    EXPECT_NE(Line(run.output, {"Tanto (1)", "15.0  chest none", "out of reach (2 m)"}), "") << run.output;
+    const std::string blade = Line(run.output, {"Tanto (1)", "1.5  head  armour"});
     EXPECT_NE(blade.find("50>500 100/100"), std::string::npos) << "no fall-off for a blade: " << blade;
     EXPECT_NE(Line(run.output, {"Sidewinder RPG (17)", "blast", "ok"}), "") << run.output;
 }

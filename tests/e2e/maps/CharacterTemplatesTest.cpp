@@ -24,7 +24,7 @@ using B = HumanBodyBones;
 // The bones that carry the player's hit boxes, in the order the body part manager sets them up.
 const std::vector<B> kHitBoxBones{B::LeftUpperLeg,  B::LeftLowerLeg, B::RightUpperLeg, B::RightLowerLeg,
                                   B::Spine,         B::LeftUpperArm, B::LeftLowerArm,  B::Head,
-                                  B::RightUpperArm, B::RightLowerArm};
+                                  B::RightUpperArm, B::RightLowerArm, B::Chest};
 
 class CharacterTemplatesTest : public test::EngineTest {
 protected:

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/TempDir.h"
 
 namespace zr {
@@ -19,9 +20,11 @@ struct MenuRun {
     std::string log;
 };
 
+// The configuration is asked of a port nothing listens on, never of a server on the default one.
 MenuRun Zrsim(const std::string& args) {
     test::TempDir logs;
-    const std::string command = std::string(ZRSIM_PATH) + " " + args + " 2>" + (logs / "log").string();
+    const std::string command = std::string(ZRSIM_PATH) + " " + args + " --config-root http://127.0.0.1:" +
+                                std::to_string(test::RefusedPort()) + "/ 2>" + (logs / "log").string();
     MenuRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/TempDir.h"
 
 namespace zr {
@@ -18,10 +19,13 @@ struct RunResult {
 };
 
 // `environment` goes before the command ("env LANG=ru_RU.UTF-8"); it runs from `cwd`, or from
-// here when that is empty.
+// here when that is empty. Without a --config-root of its own the run asks a port nothing listens
+// on, never a server someone runs on the default one.
 RunResult RunZrsim(const std::string& args, const std::string& environment = "",
                    const std::filesystem::path& cwd = {}) {
     std::string command = environment + " " + std::string(ZRSIM_PATH) + " " + args;
+    if (args.find("--config-root") == std::string::npos)
+        command += " --config-root http://127.0.0.1:" + std::to_string(test::RefusedPort()) + "/";
     if (!cwd.empty()) command = "cd '" + cwd.string() + "' && " + command;
     if (args.find("2>") == std::string::npos) command += " 2>&1";
     RunResult result;
@@ -104,7 +108,6 @@ TEST(Zrsim, ProfileOfANewPlayerIsReadBackByTheNextRun) {
 #include <thread>
 
 #include "engine/prefs/SqliteSettingsStore.h"
-#include "tests/support/LoopbackServer.h"
 
 namespace zr {
 namespace {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/LogCapture.h"
 #include "engine/prefs/Prefs.h"
 #include "game/localization/ArabicFixer.h"
@@ -198,7 +201,11 @@ TEST_F(LocalizationAssetTest, TheShippedTableHasEveryCodeKeyInEveryLanguage) {
                           "ui.teamdm.name",
                           "ui.win.text",
                           "ui.xp"};
-    for (const char* key : keys) {
+    std::vector<std::string> named(std::begin(keys), std::end(keys));
+    // The game data names the maps by key.
+    for (const auto& scene : Resources::LoadJson("GameData")->at("AllScenes"))
+        named.push_back(scene.at("ShowName").get<std::string>());
+    for (const std::string& key : named) {
         auto entry = LC::KeysValues().find(key);
         ASSERT_NE(entry, LC::KeysValues().end()) << key;
         for (const auto& language : languages)

@@ -8,6 +8,7 @@
 #include "game/profile/Currency.h"
 #include "game/profile/InventorySystem.h"
 #include "game/profile/PurchaseData.h"
+#include "game/storage/DataStorage.h"
 #include "game/weapons/WeaponData.h"
 #include "tests/game/menus/MenuFixture.h"
 
@@ -112,8 +113,12 @@ TEST_F(ArsenalTest, AtTheTopTierOnlyEquippingIsLeft) {
 TEST_F(ArsenalTest, TheTopTierPurchaseGivesTheWeaponAtItsTopWithCoinsAndNoAds) {
     Select(kShotgun);
     const int before = Currency::Balance();
-    Tap(Arsenal(), "Content/Panel/BuyMax");  // the store approves
+    InAppPurchasing::Instance().answer = InAppPurchasing::Answer::Ask;
+    Tap(Arsenal(), "Content/Panel/BuyMax");
+    EXPECT_EQ(DataStorage::Instance().GetInt(TopTierGunPurchase::WeaponKey, -1), kShotgun) << "kept until delivered";
+    InAppPurchasing::Instance().AnswerPurchase(InAppPurchasing::Answer::Approve);
     Tick(3);
+    EXPECT_FALSE(DataStorage::Instance().HasKey(TopTierGunPurchase::WeaponKey));
     ClaimPopups();
     EXPECT_EQ(Currency::Balance(), before + ArsenalWindow::BonusGoldForGunBuy);
     EXPECT_TRUE(Record(kShotgun).isMaxUpgrade);

@@ -3,8 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/profile/Currency.h"
+#include "game/profile/InventorySystem.h"
 #include "game/profile/PurchaseData.h"
 #include "game/profile/Purchaser.h"
+#include "game/profile/TopTierGunPurchase.h"
 #include "tests/game/profile/EconomyFixture.h"
 
 namespace zr::test {
@@ -77,6 +79,30 @@ TEST_F(PurchaseTest, APurchaseDuringStartUpWaitsForTheRestore) {
     EXPECT_FALSE(InAppPurchasing::Instance().IsUnconfirmed("gold_medium"));
     purchaser.Restore();
     EXPECT_EQ(Currency::Balance(), before + 15000) << "applied once";
+}
+
+TEST_F(PurchaseTest, AWeaponPurchaseHeldAtStartUpBringsItsCoinsAndTheKeptWeaponAtItsTop) {
+    Purchaser& purchaser = StartIn("First");
+    const Product* gun = InAppPurchasing::Instance().GetProduct("onegun");
+    ASSERT_NE(gun, nullptr);
+    // Weapon 3 was kept at the tap; without a kept weapon the equipped primary (4) gets it.
+    for (const int kept : {3, -1}) {
+        SCOPED_TRACE(kept);
+        const int weapon = kept >= 0 ? kept : InventorySystem::Instance().GetItemInSlot(GunSlot::Primary)->id;
+        if (kept >= 0) TopTierGunPurchase::Remember(kept);
+        engine->scenes().LoadSceneNow("First");
+        purchaser.OnPurchaseComplete(*gun);
+        ASSERT_TRUE(Purchaser::IsNeedRestore());
+        engine->scenes().LoadSceneNow("MainMenu");
+        const int before = Currency::Balance();
+        purchaser.Restore();
+        EXPECT_EQ(Currency::Balance(), before + TopTierGunPurchase::BonusCoins);
+        InventorySystem::ItemPtr item;
+        ASSERT_TRUE(InventorySystem::Instance().TryGetItem(weapon, item));
+        EXPECT_TRUE(item->isMaxUpgrade);
+        EXPECT_TRUE(item->isEquipped);
+        EXPECT_FALSE(Prefs::HasKey(TopTierGunPurchase::WeaponKey)) << "delivered, so forgotten";
+    }
 }
 
 TEST_F(PurchaseTest, AFailedOrCancelledPurchaseChangesNothing) {

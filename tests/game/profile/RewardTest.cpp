@@ -143,5 +143,25 @@ TEST_F(DailyRewardTest, ADailyPartsRewardNeverOverfillsAWeapon) {
     EXPECT_EQ(Currency::Balance(), before + (day5.count - 1) * CoinsPerPart());
 }
 
+TEST_F(DailyRewardTest, TheWeaponDayGivesTheWeaponOnceAndAfterwardsItsPriceInCoins) {
+    const RewardItem day7 = zr_GameData::Instance()->dailyRewards[DailyRewardManager::LastDayNumber];
+    ASSERT_EQ(day7.type, ItemType::Weapon);
+    const int price = WeaponData::Instance().GetWeapon(day7.id).Price();
+    ASSERT_GT(price, 0);
+    InventorySystem::ItemPtr item;
+    ASSERT_FALSE(Inventory().TryGetItem(day7.id, item));
+    for (int cycle = 1; cycle <= 2; ++cycle) {
+        SCOPED_TRACE(cycle);
+        const int before = Currency::Balance();
+        const std::optional<RewardItem> due = DailyRewardManager::RewardOfDay(DailyRewardManager::LastDayNumber);
+        ASSERT_TRUE(due);
+        EXPECT_EQ(due->type, cycle == 1 ? ItemType::Weapon : ItemType::Coins);
+        Restart()->AddDailyRewardToUser(DailyRewardManager::LastDayNumber);
+        EXPECT_TRUE(Inventory().TryGetItem(day7.id, item));
+        EXPECT_EQ(Currency::Balance(), before + (cycle == 1 ? 0 : price));
+    }
+    EXPECT_FALSE(DailyRewardManager::RewardOfDay(DailyRewardManager::LastDayNumber + 1));
+}
+
 }  // namespace
 }  // namespace zr::test

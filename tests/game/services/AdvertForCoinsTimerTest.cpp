@@ -43,12 +43,29 @@ TEST_F(AdvertForCoinsTimerTest, ComingBackFromAFinishedMatchEndsTheWaitAtOnce) {
     ASSERT_FALSE(Timer().IsCanShowCoinsAdvert());
     Timer().EnterToMenu();
     EXPECT_FALSE(Timer().IsCanShowCoinsAdvert()) << "no match was played";
-    AdvertForCoinsTimer::SetMatchResultQuery([] { return true; });
+    Timer().MatchFinished();
     Timer().EnterToMenu();
     EXPECT_TRUE(Timer().IsCanShowCoinsAdvert());
     EXPECT_EQ(ended, 1);
     Run(130.0f, 0.25f);
     EXPECT_EQ(ended, 1) << "the stopped wait does not end again";
+}
+
+TEST_F(AdvertForCoinsTimerTest, AFinishedMatchEndsOnlyTheWaitThatFollowsIt) {
+    // Back from a match with the offer open: the match is spent on nothing.
+    Timer().MatchFinished();
+    Timer().AdvertWasShowing();
+    Timer().AdvertWasShowing();
+    Timer().EnterToMenu();
+    EXPECT_FALSE(Timer().IsCanShowCoinsAdvert()) << "the match came before the wait";
+    Timer().MatchFinished();
+    Timer().EnterToMenu();
+    ASSERT_TRUE(Timer().IsCanShowCoinsAdvert());
+    // The same match does not end the next wait too.
+    Timer().AdvertWasShowing();
+    Timer().AdvertWasShowing();
+    Timer().EnterToMenu();
+    EXPECT_FALSE(Timer().IsCanShowCoinsAdvert());
 }
 
 TEST_F(AdvertForCoinsTimerTest, EnteringTheMenuWithoutAResultStartsOneWait) {

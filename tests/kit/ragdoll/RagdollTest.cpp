@@ -138,12 +138,14 @@ TEST_F(RagdollTest, TheBodyTemplateHasABodyAndAJointPerRagdollBone) {
     EXPECT_LT(mass, 90.0f);
     EXPECT_EQ(world().jointCount(), 0) << "an animated ragdoll costs the solver nothing";
 
-    // Every collider is a hit box on its bone (Player, BodyPart) or a ragdoll shape under one.
+    // Every collider is a hit box on its bone (Player, BodyPart) riding with the bone's body (the
+    // chest's with the spine's), or a ragdoll shape under one.
     for (Collider* collider : ragdoll->gameObject().GetComponentsInChildren<Collider>()) {
         const GameObject& object = collider->gameObject();
         if (object.layer() == Layers::Player) {
             EXPECT_EQ(object.tag(), "BodyPart");
-            EXPECT_EQ(collider->attachedRigidbody(), object.GetComponent<Rigidbody>()) << object.name();
+            Rigidbody* own = object.GetComponent<Rigidbody>();
+            EXPECT_EQ(collider->attachedRigidbody(), own ? own : BodyAbove(object.transform())) << object.name();
         } else {
             EXPECT_EQ(object.layer(), Layers::Ragdoll) << object.name();
             EXPECT_EQ(collider->attachedRigidbody(), BodyAbove(object.transform())) << object.name();

@@ -94,6 +94,7 @@ protected:
         const Transform* t = manager->animator()->GetBoneTransform(bone);
         glm::vec3 p = t->position();
         if (bone == HumanBodyBones::Head) p.y += 0.1f;
+        if (bone == HumanBodyBones::Chest || bone == HumanBodyBones::Spine) p.y += 0.08f;
         if (bone == HumanBodyBones::RightUpperLeg || bone == HumanBodyBones::LeftUpperLeg) p.y -= 0.2f;
         return {p.x, p.y, 0};
     }
@@ -102,8 +103,9 @@ protected:
     ArmorManager* armour = nullptr;
 };
 
-TEST_F(BodyHitBoxTest, TheBodyHasItsTenBoxesWithTenTimesTheDamageOnTheHead) {
-    ASSERT_EQ(manager->HitBoxs.size(), 10u);
+TEST_F(BodyHitBoxTest, TheBodyHasItsElevenBoxesWithTenTimesTheDamageOnTheHead) {
+    ASSERT_EQ(manager->HitBoxs.size(), 11u);
+    EXPECT_EQ(manager->HitBoxs.back().Bone, static_cast<int>(HumanBodyBones::Chest)) << "after the other ten";
     for (const BodyHitBox& box : manager->HitBoxs)
         EXPECT_EQ(box.DamageMultiplier, box.Bone == static_cast<int>(HumanBodyBones::Head) ? 10 : 1)
             << box.Bone;
@@ -121,6 +123,23 @@ TEST_F(BodyHitBoxTest, AHeadHitIsTenfoldAndArmouredALegHitPassesTheArmourUntouch
     Fire(Shot(8), Aim(HumanBodyBones::Head));
     EXPECT_EQ(armour->armorPoints, 0);
     EXPECT_EQ(dummy->health, 32) << "what the last 20 points could not hold";
+}
+
+TEST_F(BodyHitBoxTest, TheArmourCoversTheChestButNotTheBellyOrTheLegs) {
+    using B = HumanBodyBones;
+    struct Case {
+        B bone;
+        int armourTaken;
+        float healthTaken;
+    };
+    for (const Case& c : {Case{B::Chest, 8, 0}, Case{B::Spine, 0, 8}, Case{B::RightUpperLeg, 0, 8}}) {
+        SCOPED_TRACE(HumanBodyBoneName(c.bone));
+        armour->armorPoints = 100;
+        dummy->health = 100;
+        Fire(Shot(8), Aim(c.bone));
+        EXPECT_EQ(100 - armour->armorPoints, c.armourTaken);
+        EXPECT_EQ(100 - dummy->health, c.healthTaken);
+    }
 }
 
 TEST_F(BodyHitBoxTest, ThePlayersSightMarksAHitOnAnotherPlayerButNotTheHitThatKills) {
@@ -154,7 +173,7 @@ TEST_F(DamageTest, ABodyWithoutCollidersOrWithABoneMissingOneWarnsAndSetsUpWhatI
     Object::Destroy(head->gameObject().GetComponent<Collider>());
     Tick();
     auto* manager = body->AddComponent<zr_BodyPartManager>();
-    EXPECT_EQ(manager->HitBoxs.size(), 9u);
+    EXPECT_EQ(manager->HitBoxs.size(), 10u);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "The bone: Head doesn't have a collider."));
 }
 

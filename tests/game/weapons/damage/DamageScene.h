@@ -128,11 +128,14 @@ protected:
         Tick();
         return manager;
     }
-    // The game's assets plus a player template "Test/Player" the game manager spawns.
+    // The game's assets plus a player template "Test/Player" the game manager spawns; a second
+    // call replaces the template.
     void UsePlayerTemplate(const nlohmann::json& player) {
-        for (const auto& entry : std::filesystem::directory_iterator(ZR_TEST_ASSETS_DIR))
-            std::filesystem::create_symlink(entry.path(), assets / entry.path().filename().string());
-        std::filesystem::create_directory(assets / "Test");
+        for (const auto& entry : std::filesystem::directory_iterator(ZR_TEST_ASSETS_DIR)) {
+            const std::filesystem::path link = assets / entry.path().filename().string();
+            if (!std::filesystem::is_symlink(link)) std::filesystem::create_symlink(entry.path(), link);
+        }
+        std::filesystem::create_directories(assets / "Test");
         std::ofstream(assets / "Test/Player.json") << player.dump();
         Resources::SetRoot(assets.path());
         data->Player1 = data->Player2 = "Test/Player";

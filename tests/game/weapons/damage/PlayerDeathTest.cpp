@@ -2,10 +2,12 @@
 // camera, and the respawn after the game data's time (or none until the round ends).
 #include <gtest/gtest.h>
 
+#include "engine/core/LogCapture.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/match/OfflineRoomProperties.h"
 #include "game/match/ZOLTPlayer.h"
 #include "game/match/zr_EventHandler.h"
+#include "game/weapons/SceneObjectPool.h"
 #include "game/weapons/damage/zr_BodyPartManager.h"
 #include "kit/camera/KillCamera.h"
 #include "kit/room/OfflineRoom.h"
@@ -86,6 +88,45 @@ TEST_F(PlayerDeathTest, AKillIsReportedTheBodyFallsAndThePlayerComesBackAfterThe
     EXPECT_NE(match->LocalPlayer(), first);
     EXPECT_EQ(Named("YOU"), nullptr);
     EXPECT_EQ(Named("KillCamera"), nullptr);
+}
+
+TEST_F(PlayerDeathTest, EachLifeWearsThePooledArmsAndBodyAgainWithoutThePoolGrowing) {
+    const std::string arms = "Characters/Character_1/Arms/Character_1_Arms";
+    const std::string bodyPath = "Characters/Character_1/Body/Character_1_Body";
+    nlohmann::json player = PlayerTemplate();
+    player["components"].push_back({{"type", "CharacterLoader"}, {"_characterFirstPersonRoot", "Eyes"}});
+    player["components"].push_back({{"type", "PlayerLoader"}});
+    UsePlayerTemplate(player);
+    engine->BeginBatch();
+    auto* pool = GameObject::Create("SceneObjectPool")->AddComponent<SceneObjectPool>();
+    for (const std::string& name : {arms, bodyPath}) {
+        PoolableTemplate entry;
+        entry.templateName = name;
+        entry.prewarmCount = 1;
+        pool->PoolableTemplates.push_back(entry);
+    }
+    engine->EndBatch();
+    LogCapture log;
+    zr_PlayerHealthManager* health = SpawnedPlayer();
+    Transform* eyes = match->LocalPlayer()->transform().Find("Eyes");
+    ASSERT_EQ(eyes->children().size(), 1u);
+    GameObject* firstArms = &eyes->children().front()->gameObject();
+    for (int life = 1; life <= 3; ++life) {
+        SCOPED_TRACE(life);
+        DamageData kill = GrenadeKill(*health);
+        health->GetDamage(kill);
+        Run(3.5f);
+        ASSERT_TRUE(match->IsLocalPlayerAlive());
+        health = match->LocalPlayer()->GetComponent<zr_PlayerHealthManager>();
+        eyes = match->LocalPlayer()->transform().Find("Eyes");
+        ASSERT_EQ(eyes->children().size(), 1u);
+        EXPECT_EQ(&eyes->children().front()->gameObject(), firstArms) << "the same arms, back from the pool";
+    }
+    for (const std::string& name : {arms, bodyPath}) {
+        const PoolableTemplate& entry = SceneObjectPool::Pool().at(name);
+        EXPECT_EQ(entry.sleepingObjects.size() + entry.endlessObjects.size(), 1u) << name;
+    }
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "is not enough")) << log.Dump();
 }
 
 TEST_F(PlayerDeathTest, TheKillCameraFollowsTheKillerOrWatchesTheBodyAsTheGameDataSays) {
