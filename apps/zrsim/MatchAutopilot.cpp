@@ -14,6 +14,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "game/config/GameOptions.h"
 #include "game/match/RoomMembersController.h"
 #include "game/match/zr_GameManager.h"
 #include "game/weapons/damage/zr_PlayerHealthManager.h"
@@ -87,6 +88,7 @@ glm::vec3 AimOf(const RoomMember& member) {
 
 void MatchAutopilot::Feed(InputSink& sink) {
     const float dt = Time::deltaTime();
+    if (_mobile) _thumbs.BeginFrame(sink);
     View view;
     if (!See(view)) return ReleaseAll(sink);
     for (int key : _keysToRelease) sink.KeyUp(static_cast<KeyCode>(key));
@@ -159,7 +161,7 @@ void MatchAutopilot::Move(InputSink& sink, const View& view) {
     if (_stuckTimer > kStuckAfter) {
         if (_moving && glm::distance(position, _lastPosition) < 0.5f) {
             // Blocked: hop and take another way round.
-            Tap(sink, static_cast<int>(KeyCode::Space));
+            Press(sink, KeyCode::Space, "Jump");
             _strafe = -_strafe;
             _pathTimer = 0;
         }
@@ -176,8 +178,7 @@ void MatchAutopilot::Move(InputSink& sink, const View& view) {
         // Hurt, they back away while they shoot; otherwise they keep a middle distance.
         const auto* health = view.player->GetComponent<zr_PlayerHealthManager>();
         const bool hurt = health && health->health < health->maxHealth * kHurt;
-        sink.SetAxis("Horizontal", _strafe);
-        sink.SetAxis("Vertical", hurt ? -0.8f : distance > 18 ? 0.6f : distance < 6 ? -0.6f : 0.0f);
+        Walk(sink, _strafe, hurt ? -0.8f : distance > 18 ? 0.6f : distance < 6 ? -0.6f : 0.0f);
         _moving = true;
         return;
     }
@@ -192,8 +193,7 @@ void MatchAutopilot::Move(InputSink& sink, const View& view) {
         glm::distance(RootOf(*ally), RootOf(*nearest)) > glm::distance(position, RootOf(*nearest)))
         nearest = ally;
     if (!nearest) {
-        sink.SetAxis("Horizontal", 0);
-        sink.SetAxis("Vertical", 0);
+        Walk(sink, 0, 0);
         _moving = false;
         return;
     }
@@ -219,8 +219,7 @@ void MatchAutopilot::FollowPath(InputSink& sink, const View& view, const glm::ve
         ++_corner;
     }
     if (_corner >= _path.size()) {
-        sink.SetAxis("Horizontal", 0);
-        sink.SetAxis("Vertical", 0);
+        Walk(sink, 0, 0);
         _moving = false;
         return;
     }
@@ -232,8 +231,7 @@ void MatchAutopilot::Steer(InputSink& sink, const View& view, glm::vec2 worldDir
     const float yaw = glm::radians(view.look->Yaw());
     const glm::vec2 forward(std::sin(yaw), std::cos(yaw));
     const glm::vec2 right(std::cos(yaw), -std::sin(yaw));
-    sink.SetAxis("Vertical", glm::dot(worldDirection, forward));
-    sink.SetAxis("Horizontal", glm::dot(worldDirection, right));
+    Walk(sink, glm::dot(worldDirection, right), glm::dot(worldDirection, forward));
     _moving = true;
 }
 
@@ -264,25 +262,55 @@ void MatchAutopilot::LookAt(InputSink& sink, const View& view, const glm::vec3& 
     // The recoil climbs; the hands pull the view back down, though not all the way.
     float dpitch =
         std::clamp(wanted.y - (look.Pitch() - kRecoilPull * look.Recoil()), -maxDegrees, maxDegrees);
-    const glm::vec2 pixels(dyaw / (0.1f * std::max(look.sensitivityX, 0.01f)),
-                           -dpitch / (0.1f * std::max(look.sensitivityY, 0.01f)));
+    Turn(sink, view, dyaw, dpitch);
+}
+
+void MatchAutopilot::Turn(InputSink& sink, const View& view, float yawDegrees, float pitchDegrees) {
+    const FirstPersonLook& look = *view.look;
+    if (_mobile) {
+        // The touch pad turns by the finger's pixels × the sensitivity × the frame time.
+        const float perPixel = std::max(look.sensitivityX, 0.01f) * std::max(Time::deltaTime(), 1e-4f);
+        return _thumbs.Look(sink, glm::vec2(yawDegrees, -pitchDegrees) / perPixel);
+    }
+    const glm::vec2 pixels(yawDegrees / (0.1f * std::max(look.sensitivityX, 0.01f)),
+                           -pitchDegrees / (0.1f * std::max(look.sensitivityY, 0.01f)));
     if (std::abs(pixels.x) > 0.05f || std::abs(pixels.y) > 0.05f) sink.MouseMoveBy(pixels);
 }
+
+void MatchAutopilot::Walk(InputSink& sink, float right, float forward) {
+    if (_mobile) return _thumbs.Stick(sink, {right, forward});
+    sink.SetAxis("Horizontal", right);
+    sink.SetAxis("Vertical", forward);
+}
+
+void MatchAutopilot::Trigger(InputSink& sink, bool down) {
+    if (down == _triggerHeld) return;
+    _triggerHeld = down;
+    if (_mobile) return _thumbs.Hold(sink, "Fire", down);
+    if (down)
+        sink.MouseButtonDown(0);
+    else
+        sink.MouseButtonUp(0);
+}
+
+void MatchAutopilot::Press(InputSink& sink, KeyCode key, const char* button) {
+    if (_mobile) return _thumbs.Tap(sink, button);
+    Tap(sink, static_cast<int>(key));
+}
+
+bool MatchAutopilot::LeavesTriggerToAutoShoot() const { return _mobile && GameOptions::IsAutoShoot(); }
 
 void MatchAutopilot::Fire(InputSink& sink, const View& view) {
     zr_GunManager& guns = *view.guns;
     zr_Gun* gun = guns.CurrentGun();
     _switchTimer -= Time::deltaTime();
     _reloadTimer -= Time::deltaTime();
-    if (!gun || !gun->Info || guns.isSwitching()) {
-        if (_triggerHeld) sink.MouseButtonUp(0);
-        _triggerHeld = false;
-        return;
-    }
+    if (!gun || !gun->Info || guns.isSwitching()) return Trigger(sink, false);
     const GunType type = gun->Info->Type;
     const bool usable = type != GunType::Knife && type != GunType::Grenade && type != GunType::Launcher;
     const bool empty = gun->bulletsLeft() == 0 && !gun->Ammo.HasReserve() && !gun->isReloading;
     if (!usable || empty) return SwitchWeapon(sink, guns);
+    if (LeavesTriggerToAutoShoot()) return Reload(sink, *gun);
     bool onTarget = false;
     if (_target && _reaction <= 0) {
         const glm::vec2 to = YawPitchTo(view.eyes, AimOf(*_target));
@@ -294,24 +322,14 @@ void MatchAutopilot::Fire(InputSink& sink, const View& view) {
         onTarget = std::abs(offYaw) < tolerance && std::abs(offPitch) < tolerance * 1.6f;
     }
     if (!onTarget || gun->isReloading || gun->bulletsLeft() == 0) {
-        if (_triggerHeld) sink.MouseButtonUp(0);
-        _triggerHeld = false;
+        Trigger(sink, false);
         return Reload(sink, *gun);
     }
-    if (type == GunType::Machinegun) {
-        if (!_triggerHeld) sink.MouseButtonDown(0);
-        _triggerHeld = true;
-        return;
-    }
+    if (type == GunType::Machinegun) return Trigger(sink, true);
     // Single shots and bursts: a tap whenever the gun is ready again.
-    if (_triggerHeld) {
-        sink.MouseButtonUp(0);
-        _triggerHeld = false;
-        return;
-    }
+    if (_triggerHeld) return Trigger(sink, false);
     if (!gun->m_CanFire() || gun->isBursting) return;
-    sink.MouseButtonDown(0);
-    _triggerHeld = true;
+    Trigger(sink, true);
 }
 
 void MatchAutopilot::Reload(InputSink& sink, zr_Gun& gun) {
@@ -319,15 +337,17 @@ void MatchAutopilot::Reload(InputSink& sink, zr_Gun& gun) {
     const bool out = gun.bulletsLeft() == 0;
     const bool low = !_target && gun.bulletsLeft() < gun.Ammo.bulletsPerClip * 0.35f;
     if (!out && !low) return;
-    Tap(sink, static_cast<int>(KeyCode::R));
+    Press(sink, KeyCode::R, "Reload");
     _reloadTimer = 1.0f;
 }
 
 void MatchAutopilot::SwitchWeapon(InputSink& sink, zr_GunManager& guns) {
-    if (_triggerHeld) sink.MouseButtonUp(0);
-    _triggerHeld = false;
+    Trigger(sink, false);
     if (_switchTimer > 0 || guns.Guns().size() < 2) return;
-    sink.MouseScroll({0, 1});
+    if (_mobile)
+        _thumbs.Tap(sink, "WeaponSwitcher/Next");
+    else
+        sink.MouseScroll({0, 1});
     _switchTimer = 1.0f;
 }
 
@@ -337,12 +357,13 @@ void MatchAutopilot::Tap(InputSink& sink, int key) {
 }
 
 void MatchAutopilot::ReleaseAll(InputSink& sink) {
-    if (_triggerHeld) sink.MouseButtonUp(0);
-    _triggerHeld = false;
+    Trigger(sink, false);
     for (int key : _keysToRelease) sink.KeyUp(static_cast<KeyCode>(key));
     _keysToRelease.clear();
-    sink.SetAxis("Horizontal", 0);
-    sink.SetAxis("Vertical", 0);
+    if (_mobile)
+        _thumbs.ReleaseAll(sink);
+    else
+        Walk(sink, 0, 0);
     _target.reset();
     _path.clear();
     _moving = false;

@@ -4,6 +4,8 @@
 // human reaction time, tracking speed and aim error, fires (holding automatic triggers, tapping
 // the rest), sidesteps while it fights, reloads when it can, and switches away from an empty
 // gun or the knife. Its own random draws come from the seed, so a match replays exactly.
+// On the mobile path it plays through the phone's controls with its thumbs instead (stick, look
+// drag, on-screen buttons), and leaves the trigger to auto-shoot while that option is on.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +15,9 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "apps/zrsim/TouchThumbs.h"
 #include "engine/input/InputDriver.h"
+#include "engine/input/KeyCode.h"
 
 namespace zr {
 
@@ -25,9 +29,12 @@ struct RoomMember;
 
 class MatchAutopilot : public InputDriver {
 public:
-    explicit MatchAutopilot(std::uint32_t seed) : _random(seed) {}
+    // `mobile`: through the touch controls rather than the keys and the mouse.
+    MatchAutopilot(std::uint32_t seed, bool mobile) : _random(seed), _mobile(mobile) {}
 
     void Feed(InputSink& sink) override;
+    // Its own draws start again from `seed` (for a match played once more).
+    void Reseed(std::uint32_t seed) { _random.seed(seed); }
 
 private:
     struct View {
@@ -47,12 +54,21 @@ private:
     void LookAt(InputSink& sink, const View& view, const glm::vec3& point, float maxDegrees);
     void Fire(InputSink& sink, const View& view);
     void Reload(InputSink& sink, zr_Gun& gun);
+    // The controls of either path: the walk (each axis −1 to 1), the look turned by degrees, the
+    // trigger, and the reload, jump and weapon-switch presses.
+    void Walk(InputSink& sink, float right, float forward);
+    void Turn(InputSink& sink, const View& view, float yawDegrees, float pitchDegrees);
+    void Trigger(InputSink& sink, bool down);
+    void Press(InputSink& sink, KeyCode key, const char* button);
+    bool LeavesTriggerToAutoShoot() const;
     void SwitchWeapon(InputSink& sink, zr_GunManager& guns);
     void ReleaseAll(InputSink& sink);
     void Tap(InputSink& sink, int key);
     float Uniform(float from, float to) { return std::uniform_real_distribution<float>(from, to)(_random); }
 
     std::mt19937 _random;
+    bool _mobile;
+    TouchThumbs _thumbs;
     Handle<GameObject> _body;
     Handle<FirstPersonLook> _look;
     Handle<zr_GunManager> _guns;

@@ -2,9 +2,19 @@
 
 #include "engine/assets/FieldReader.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 
 namespace zr {
+
+namespace {
+
+// Parent's units from canvas units; a parent scaled to nothing has no units to speak of.
+glm::vec2 Unscaled(glm::vec2 size, glm::vec2 scale) {
+    return {scale.x != 0 ? size.x / scale.x : 0.0f, scale.y != 0 ? size.y / scale.y : 0.0f};
+}
+
+}  // namespace
 
 const Canvas* RectTransform::canvas() const {
     const Canvas* root = nullptr;
@@ -27,19 +37,32 @@ UiRect RectTransform::parentCanvasRect() const {
     return {{0.0f, 0.0f}, Canvas::screenSize()};
 }
 
+glm::vec2 RectTransform::parentScale() const {
+    glm::vec2 scale(1.0f);
+    for (const Transform* t = transform().parent(); t; t = t->parent()) {
+        const GameObject& object = t->gameObject();
+        if (const auto* c = object.GetComponent<Canvas>(); c && c->isRootCanvas()) break;
+        if (object.GetComponent<RectTransform>()) scale *= glm::vec2(t->localScale());
+    }
+    return scale;
+}
+
+glm::vec2 RectTransform::lossyScale() const { return parentScale() * glm::vec2(transform().localScale()); }
+
 UiRect RectTransform::canvasRect() const {
     // A root canvas's own rectangle is the whole canvas, whatever its anchors say.
     if (const auto* own = GetComponent<Canvas>(); own && own->isRootCanvas()) return {{0.0f, 0.0f}, own->size()};
     const UiRect parent = parentCanvasRect();
+    const glm::vec2 outer = parentScale();
     const glm::vec2 anchorLow = parent.min() + parent.size * _anchorMin;
     const glm::vec2 anchorHigh = parent.min() + parent.size * _anchorMax;
-    const glm::vec2 size = (anchorHigh - anchorLow) + _sizeDelta;
-    const glm::vec2 pivotAt = anchorLow + (anchorHigh - anchorLow) * _pivot + _anchoredPosition;
+    const glm::vec2 size = (anchorHigh - anchorLow + _sizeDelta * outer) * glm::vec2(transform().localScale());
+    const glm::vec2 pivotAt = anchorLow + (anchorHigh - anchorLow) * _pivot + _anchoredPosition * outer;
     return {pivotAt - size * _pivot, size};
 }
 
 UiRect RectTransform::rect() const {
-    const glm::vec2 size = canvasRect().size;
+    const glm::vec2 size = Unscaled(canvasRect().size, lossyScale());
     return {-size * _pivot, size};
 }
 
@@ -51,13 +74,12 @@ glm::vec2 RectTransform::screenPosition() const {
 }
 
 void RectTransform::SetScreenPosition(glm::vec2 pixels) {
-    const float scale = scaleFactor();
-    _anchoredPosition += (pixels - screenPosition()) / scale;
+    _anchoredPosition += Unscaled((pixels - screenPosition()) / scaleFactor(), parentScale());
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const int i = static_cast<int>(axis);
-    const float parentSize = parentCanvasRect().size[i];
+    const float parentSize = Unscaled(parentCanvasRect().size, parentScale())[i];
     _sizeDelta[i] = size - parentSize * (_anchorMax[i] - _anchorMin[i]);
 }
 

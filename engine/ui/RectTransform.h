@@ -2,8 +2,9 @@
 // parent, 0 to 1), a pivot (fraction of itself), the pivot's offset from the anchors and the
 // size beyond the anchors' span. The parent's rectangle is the nearest ancestor's
 // RectTransform, else the canvas. Rectangles come in canvas units (the root canvas, origin
-// bottom-left) or screen pixels. The object's Transform position, rotation and scale do not
-// move the element; layout is done here only.
+// bottom-left) or screen pixels. The object's Transform position and rotation do not move the
+// element (the client draws an image turned by its rotation about the screen's axis); its local
+// scale (x and y) scales it about its pivot, and its children with it.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -37,7 +38,7 @@ public:
     // Makes the element `size` canvas units long on `axis`, keeping its anchors.
     void SetSizeWithCurrentAnchors(Axis axis, float size);
 
-    // The element around its pivot, in canvas units (x, y are minus size × pivot).
+    // The element around its pivot in its own units, before any scale (x, y are minus size × pivot).
     UiRect rect() const;
     // The element in canvas units of the root canvas, origin at its lower-left corner.
     UiRect canvasRect() const;
@@ -54,6 +55,9 @@ public:
     const Canvas* canvas() const;
     // Pixels per canvas unit (1 without a canvas).
     float scaleFactor() const;
+    // The local scales (x, y) of the elements above this one, and that times its own.
+    glm::vec2 parentScale() const;
+    glm::vec2 lossyScale() const;
 
     void Deserialize(const FieldReader& in);
 

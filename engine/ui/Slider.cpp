@@ -26,9 +26,19 @@ void Slider::SetWholeNumbers(bool whole) {
 void Slider::Set(float v, bool notify) {
     float clamped = _maxValue >= _minValue ? std::clamp(v, _minValue, _maxValue) : v;
     if (_wholeNumbers) clamped = std::round(clamped);
-    if (clamped == _value) return;
+    const bool changed = clamped != _value;
     _value = clamped;
-    if (notify) onValueChanged.Raise(_value);
+    UpdateFill();  // the range may have moved under an unchanged value
+    if (changed && notify) onValueChanged.Raise(_value);
+}
+
+void Slider::SetFillRect(RectTransform* fill) {
+    _fillRect = fill;
+    UpdateFill();
+}
+
+void Slider::UpdateFill() {
+    if (RectTransform* fill = _fillRect.Get()) fill->SetAnchorMax({normalizedValue(), fill->anchorMax().y});
 }
 
 float Slider::normalizedValue() const {
@@ -59,6 +69,7 @@ void Slider::Deserialize(const FieldReader& in) {
     in.Read("maxValue", _maxValue);
     in.Read("wholeNumbers", _wholeNumbers);
     in.Read("value", _value);
+    in.Ref("fillRect", _fillRect);
 }
 
 }  // namespace zr

@@ -12,12 +12,12 @@
 #include "game/bots/BotIndicatorsController.h"
 #include "game/bots/BotWeaponController.h"
 #include "game/bots/BotsManager.h"
+#include "game/bots/TargetableObject.h"
 #include "game/bots/behaviour/BotBehaviourController.h"
 #include "game/bots/behaviour/BotBehaviourSet.h"
 #include "game/bots/zr_AIAnimation.h"
 #include "game/match/combat/zr_AIShooterHealth.h"
 #include "game/match/zr_EventHandler.h"
-#include "game/profile/InventorySystem.h"
 
 namespace zr {
 
@@ -49,6 +49,7 @@ void BotController::FindParts() {
     if (!AnimationController) AnimationController = GetComponent<zr_AIAnimation>();
     if (!AimController) AimController = GetComponent<BotAimController>();
     if (!_ikController) _ikController = GetComponent<BotIKController>();
+    if (!_targetableObject) _targetableObject = GetComponent<TargetableObject>();
 }
 
 void BotController::Init(BotsManager& botsManager, std::shared_ptr<BotInitData> initData) {
@@ -63,8 +64,7 @@ void BotController::Init(BotsManager& botsManager, std::shared_ptr<BotInitData> 
         botsManager, *this, DataAssets::Clone(InitData->BehaviourSet), *_behaviourConfig);
     InitParts();
     SpawnPoint = InitData->SpawnPoint;
-    _indicatorsController =
-        std::make_unique<BotIndicatorsController>(*this, InventorySystem::Instance().MaxEquippedWeaponTier());
+    _indicatorsController = std::make_unique<BotIndicatorsController>(*this);
     if (BotIKController* ik = _ikController.Get()) ik->Init(BehaviourController->TargetController);
 }
 
@@ -75,6 +75,7 @@ void BotController::InitParts() {
     if (BotAimController* aim = AimController.Get()) aim->Init(*this, NavigationAgent.Get());
     if (zr_AIShooterHealth* health = HealthController.Get()) health->Init(*this, AnimationController.Get());
     if (zr_AIAnimation* animation = AnimationController.Get()) animation->Init(*this, HealthController.Get());
+    if (TargetableObject* targetable = _targetableObject.Get()) targetable->Init(*this);
 }
 
 void BotController::Update() {

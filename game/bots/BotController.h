@@ -25,6 +25,7 @@ class BotIndicatorsController;
 class BotWeaponController;
 class BotsManager;
 class FieldReader;
+class TargetableObject;
 class NavAgent;
 class zr_AIAnimation;
 class zr_AIShooterHealth;
@@ -80,6 +81,7 @@ private:
 
     std::shared_ptr<const BotBehaviourConfig> _behaviourConfig;
     Handle<BotIKController> _ikController;
+    Handle<TargetableObject> _targetableObject;  // the auto-aim's zones, when the template has them
     BotsManager* _botsManager = nullptr;
     std::unique_ptr<BotIndicatorsController> _indicatorsController;
     Subscription _gameLeft, _roundEnd;

@@ -1,27 +1,33 @@
 #include "game/bots/BotIndicatorsController.h"
 
 #include "game/bots/BotController.h"
-#include "game/match/combat/zr_AIShooterHealth.h"
 
 namespace zr {
+namespace {
 
-BotIndicatorsController::BotIndicatorsController(BotController& bot, int playerBestTier)
-    : _isAlly(bot.RoomMember && bot.RoomMember->IsPlayerAlly),
-      _tierNumber(bot.InitData ? bot.InitData->TierData.Number : 0),
-      _playerBestTier(playerBestTier) {
-    if (zr_AIShooterHealth* health = bot.HealthController.Get(); health && health->Health) {
-        const float maximum = health->MaxHealth();
-        _health = health->Health->Changed.Scoped([this, maximum](float value) {
-            _healthFraction = maximum > 0 ? value / maximum : 0;
-            Changed.Raise();
-        });
+BotIndicatorsController::Markers& Installed() {
+    static BotIndicatorsController::Markers markers;
+    return markers;
+}
+
+void Make(const std::function<void(BotController&)>& maker, BotController& bot) {
+    if (maker) maker(bot);
+}
+
+}  // namespace
+
+void BotIndicatorsController::SetMarkers(Markers markers) { Installed() = std::move(markers); }
+
+BotIndicatorsController::BotIndicatorsController(BotController& bot) {
+    if (bot.RoomMember && bot.RoomMember->IsPlayerAlly) {
+        Make(Installed().allyHealthBar, bot);
+        return;
     }
-    if (!_isAlly)
-        _died = bot.Died.Scoped([this](BotController&) {
-            _deadBodyMarker = true;
-            _died.Reset();
-            Changed.Raise();
-        });
+    Make(Installed().enemyHealthBar, bot);
+    _died = bot.Died.Scoped([this](BotController& dead) {
+        _died.Reset();
+        Make(Installed().deadBody, dead);
+    });
 }
 
 }  // namespace zr

@@ -1,7 +1,9 @@
-// What the health bar above a bot shows: ally or enemy bar, the tier number, a skull when the
-// bot's tier is above the best weapon the player brought, the health as a share of the maximum,
-// and for an enemy a dead-body marker once it died. The in-match indicators draw from it.
+// The markers over one bot: an ally's health bar, or an enemy's health bar and, once it has died,
+// the dead-body marker over its body. The in-match indicators make the markers; where there are
+// none (a scene without the match interface) a bot simply has no markers.
 #pragma once
+
+#include <functional>
 
 #include "engine/core/Event.h"
 
@@ -11,24 +13,17 @@ class BotController;
 
 class BotIndicatorsController {
 public:
-    // `playerBestTier`: the highest tier of the weapons the player took into the match.
-    BotIndicatorsController(BotController& bot, int playerBestTier);
+    // How each marker is made for a bot; installed by the in-match indicators.
+    struct Markers {
+        std::function<void(BotController&)> allyHealthBar, enemyHealthBar, deadBody;
+    };
+    static void SetMarkers(Markers markers);
 
-    bool IsAlly() const { return _isAlly; }
-    int TierNumber() const { return _tierNumber; }
-    bool ShowsSkull() const { return _tierNumber > _playerBestTier; }
-    float HealthFraction() const { return _healthFraction; }
-    bool DeadBodyMarkerShown() const { return _deadBodyMarker; }
-
-    Event<> Changed;  // any of the above changed
+    // Shows the bot's bar now and, for an enemy, its dead-body marker when it dies.
+    explicit BotIndicatorsController(BotController& bot);
 
 private:
-    bool _isAlly;
-    int _tierNumber;
-    int _playerBestTier;
-    float _healthFraction = 1;
-    bool _deadBodyMarker = false;
-    Subscription _health, _died;
+    Subscription _died;
 };
 
 }  // namespace zr

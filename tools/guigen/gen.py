@@ -5,19 +5,12 @@ import csv, json, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ui import *
+from progression import *
 
 ASSETS = sys.argv[1] if len(sys.argv) > 1 else "assets"
 GAME = json.load(open(os.path.join(ASSETS, "GameData.json")))
 MAPS = GAME["AllScenes"]
 CLICK = {"type": "AudioSource", "clip": "UI_Click", "playOnAwake": False}
-
-
-def currency_panel(x, y, anchor=None):
-    return Node("Currency", rt(x, y, 330, 84, anchor), image(DARK),
-                {"type": "CurrencyPanel", "_currencyCount": Ref("Count"), "_bankButton": Ref("Bank")},
-                children=[picture("Icon", -125, 0, 60, 60, "Icons/Coin"),
-                          text("Count", 5, 0, 180, 70, value="0", size=36),
-                          button("Bank", 125, 0, 64, 64, value="+", color=GREEN, size=40)])
 
 
 # ---- Main menu ----
@@ -40,8 +33,11 @@ def main_menu():
             ("BattlePass", "ui.menu.battlepass", BLUE), ("DailyTasks", "ui.menu.dailytasks", BLUE),
             ("OurGames", "ui.menu.ourgames", GREY)]
     for i, (name, key, color) in enumerate(left):
+        if name == "BattlePass":
+            content.add(battle_pass_widget(230, 330 - i * 115))
+            continue
         content.add(button(name, 230, 330 - i * 115, 400, 100, key, color=color, anchor=(0, 0.5),
-                           active=False if name in ("BattlePass", "DailyTasks") else None))
+                           active=False if name == "DailyTasks" else None))
     daily = button("DailyRewards", -230, 300, 400, 150, color=GOLD, anchor=(1, 0.5), extra=[
         {"type": "DailyRewardMenuButton", "_dailyRewardSlot": Ref("Body/Slot"), "_collectedIcon": Ref("Body/Collected"),
          "_scale": Ref(""), "_body": Ref("Body")},
@@ -59,8 +55,14 @@ def main_menu():
             picture("Advert", -160, 0, 56, 56, "Icons/Advert"),
             text("Text", 10, 12, 260, 44, key, size=26),
             text(count, 10, -24, 260, 40, value="+0", size=26, color=GOLD)]))
-    content.add(Node("BattlePassOffer", rt(0, 90, 600, 90, anchor=(0.5, 0)), image(GOLD), active=False,
-                     children=[text("Text", 0, 0, 560, 70, "ui.offer.premiumpass", size=30)]))
+    content.add(Node("BattlePassOffer", rt(0, 100, 780, 110, anchor=(0.5, 0)), image(GOLD), {"type": "Button"},
+                     {"type": "BattlePassOfferWidget", "_button": Ref(""), "_seasonNumber": Ref("Season"),
+                      "_daysLeft": Ref("DaysLeft"), "_price": Ref("Price/Text")}, active=False,
+                     children=[text("Title", -100, 24, 540, 44, "ui.allrewards.text", size=28, color=DARK),
+                               text("Season", -230, -26, 250, 36, value="", size=24, color=DARK),
+                               text("DaysLeft", 20, -26, 250, 36, value="", size=24, color=DARK),
+                               Node("Price", rt(280, 0, 180, 76), image(GREEN, raycast=False),
+                                    children=[text("Text", 0, 0, 170, 66, value="", size=30)])]))
     root.components[1].update({
         "_debugMark": Ref("Content/Debug"), "rotator": Ref("Content/View"), "_weaponPicture": Ref("Content/Weapon"),
         "_addArmorButton": Ref("Content/AddArmor"), "_armorItemsCountForAd": Ref("Content/AddArmor/ArmorForAd"),
@@ -68,7 +70,7 @@ def main_menu():
         "_addCoinsButton": Ref("Content/FreeCoins"), "_coinsCountForAd": Ref("Content/FreeCoins/CoinsForAd"),
         "_battlePassOfferWidget": Ref("Content/BattlePassOffer"), "_ourGameButton": Ref("Content/OurGames"),
         "_optionsButton": Ref("Content/Options"), "_dailyTasksButton": Ref("Content/DailyTasks"),
-        "_battlePassButton": Ref("Content/BattlePass"), "_offersButton": Ref("Content/Offers"),
+        "_battlePassWidget": Ref("Content/BattlePass"), "_offersButton": Ref("Content/Offers"),
         "_missionsButton": Ref("Content/Missions"), "_multiplayerButton": Ref("Content/Battle"),
         "_arsenalButton": Ref("Content/Arsenal"), "_dailyRewardsButton": Ref("Content/DailyRewards")})
     return root
@@ -413,7 +415,7 @@ def daily_reward_window():
     return root
 
 
-# ---- Results of a match (in the map scene, over the match) ----
+# ---- Battle pass ----
 
 def results_screen():
     panel = Node("Panel", stretch(), active=False, children=[
@@ -445,14 +447,136 @@ def results_screen():
                 children=[panel], layer=UI_LAYER)
 
 
+# ---- The match's displays: the mini-map and its icons ----
+
+ENEMY = [0.93, 0.2, 0.16, 1]
+
+
+def mini_map_icon():
+    # The icon's place on the map; its picture turns with its object and keeps its size when the
+    # map is zoomed. The label sits under it.
+    return Node("MiniMapIcon", rt(0, 0, 14, 14), {"type": "MiniMapIcon", "Image": Ref("Icon"), "Text": Ref("Label"),
+                                                "IconRectTransform": Ref("Icon")},
+                children=[picture("Icon", 0, 0, 14, 14, "Icons/MiniMap/Bot"),
+                          text("Label", 0, -14, 80, 16, value="", size=10, active=False)], layer=UI_LAYER)
+
+
+def mini_map():
+    # The frame clips the map (a view that never scrolls) and keeps the player in its middle.
+    frame = Node("MiniMap", rt(130, -130, 220, 220, anchor=(0, 1)), image([0, 0, 0, 0.45], raycast=False),
+                 {"type": "ScrollRect", "content": Ref("Content"), "horizontal": False, "vertical": False},
+                 {"type": "MiniMap", "contentRectTransform": Ref("Content"), "miniMapIconTemplate": "GUI/MiniMap/MiniMapIcon",
+                  "_redTeamColor": ENEMY, "unitsPerMetre": 3})
+    frame.add(Node("Content", rt(0, 0, 300, 300), image([1, 1, 1, 0.85], raycast=False)),
+              Node("Border", stretch(), image([1, 1, 1, 0.12], raycast=False)))
+    return frame
+
+
+def auto_fire_bar():
+    # Under the crosshair: how long the crosshair has still to rest on a bot before auto-shoot fires.
+    return Node("AutoFireBar", rt(0, -60, 120, 10), image([0, 0, 0, 0.5], raycast=False), active=False,
+                children=[picture("Fill", 0, 0, 116, 6, color=GOLD, fill=0)])
+
+
+# ---- The markers over the bots ----
+
+ALLY = [0.3, 0.85, 0.35, 1]
+TRAIL = [1, 0.92, 0.6, 1]
+
+
+def health_bar(name, component, colour, extra=()):
+    # Sits on the point above the bot (pivot at its bottom): the tier, and the bar whose slow part
+    # trails behind the instant one.
+    def layer(part, fill_colour):
+        return Node(part, stretch(), {"type": "Slider", "interactable": False, "fillRect": Ref("Fill")},
+                    children=[Node("Fill", stretch(), image(fill_colour, raycast=False))])
+    bar = Node("Bar", rt(12, 6, 76, 10), {"type": "SlowSlider", "_slow": Ref("Slow"), "_instant": Ref("Instant")},
+               children=[Node("Back", stretch(), image([0, 0, 0, 0.6], raycast=False)),
+                         layer("Slow", TRAIL), layer("Instant", colour)])
+    tier = Node("TierBox", rt(-38, 11, 22, 20), image([0, 0, 0, 0.6], raycast=False),
+                children=[text("Tier", 0, 0, 22, 20, value="1", size=15)])
+    fields = dict(component, _tierLabel=Ref("TierBox/Tier"), _bar=Ref("Bar"), _yOffset=2.1)
+    return Node(name, rt(0, 0, 100, 24, anchor=(0, 0), pivot=(0.5, 0)), {"type": "Canvas"}, fields,
+                children=[tier, bar] + list(extra), layer=UI_LAYER)
+
+
+def ally_health_bar():
+    return health_bar("AllyHealthBar", {"type": "AllyHealthBarIndicator"}, ALLY)
+
+
+def enemy_health_bar():
+    skull = picture("Skull", 0, 34, 22, 22, "Icons/Skull", active=False)
+    return health_bar("EnemyHealthBar", {"type": "EnemyHealthBarIndicator", "_skull": Ref("Skull")}, ENEMY, [skull])
+
+
+def dead_body():
+    return Node("DeadBody", rt(0, 0, 26, 26, anchor=(0, 0), pivot=(0.5, 0)), {"type": "Canvas"},
+                {"type": "DeadBodyIndicator", "_yOffset": 0.5},
+                children=[picture("Icon", 0, 0, 26, 26, "Icons/DeadBody", color=[1, 1, 1, 0.85])], layer=UI_LAYER)
+
+
+# ---- The kill notice ----
+
+def kill_notice_controller():
+    # Shown while "show" holds, then a short hiding before the notice goes.
+    return {"parameters": [{"name": "show", "type": "Bool"}],
+            "clips": [{"name": "Idle", "length": 1, "loop": True}, {"name": "Show", "length": 0.25},
+                      {"name": "Shown", "length": 1, "loop": True}, {"name": "Hide", "length": 0.3}],
+            "layers": [{"name": "Base Layer", "states": [{"name": "idle", "clip": "Idle"}, {"name": "show", "clip": "Show"},
+                                                          {"name": "shown", "clip": "Shown"}, {"name": "hide", "clip": "Hide"}],
+                        "transitions": [
+                            {"from": "show", "to": "shown", "hasExitTime": True, "exitTime": 1, "duration": 0},
+                            {"from": "show", "to": "hide", "duration": 0,
+                             "conditions": [{"parameter": "show", "mode": "IfNot"}]},
+                            {"from": "shown", "to": "hide", "duration": 0,
+                             "conditions": [{"parameter": "show", "mode": "IfNot"}]},
+                            {"from": "hide", "to": "idle", "hasExitTime": True, "exitTime": 1, "duration": 0}]}]}
+
+
+def kill_ring_controller():
+    return {"parameters": [], "clips": [{"name": "Idle", "length": 1, "loop": True}, {"name": "Play", "length": 0.5}],
+            "layers": [{"name": "Base Layer", "states": [{"name": "idle", "clip": "Idle"}, {"name": "play", "clip": "Play"}],
+                        "transitions": [{"from": "play", "to": "idle", "hasExitTime": True, "exitTime": 1,
+                                         "duration": 0}]}]}
+
+
+def kill_notice():
+    panel = Node("Panel", rt(0, 150, 420, 120), image([0.05, 0.05, 0.07, 0.7], raycast=False),
+                 {"type": "CanvasGroup", "blocksRaycasts": False},
+                 {"type": "Animator", "controller": "GUI/Animations/KillNotice"}, active=False,
+                 children=[Node("Ring", rt(-160, 0, 84, 84), image([1, 0.3, 0.25, 0.9], "Icons/KillRing", raycast=False),
+                                {"type": "Animator", "controller": "GUI/Animations/KillRing"},
+                                children=[picture("Skull", 0, 0, 40, 40, "Icons/Skull")]),
+                           text("Name", 40, 30, 300, 40, value="", size=30),
+                           text("Value", 40, -8, 300, 30, value="", size=22, color=GOLD),
+                           text("Extra", 40, -42, 300, 44, value="", size=18, color=[0.75, 1, 0.7, 1], rich=True)])
+    return Node("KillNotice", rt(0, 0, 420, 120), {"type": "zr_LocalKillUI", "Notice": Ref("Panel"),
+                                                   "NameText": Ref("Panel/Name"), "ValueText": Ref("Panel/Value"),
+                                                   "ExtraText": Ref("Panel/Extra"), "CircleAnim": Ref("Panel/Ring"),
+                                                   "Alpha": Ref("Panel"), "Anim": Ref("Panel")},
+                children=[panel])
+
+
+def match_displays():
+    # The fire button auto-shoot hides is the touch controls' own.
+    return Node("MatchDisplays", {"type": "Canvas", "sortingOrder": 12, "referenceResolution": [1280, 720],
+                                  "matchWidthOrHeight": 1},
+                {"type": "zr_AutoWeaponFire", "BarUI": Ref("AutoFireBar"), "BarImage": Ref("AutoFireBar/Fill")},
+                children=[Node("Indicators", stretch(), {"type": "IndicatorsController"}), mini_map(), auto_fire_bar(),
+                          kill_notice()],
+                layer=UI_LAYER)
+
+
 # ---- The menu's canvas and scene ----
 
 WINDOWS = [("MainMenu", main_menu), ("OptionsWindow", options_window), ("MultiplayerWindow", multiplayer_window),
            ("MissionMapWindow", mission_map_window), ("MissionWindow", mission_window), ("RateWindow", rate_window),
            ("OurGamesPopup", our_games_popup), ("RewardPopup", reward_popup), ("BankWindow", bank_window),
-           ("OfferWindow", offer_window), ("ArsenalWindow", arsenal_window), ("DailyRewardWindow", daily_reward_window)]
+           ("OfferWindow", offer_window), ("ArsenalWindow", arsenal_window), ("DailyRewardWindow", daily_reward_window),
+           ("BattlePassWindow", battle_pass_window), ("BattlePassOfferWindow", battle_pass_offer_window),
+           ("DailyTasksWindow", daily_tasks_window)]
 ITEMS = [("LanguageItem", language_item), ("MissionItem", mission_item), ("OurGamesItem", our_games_item),
-         ("ArsenalItem", arsenal_item)]
+         ("ArsenalItem", arsenal_item), ("BattlePassReward", battle_pass_reward), ("BattlePassLevel", battle_pass_level)]
 EXISTING = ["GUI/Windows/NewsWindow", "GUI/Windows/ConfirmWindow", "GUI/Windows/FakeAdsPopup"]
 
 
@@ -502,6 +626,12 @@ def main():
     for name, make in ITEMS:
         write(ASSETS, "GUI/Items/" + name, make())
     write(ASSETS, "GUI/ResultsScreen", results_screen())
+    write(ASSETS, "GUI/MiniMap/MiniMapIcon", mini_map_icon())
+    write(ASSETS, "GUI/MatchDisplays", match_displays())
+    write(ASSETS, "GUI/Animations/KillNotice", kill_notice_controller())
+    write(ASSETS, "GUI/Animations/KillRing", kill_ring_controller())
+    for name, make in (("AllyHealthBar", ally_health_bar), ("EnemyHealthBar", enemy_health_bar), ("DeadBody", dead_body)):
+        write(ASSETS, "GUI/Indicators/" + name, make())
     write(ASSETS, "GUI/MenuWindows", menu_windows())
     write(ASSETS, "Scenes/MainMenu", menu_scene())
     with open(os.path.join(ASSETS, "Localization", "Localization.csv"), encoding="utf-8") as f:

@@ -1,6 +1,7 @@
 # Writes the game's pictures under assets/: an icon per weapon (from its type and first tier),
-# the reward-kind and interface icons, map previews drawn top-down from each map's geometry, and
-# small tiles for the makers' other games.   python3 tools/icongen/gen.py assets
+# the reward-kind and interface icons, map previews and mini-maps drawn top-down from each map's
+# geometry (run tools/mapgen first: the mini-maps take their frame from the maps), the match's
+# markers, and small tiles for the makers' other games.   python3 tools/icongen/gen.py assets
 import hashlib, json, math, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -169,11 +170,11 @@ def boxes(node, found):
     return found
 
 
-def preview(geometry, path):
+def top_down(geometry, path, width, height, scale, background):
+    """The map's pieces seen from above, its centre in the picture's middle, north (+z) up, lit
+    by height; `scale` is pixels per metre."""
     found = boxes(json.load(open(geometry)), [])
-    extent = max(max(abs(p[0]) + s[0] / 2, abs(p[2]) + s[2] / 2) for p, s, _, _ in found)
-    size, scale = 256, 128 / extent
-    c = Canvas(size, size, (20, 22, 26, 255))
+    c = Canvas(width, height, background)
     for pos, sc, rot, colour in sorted(found, key=lambda b: b[0][1] + b[1][1] / 2):
         top = pos[1] + sc[1] / 2
         shade = min(1.5, 0.75 + max(top, 0) / 8)
@@ -185,9 +186,15 @@ def preview(geometry, path):
         for dx, dz in [(-half_x, -sc[2] / 2), (half_x, -sc[2] / 2), (half_x, sc[2] / 2), (-half_x, sc[2] / 2)]:
             x = pos[0] + dx * math.cos(yaw) + dz * math.sin(yaw)
             z = pos[2] - dx * math.sin(yaw) + dz * math.cos(yaw)
-            corners.append((size / 2 + x * scale, size / 2 - z * scale))
+            corners.append((width / 2 + x * scale, height / 2 - z * scale))
         c.polygon(corners, rgba)
     c.save(path)
+
+
+def preview(geometry, path):
+    found = boxes(json.load(open(geometry)), [])
+    extent = max(max(abs(p[0]) + s[0] / 2, abs(p[2]) + s[2] / 2) for p, s, _, _ in found)
+    top_down(geometry, path, 256, 256, 128 / extent, (20, 22, 26, 255))
 
 
 def previews():
@@ -196,6 +203,53 @@ def previews():
         geometry = os.path.join(ASSETS, "Maps", name, "Geometry.json")
         if os.path.exists(geometry):
             preview(geometry, out(scene["Preview"]))
+
+
+# ---- Mini-maps: the frame the map's WorldMapData gives, 4 pixels a metre ----
+
+MINIMAP_SCALE = 4
+
+
+def minimaps():
+    for scene in json.load(open(os.path.join(ASSETS, "GameData.json")))["AllScenes"]:
+        name = scene["Preview"].split("/")[-1]
+        folder = os.path.join(ASSETS, "Maps", name)
+        root = os.path.join(folder, "Map_%s.json" % name)
+        if not os.path.exists(root):
+            continue
+        data = next(c for c in json.load(open(root))["components"] if c["type"] == "WorldMapData")
+        width, depth = data["size"]
+        top_down(os.path.join(folder, "Geometry.json"), out(data["picture"]), width * MINIMAP_SCALE,
+                 depth * MINIMAP_SCALE, MINIMAP_SCALE, (18, 20, 24, 210))
+
+
+# ---- Match markers: the mini-map's icons (pointing up), the skull, the dead body, the kill ring ----
+
+def markers():
+    c = Canvas(32, 32)
+    c.polygon([(16, 2), (28, 29), (16, 22), (4, 29)], (255, 255, 255, 255))
+    c.save(out("Icons/MiniMap/Player"))
+    c = Canvas(32, 32)
+    c.circle(16, 18, 10, (255, 255, 255, 255))
+    c.polygon([(16, 1), (22, 10), (10, 10)], (255, 255, 255, 255))
+    c.save(out("Icons/MiniMap/Bot"))
+    c = Canvas(64, 64)
+    bone = (240, 236, 228, 255)
+    c.circle(32, 26, 20, bone)
+    c.rect(20, 36, 24, 16, bone, 4)
+    for x in (24, 40):
+        c.circle(x, 26, 6, (30, 30, 34, 255))
+    c.polygon([(32, 32), (35, 38), (29, 38)], (30, 30, 34, 255))
+    for x in (26, 32, 38):
+        c.rect(x - 1, 44, 2, 8, (30, 30, 34, 255))
+    c.save(out("Icons/Skull"))
+    c = Canvas(64, 64)
+    c.rect(26, 6, 12, 52, (220, 60, 50, 255), 3)
+    c.rect(12, 18, 40, 12, (220, 60, 50, 255), 3)
+    c.save(out("Icons/DeadBody"))
+    c = Canvas(128, 128)
+    c.circle(64, 64, 60, (255, 255, 255, 255), inner=52)
+    c.save(out("Icons/KillRing"))
 
 
 # ---- The makers' other games: 64 x 64 tiles ----
@@ -221,5 +275,7 @@ def other_games():
 weapons()
 glyphs()
 previews()
+minimaps()
+markers()
 other_games()
 print("OK")

@@ -39,6 +39,9 @@ def player_base():
         {"type": "CharacterLoader", "_characterFirstPersonRoot": RIG + "/Arms", "_characterThirdPersonRoot": "ThirdPerson"},
         {"type": "PlayerLoader", "_serialLoaders": [""]},
         {"type": "zr_PlayerRig"},
+        {"type": "PlayerLookAutoAim", "aimSource": "Head/PlayerCamera"},
+        {"type": "MiniMapWorldObject", "isPlayer": True, "Icon": "Icons/MiniMap/Player", "IconColor": [0.35, 0.85, 1, 1],
+         "scale": 1.3},
         {"type": "AudioSource", "playOnAwake": False, "spatialBlend": 0},
         {"type": "ArmorManager"},
         {"type": "zr_PlayerHealthManager", "maxHealth": 100, "StartRegenerateIn": 4, "RegenerationSpeed": 8,
@@ -191,16 +194,17 @@ def match_objects():
                ("explosionLauncher", "Effects/ExplosionLauncher", 3)]
     arms, body = "Characters/Character_1/Arms/Character_1_Arms", "Characters/Character_1/Body/Character_1_Body"
     return {"name": "Match", "children": [
-        # The rules of free-for-all and of team matches: the one for the battle's mode registers.
+        # The rules of free-for-all, team matches and missions: the one for the battle's mode registers.
         {"name": "GameManager", "components": [{"type": "zr_GameManager", "matchTimer": "MatchTimer"},
-                                               {"type": "zr_FreeForAll"}, {"type": "zr_TeamDeathMatch"}]},
+                                               {"type": "zr_FreeForAll"}, {"type": "zr_TeamDeathMatch"},
+                                               {"type": "zr_Mission"}]},
         {"name": "MatchTimer", "components": [{"type": "MatchTimer", "timeLabel": "Hud/Timer"}]},
         {"name": "ObjectPool", "components": [{"type": "ObjectPool", "pooledObjects":
             [{"name": n, "prefab": p, "count": c} for n, p, c in effects]}]},
         {"name": "SceneObjectPool", "components": [{"type": "SceneObjectPool", "PoolableTemplates": [
             {"templateName": arms, "timeToLive": 0, "prewarmCount": 1},
             {"templateName": body, "timeToLive": 0, "prewarmCount": 1}]}]},
-        hud(), mobile_controls()]}
+        hud(), mobile_controls(), {"prefab": "GUI/MatchDisplays"}]}
 
 write("Characters/Player/Player_Base.json", player_base())
 write("Characters/Player/Head_Controller.json", head_controller())

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "apps/zrgame/render/TextureCache.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
@@ -131,7 +133,20 @@ void UiRenderer::DrawImage(const Image& image, const UiRect& rect, glm::vec4 col
         shown = {rect.center() - fit * 0.5f, fit};
     }
     if (image.type() != Image::Type::Filled) {
-        _batch.Rect(shown, colour, uv);
+        // An image turned about the screen's axis (a mini-map icon) turns about its centre.
+        const float turn = glm::roll(image.transform().localRotation());
+        if (std::abs(turn) < 1e-4f) {
+            _batch.Rect(shown, colour, uv);
+            return;
+        }
+        const glm::vec2 c = shown.center(), half = shown.size * 0.5f;
+        const float cs = std::cos(turn), sn = std::sin(turn);
+        glm::vec2 corners[4];
+        const glm::vec2 offsets[4] = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+        for (int i = 0; i < 4; ++i)
+            corners[i] = c + glm::vec2(offsets[i].x * cs - offsets[i].y * sn, offsets[i].x * sn + offsets[i].y * cs);
+        const glm::vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        _batch.Quad(corners, uvs, colour);
         return;
     }
     if (image.fillMethod() == Image::FillMethod::Horizontal || image.fillMethod() == Image::FillMethod::Vertical) {
@@ -184,7 +199,8 @@ void UiRenderer::DrawLabel(const Label& label, const UiRect& rect, float alpha) 
 
 void UiRenderer::DrawControls(GameObject& object, const UiRect& rect, float alpha) {
     const GLuint white = _textures.white().id;
-    if (const Slider* slider = object.GetComponent<Slider>(); slider && slider->isActiveAndEnabled()) {
+    // A slider with a fill rectangle is drawn by its own pictures.
+    if (const Slider* slider = object.GetComponent<Slider>(); slider && slider->isActiveAndEnabled() && !slider->fillRect()) {
         _batch.SetTexture(white);
         _batch.Rect(rect, WithAlpha(kTrack, alpha));
         const UiRect fill{rect.position, {rect.width() * slider->normalizedValue(), rect.height()}};

@@ -3,8 +3,9 @@
 // centred in their rectangle), scaled by canvas groups' alpha and clipped to scroll views. An
 // object without a RectTransform has no place on the canvas and is not drawn (its children are).
 // Controls that carry no pictures of their own in the engine get a plain look here: a button
-// tints its image when hovered, pressed or disabled; a slider is a track with a fill; a toggle
-// is a box with a check; a dropdown shows an arrow and, while open, its option list on top.
+// tints its image when hovered, pressed or disabled; a slider is a track with a fill (unless its
+// fill rectangle carries a picture of its own); a toggle is a box with a check; a dropdown shows
+// an arrow and, while open, its option list on top.
 #pragma once
 
 #include <optional>

@@ -157,6 +157,7 @@ void zr_Gun::OnEnable() {
     if (SightController* sight = SightController::Instance()) sight->SetSize(CurrentUpgrade.Accuracy);
     ShowFireMode();
     ShowOnAmmoLauncher(Ammo.bulletsLeft > 0);
+    if (_autoShoot) _autoShoot->OnChangeWeapon(GunID);
 }
 
 Routine zr_Gun::CompleteDrawAfter(float seconds) {
@@ -235,10 +236,14 @@ void zr_Gun::UpdateInput() {
 void zr_Gun::UpdateAutoShoot() {
     _isFiring = _autoShoot->Fire();
     if (!_isFiring || !m_CanFire()) return;
-    if (Info->Type == GunType::Machinegun)
-        MachineGunFire();
-    else
-        PressAction();
+    switch (Info->Type) {
+        case GunType::Machinegun: MachineGunFire(); break;
+        // A sniper rifle shoots by itself only once it is up at the eye.
+        case GunType::Sniper:
+            if (_aimMovement && _aimMovement->CurrentState() == AimMovement::State::Aimed) SniperFire();
+            break;
+        default: PressAction(); break;
+    }
 }
 
 void zr_Gun::UpdateMobileInput() {

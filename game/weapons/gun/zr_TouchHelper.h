@@ -26,6 +26,8 @@ public:
     Event<> onFireClick;
     Event<> onReload;
 
+    TouchButton* fireButton() const { return _fire.Get(); }
+
     // The buttons, for controls built in code; takes effect when the helper is enabled.
     void SetButtons(TouchButton* fire, TouchButton* reload, TouchButton* aim);
 

@@ -46,6 +46,18 @@ TEST_F(RectTransformTest, ChildIsLaidOutInItsParentsRect) {
     EXPECT_EQ(corner->canvasRect(), (UiRect{{300, 200}, {100, 100}}));
 }
 
+TEST_F(RectTransformTest, ALocalScaleScalesTheElementAboutItsPivotAndItsChildrenWithIt) {
+    // 800 x 600 canvas: a 200 x 100 panel in the middle, twice as big, its corner child inside.
+    RectTransform* panel = Element("Panel", root, {0, 0}, {200, 100});
+    panel->transform().SetLocalScale({2, 2, 1});
+    RectTransform* child = Element("Child", &panel->gameObject(), {50, 0}, {20, 10});
+    EXPECT_EQ(panel->canvasRect(), (UiRect{{200, 200}, {400, 200}}));
+    EXPECT_EQ(panel->rect().size, glm::vec2(200, 100)) << "its own units stay unscaled";
+    EXPECT_EQ(child->canvasRect(), (UiRect{{480, 290}, {40, 20}})) << "offset and size doubled";
+    child->SetScreenPosition({400, 300});
+    EXPECT_EQ(child->anchoredPosition(), glm::vec2(0, 0)) << "placed in the parent's own units";
+}
+
 TEST_F(RectTransformTest, ReferenceResolutionScalesCanvasToTheScreen) {
     canvas->SetReferenceResolution({400, 300});
     EXPECT_FLOAT_EQ(canvas->scaleFactor(), 2.0f);

@@ -73,6 +73,19 @@ TEST_F(UiControlsTest, SliderFollowsThePointerAlongItsRect) {
     EXPECT_FLOAT_EQ(slider->value(), 1.0f);
 }
 
+TEST_F(UiControlsTest, ASlidersFillRectangleEndsAtItsValue) {
+    RectTransform* bar = Element("Bar", root, {0, 0}, {200, 20});  // 300..500
+    RectTransform* fill = Element("Fill", &bar->gameObject(), {0, 0}, {0, 0});
+    fill->SetAnchors({0, 0}, {1, 1});
+    auto* slider = bar->gameObject().AddComponent<Slider>();
+    slider->SetMaxValue(80);
+    slider->SetValue(60);
+    slider->SetFillRect(fill);
+    EXPECT_EQ(fill->canvasRect(), (UiRect{{300, 290}, {150, 20}}));
+    slider->SetMaxValue(120);
+    EXPECT_EQ(fill->canvasRect().width(), 100) << "a new range moves the fill under the same value";
+}
+
 TEST_F(UiControlsTest, RichTextLabelShowsTextWithoutItsMarkup) {
     auto* label = root->AddComponent<Label>();
     label->SetText("<b>+50</b> <color=#FF0000>coins</color> <unknown>");
