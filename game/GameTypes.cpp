@@ -5,6 +5,7 @@
 #include "game/match/MatchTypes.h"
 #include "game/match/combat/CombatTypes.h"
 #include "game/match/hud/HudTypes.h"
+#include "game/match/missions/MissionsTypes.h"
 #include "game/menus/MenusTypes.h"
 #include "game/menus/ResultsScreenTrigger.h"
 #include "game/profile/ProfileTypes.h"
@@ -42,6 +43,7 @@ void RegisterGameTypes() {
     RegisterCombatTypes();
     RegisterAutoAimTypes();
     RegisterHudTypes();
+    RegisterMissionsTypes();
     RegisterUiTypes();
     RegisterIndicatorsTypes();
     RegisterServicesTypes();

@@ -13,6 +13,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -26,10 +27,13 @@
 #include "game/config/GameOptions.h"
 #include "game/config/GameSettings.h"
 #include "game/match/BattleData.h"
+#include "game/match/MissionManager.h"
 #include "game/match/OfflineRoomProperties.h"
+#include "game/match/missions/zr_Mission.h"
 #include "game/match/zr_EventHandler.h"
 #include "game/match/zr_GameData.h"
 #include "game/match/zr_GameManager.h"
+#include "game/storage/StoredIntList.h"
 #include "kit/room/OfflineRoom.h"
 
 namespace zr {
@@ -46,7 +50,26 @@ std::string Clock(double seconds) {
 }
 
 const char* ModeText(GameMode mode) {
-    return mode == GameMode::FFA ? "free-for-all" : "team match";
+    return mode == GameMode::FFA ? "free-for-all" : mode == GameMode::MS ? "mission" : "team match";
+}
+
+const char* EndText(const MatchEndData& end) {
+    switch (end.reason) {
+        case MatchEndReason::Goal:
+            return end.mode == GameMode::MS ? "the last bot's death" : "the kill goal";
+        case MatchEndReason::PlayerDeath:
+            return "the player's death";
+        case MatchEndReason::Time:
+            break;
+    }
+    return "the time";
+}
+
+// "mission 3 (valiant), 5 bots": what a mission is, as it starts.
+std::string MissionText() {
+    const zr_Mission* mission = zr_Mission::Instance();
+    return Format("mission {0}{1}, {2} bots", BattleData::currentMissionNumber + 1,
+                  BattleData::isValiantMode ? " (valiant)" : "", mission ? mission->enemiesAmount() : 0);
 }
 
 // User and system time of the process so far.
@@ -114,17 +137,23 @@ std::vector<MatchRun::Row> MatchRun::Scoreboard() {
 
 void MatchRun::Print(int number, int count, const std::string& mapName, const Result& result) {
     const MatchEndData& end = result.end;
-    std::printf("Match %d of %d: %s on %s, goal %d kills\n", number, count, ModeText(end.mode),
-                mapName.c_str(), result.goal);
+    if (end.mode == GameMode::MS)
+        std::printf("Match %d of %d: %s on %s\n", number, count, result.mission.c_str(), mapName.c_str());
+    else
+        std::printf("Match %d of %d: %s on %s, goal %d kills\n", number, count, ModeText(end.mode),
+                    mapName.c_str(), result.goal);
     std::printf("  %-12s %-6s %5s %6s %6s\n", "name", "team", "kills", "deaths", "score");
     for (const Row& row : result.scoreboard)
         std::printf("  %-12s %-6s %5d %6d %6d\n", row.name.c_str(), row.team.c_str(), row.kills, row.deaths,
                     row.score);
     const std::string winner = end.finalText.empty() ? "nobody (a draw)" : end.finalText;
     std::printf("  winner: %s; the player %s\n", winner.c_str(), end.localPlayerWon ? "won" : "lost");
-    std::printf("  ended by %s after %s; the player fired %d times\n",
-                end.reason == MatchEndReason::Goal ? "the kill goal" : "the time",
+    std::printf("  ended by %s after %s; the player fired %d times\n", EndText(end),
                 Clock(end.playedSeconds).c_str(), result.shots);
+    if (end.mode == GameMode::MS)
+        std::printf(
+            "  completed missions of the map: %s\n",
+            StoredIntList::Write(MissionManager::GetCompleteMissions(BattleData::currentMapIndex)).c_str());
     std::fflush(stdout);
 }
 
@@ -132,8 +161,8 @@ bool MatchRun::Play(Engine& engine, const std::string& scene, std::vector<double
                     AssistCounter* assist) const {
     BattleData::currentGameMode = *_options.mode;
     BattleData::currentMapIndex = _options.map;
-    BattleData::currentMissionNumber = -1;
-    BattleData::isValiantMode = false;
+    BattleData::currentMissionNumber = *_options.mode == GameMode::MS ? _options.mission : -1;
+    BattleData::isValiantMode = *_options.mode == GameMode::MS && _options.valiant;
     result.loaded = engine.scenes().LoadSceneNow(scene);
     if (!result.loaded) return false;
     bool ended = false;
@@ -145,6 +174,10 @@ bool MatchRun::Play(Engine& engine, const std::string& scene, std::vector<double
         ended = true;
     });
     result.goal = OfflineRoomProperties::Goal();
+    if (*_options.mode == GameMode::MS) {
+        engine.Tick(_options.step);  // the mission's rules start and count its bots
+        result.mission = MissionText();
+    }
     const double limit = engine.time().time + OfflineRoomProperties::MatchTime() +
                          zr_GameData::Instance()->CountDownTime + kOvertime;
     while (!ended && engine.time().time < limit) {
@@ -192,6 +225,13 @@ int MatchRun::Run() {
     std::string mapName = scene;
     if (mapName.starts_with("Map_")) mapName.erase(0, 4);
     mapName += " (map " + std::to_string(map) + ")";
+    const int missions = static_cast<int>(zr_GameData::Instance()->MissionsData.size());
+    if (*_options.mode == GameMode::MS && _options.mission >= missions) {
+        std::fprintf(stderr, "zrsim: unknown mission %d: the game data lists %d missions\n", _options.mission,
+                     missions);
+        Log::RemoveSink(counter);
+        return 2;
+    }
     ApplyOverrides();
     // The phone's path: touch controls, and the fire button hidden while auto-shoot is on.
     if (_options.mobile) GameSettings::Instance()->ForceMobilePlatform = true;

@@ -32,6 +32,7 @@ public:
         int goal = 0;
         int shots = 0;  // the player's shots
         bool loaded = false;
+        std::string mission;  // what the mission holds, as it starts
     };
 
     explicit MatchRun(SimOptions options) : _options(std::move(options)) {}

@@ -1,6 +1,7 @@
 #include "apps/zrsim/MenuDriver.h"
 
 #include <cstdio>
+#include <glm/common.hpp>
 
 #include "apps/zrsim/AndroidAdsStandIn.h"
 #include "engine/core/Clock.h"
@@ -12,11 +13,14 @@
 #include "engine/platform/InAppPurchasing.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiPointer.h"
+#include "game/match/zr_EventHandler.h"
 #include "game/menus/zr_ResultsScreen.h"
 #include "game/profile/Currency.h"
 #include "game/profile/InventorySystem.h"
 #include "game/ui/WindowManager.h"
+#include "game/weapons/WeaponData.h"
 
 namespace zr {
 namespace {
@@ -31,6 +35,18 @@ bool IsWithin(const GameObject* hit, const GameObject& target) {
     for (const Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
         if (&t->gameObject() == &target) return true;
     return false;
+}
+
+std::string PrimaryWeaponName() {
+    auto primary = InventorySystem::Instance().GetItemInSlot(GunSlot::Primary);
+    return WeaponData::Instance().GetWeapon(primary ? primary->id : 0).Name;
+}
+
+std::string GrenadeName() {
+    const WeaponData& weapons = WeaponData::Instance();
+    for (int id = 0; id < weapons.WeaponCount(); ++id)
+        if (weapons.GetType(id) == GunType::Grenade) return weapons.GetWeapon(id).Name;
+    return "Grenade";
 }
 
 }  // namespace
@@ -94,9 +110,42 @@ GameObject* MenuDriver::FindTarget(const std::string& path, std::string& error) 
     return nullptr;
 }
 
+bool MenuDriver::IsShown(const std::string& path) const {
+    std::string error;
+    return FindTarget(path, error) != nullptr;
+}
+
+void MenuDriver::SwipeIntoView(GameObject& target) {
+    auto* list = target.GetComponentInParent<ScrollRect>();
+    auto* view = list ? list->gameObject().GetComponent<RectTransform>() : nullptr;
+    if (!view || &list->gameObject() == &target) return;
+    for (int swipe = 0; swipe < 20; ++swipe) {
+        const UiRect shown = view->screenRect();
+        const UiRect wanted = target.GetComponent<RectTransform>()->screenRect();
+        if (wanted.x() >= shown.x() && wanted.max().x <= shown.max().x && wanted.y() >= shown.y() &&
+            wanted.max().y <= shown.max().y)
+            return;
+        // A swipe of at most half the view, from its middle towards where the target should go.
+        const glm::vec2 from = shown.center();
+        const glm::vec2 gap = shown.center() - wanted.center();
+        const glm::vec2 move = glm::clamp(gap, -shown.size * 0.5f, shown.size * 0.5f);
+        auto& pointer = _engine.Service<UiPointer>();
+        pointer.PointerDown(PointerEventData::kMouseId, from);
+        Frame();
+        for (int i = 1; i <= 4; ++i) {
+            pointer.PointerMove(PointerEventData::kMouseId, from + move * (static_cast<float>(i) / 4.0f));
+            Frame();
+        }
+        pointer.PointerUp(PointerEventData::kMouseId, from + move);
+        Frame();
+        if (target.GetComponent<RectTransform>()->screenRect() == wanted) return;  // the list is at its end
+    }
+}
+
 bool MenuDriver::Tap(const MenuStep& step, std::string& error) {
     GameObject* target = FindTarget(step.target, error);
     if (!target) return false;
+    SwipeIntoView(*target);
     const UiRect rect = target->GetComponent<RectTransform>()->screenRect();
     const glm::vec2 point{rect.x() + rect.width() * step.x, rect.y() + rect.height() * step.y};
     auto& pointer = _engine.Service<UiPointer>();
@@ -126,6 +175,13 @@ bool MenuDriver::Finish(const MenuStep& step, std::string& error) {
                      : step.target == "draw" ? BattleData::MatchResult::Draw
                                              : BattleData::MatchResult::Lose;
     outcome.playerName = "Player";
+    // The end of the match as the kit announces it: its kills, the round's end and who won.
+    const std::string weapon = PrimaryWeaponName();
+    for (int i = 0; i < step.kills; ++i)
+        zr_EventHandler::CallLocalKill({outcome.playerName, Format("Bot {0}", i + 1),
+                                        i < step.grenades ? GrenadeName() : weapon, false});
+    zr_EventHandler::CallRoundEnd();
+    zr_EventHandler::CallWinRound(outcome.result == BattleData::MatchResult::Win);
     if (!zr_ResultsScreen::Open(outcome)) {
         error = "the results screen could not be made";
         return false;

@@ -47,11 +47,12 @@ bool ReadFinish(const std::vector<std::string>& words, MenuStep& step) {
     for (std::size_t i = 2; i + 1 < words.size(); i += 2) {
         const std::string& key = words[i];
         const std::string& value = words[i + 1];
-        bool ok = key == "score"    ? ToInt(value, step.score)
-                  : key == "kills"  ? ToInt(value, step.kills)
-                  : key == "deaths" ? ToInt(value, step.deaths)
-                  : key == "time"   ? ToNumber(value, step.seconds)
-                                    : false;
+        bool ok = key == "score"      ? ToInt(value, step.score)
+                  : key == "kills"    ? ToInt(value, step.kills)
+                  : key == "deaths"   ? ToInt(value, step.deaths)
+                  : key == "grenades" ? ToInt(value, step.grenades)
+                  : key == "time"     ? ToNumber(value, step.seconds)
+                                      : false;
         if (!ok) return false;
     }
     return words.size() % 2 == 0;

@@ -4,8 +4,9 @@
 //   wait SECONDS               let game time pass
 //   clock +HOURS               move the wall clock on (daily rewards)
 //   store approve|decline|cancel   how the store answers the next purchases
-//   finish win|lose|draw [score N] [time SECONDS] [kills N] [deaths N]
-//                              end the match in progress with that outcome
+//   finish win|lose|draw [score N] [time SECONDS] [kills N] [deaths N] [grenades N]
+//                              end the match in progress with that outcome (the first
+//                              `grenades` of the kills thrown, the others with the primary weapon)
 //   expect coins N | expect armour N | expect owned ID | expect window NAME   check the game's state
 #pragma once
 
@@ -26,7 +27,7 @@ struct MenuStep {
     std::string value;        // expect: the expected value
     float x = 0.5f, y = 0.5f; // tap: where in the rectangle
     double number = 0;        // wait: seconds; clock: hours
-    int score = 0, kills = 0, deaths = 0;
+    int score = 0, kills = 0, deaths = 0, grenades = 0;
     double seconds = 0;       // finish: played time
 };
 

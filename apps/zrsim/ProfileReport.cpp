@@ -39,7 +39,8 @@ std::string WhereLine() {
 
 }  // namespace
 
-ProfileReport::ProfileReport() : _in(Currency::Balance()) {
+ProfileReport::ProfileReport(std::optional<Ledger> carried)
+    : _in(carried ? carried->in : Currency::Balance()), _out(carried ? carried->out : 0) {
     _changes = Currency::Updated().Scoped([this](int change) {
         if (change > 0)
             _in += change;
@@ -52,10 +53,14 @@ bool ProfileReport::AddsUp() const {
     return _in == _out + StoredBalance() && StoredBalance() == Currency::Balance();
 }
 
+std::string ProfileReport::CoinsLine() const {
+    return Format("coins: in {0} = out {1} + balance {2} (stored {3}): {4}", _in, _out, Currency::Balance(),
+                  StoredBalance(), AddsUp() ? "adds up" : "DOES NOT ADD UP");
+}
+
 std::vector<std::string> ProfileReport::Describe() const {
     std::vector<std::string> lines;
-    lines.push_back(Format("coins: in {0} = out {1} + balance {2} (stored {3}): {4}", _in, _out, Currency::Balance(),
-                           StoredBalance(), AddsUp() ? "adds up" : "DOES NOT ADD UP"));
+    lines.push_back(CoinsLine());
     for (std::string& line : DescribeInventory(InventorySystem::Instance())) lines.push_back(std::move(line));
     lines.push_back(DailyLine());
     const PurchaseData& purchases = PurchaseData::Instance();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,19 @@ namespace zr {
 
 class ProfileReport {
 public:
-    // Starts the ledger at the balance now (for a new player, the start coins).
-    ProfileReport();
+    struct Ledger {
+        std::int64_t in = 0;
+        std::int64_t out = 0;
+    };
+
+    // Starts the ledger at the balance now (for a new player, the start coins), or goes on with
+    // the ledger of an earlier start of the game.
+    explicit ProfileReport(std::optional<Ledger> carried = std::nullopt);
+    ProfileReport(const ProfileReport&) = delete;
+    ProfileReport& operator=(const ProfileReport&) = delete;
+    Ledger ledger() const { return {_in, _out}; }
+    // The ledger's line: "coins: in ... = out ... + balance ... (stored ...): adds up".
+    std::string CoinsLine() const;
 
     std::vector<std::string> Describe() const;
     // Coins in = coins out + the balance stored in the profile.

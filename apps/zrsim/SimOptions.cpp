@@ -1,10 +1,11 @@
 #include "apps/zrsim/SimOptions.h"
 
-#include "apps/common/GameOptions.h"
-
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
+
+#include "apps/common/GameOptions.h"
 
 namespace zr {
 namespace {
@@ -44,10 +45,22 @@ bool ParseList(const std::string& text, std::vector<T>& out, T limit) {
 
 }  // namespace
 
+std::optional<DateTime> SimOptions::ParseDate(const std::string& text) {
+    int year = 0, month = 0, day = 0;
+    char dash1 = 0, dash2 = 0, rest = 0;
+    if (std::sscanf(text.c_str(), "%4d%c%2d%c%2d%c", &year, &dash1, &month, &dash2, &day, &rest) != 5 ||
+        dash1 != '-' || dash2 != '-' || year < 1971 || month < 1 || month > 12 || day < 1 || day > 31)
+        return std::nullopt;
+    const DateTime date = DateTime::From(year, month, day);
+    if (date.Month() != month) return std::nullopt;  // 31 April rolled over
+    return date;
+}
+
 const char* SimOptions::Usage() {
     static const std::string text =
-        std::string("usage: zrsim [options]\n"
-                    "  --until main-menu   stop once the main menu has loaded (default)\n") +
+        std::string(
+            "usage: zrsim [options]\n"
+            "  --until main-menu   stop once the main menu has loaded (default)\n") +
         GameOptions::Usage() +
         "  --profile           print the player's inventory once the main menu is reached\n"
         "  --seed N            seed of the game's random numbers (default 1)\n"
@@ -60,18 +73,26 @@ const char* SimOptions::Usage() {
         "                      moved clock, store answers, match results, checks) and print the\n"
         "                      profile after each\n"
         "  --ads watched|skipped  every advertisement is watched to the end, or closed early\n"
-        "                      (default: none can be shown; watched with --menu)\n"
+        "                      (default: none can be shown; watched with --menu and --days)\n"
+        "  --days D            play D days: each day the game starts, the daily reward is claimed,\n"
+        "                      matches are played, daily tasks and battle-pass rewards are taken;\n"
+        "                      the progression and the coins are printed after each day\n"
+        "  --from YYYY-MM-DD   the first day of --days (default: today)\n"
+        "  --premium           with --days, buy the premium pass and last season's offers\n"
         "  --range             the firing range: spawn on a map with every weapon of the catalogue,\n"
         "                      empty each at a wall (magazines, reloads, grenades, switches) and\n"
         "                      print shots, hits, reloads and time per magazine\n"
-        "  --mode ffa|tdm      whole matches, free-for-all or team match, against bots, the player\n"
-        "                      played by an autopilot; prints each match's scoreboard, winner, end\n"
-        "                      reason and time\n"
+        "  --mode ffa|tdm|ms   whole matches, free-for-all, team match or mission, against bots, the\n"
+        "                      player played by an autopilot; prints each match's scoreboard, winner,\n"
+        "                      end reason and time\n"
+        "  --mission K         the mission of --mode ms (default 0), numbered from 0\n"
+        "  --valiant           the mission's harder variant\n"
         "  --mobile            the matches on the phone's path (touch controls), each played twice\n"
         "                      with the same seed: without the aim assists, then with auto-aim and\n"
         "                      auto-shoot on; prints how often auto-aim locked and auto-shoot fired\n"
         "                      and the player's hit rate in both (free-for-all unless --mode)\n"
-        "  --matches K         how many matches to play (default 1)\n"
+        "  --matches K         how many matches to play (default 1; with --days, matches a day,\n"
+        "                      default 4)\n"
         "  --trace-bot N       log every decision of the bot with id N (bots count from 1): each\n"
         "                      action's score and the one that won\n"
         "  --match-time SECONDS  how long each match lasts (default: the game data's)\n"
@@ -97,6 +118,7 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
     SimOptions options;
     options.game.dataDir = DefaultDataDir();
     help = false;
+    bool matchesGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](std::string& out) {
@@ -150,6 +172,21 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             options.ads = v;
+        } else if (arg == "--days") {
+            unsigned count = 0;
+            if (!value(v) || !ParseNumber(v, count) || count < 1 || count > 1000) {
+                error = "--days takes a whole number from 1 to 1000";
+                return std::nullopt;
+            }
+            options.days = static_cast<int>(count);
+        } else if (arg == "--from") {
+            if (!value(v) || !ParseDate(v)) {
+                error = "--from takes a date as YYYY-MM-DD";
+                return std::nullopt;
+            }
+            options.fromDate = v;
+        } else if (arg == "--premium") {
+            options.premium = true;
         } else if (arg == "--range") {
             options.range = true;
         } else if (arg == "--duel") {
@@ -168,13 +205,22 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
             options.map = static_cast<int>(index);
         } else if (arg == "--mode") {
             if (!value(v)) return std::nullopt;
-            if (v != "ffa" && v != "tdm") {
-                error = "--mode takes ffa or tdm, not '" + v + "'";
+            if (v != "ffa" && v != "tdm" && v != "ms") {
+                error = "--mode takes ffa, tdm or ms, not '" + v + "'";
                 return std::nullopt;
             }
-            options.mode = v == "ffa" ? GameMode::FFA : GameMode::TDM;
+            options.mode = v == "ffa" ? GameMode::FFA : v == "tdm" ? GameMode::TDM : GameMode::MS;
         } else if (arg == "--mobile") {
             options.mobile = true;
+        } else if (arg == "--mission") {
+            unsigned number = 0;
+            if (!value(v) || !ParseNumber(v, number) || number > 1000u) {
+                error = "--mission takes a mission number (0 or more)";
+                return std::nullopt;
+            }
+            options.mission = static_cast<int>(number);
+        } else if (arg == "--valiant") {
+            options.valiant = true;
         } else if (arg == "--matches") {
             unsigned count = 0;
             if (!value(v) || !ParseNumber(v, count) || count < 1 || count > 10000u) {
@@ -182,6 +228,7 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             options.matches = static_cast<int>(count);
+            matchesGiven = true;
         } else if (arg == "--trace-bot") {
             unsigned id = 0;
             if (!value(v) || !ParseNumber(v, id) || id > 1000000u) {
@@ -220,8 +267,13 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
             return std::nullopt;
         }
     }
-    if (!options.menuScript.empty() && options.ads.empty()) options.ads = "watched";
+    if ((!options.menuScript.empty() || options.days > 0) && options.ads.empty()) options.ads = "watched";
     if (options.mobile && !options.mode) options.mode = GameMode::FFA;
+    if (options.days > 0 && !matchesGiven) options.matches = 4;
+    if (!options.menuScript.empty() && options.days > 0) {
+        error = "--menu and --days do not go together";
+        return std::nullopt;
+    }
     return options;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "apps/common/GameSetup.h"
+#include "engine/core/DateTime.h"
 #include "game/match/GameMode.h"
 
 namespace zr {
@@ -24,15 +25,20 @@ struct SimOptions {
     std::optional<int> mapInfo;       // --map-info N: report on map N instead of running the game
     std::filesystem::path menuScript; // --menu SCRIPT: play these menu steps once the menu is up
     std::string ads;                  // --ads watched|skipped: how advertisements end (menu runs: watched)
+    int days = 0;                     // --days D: D days of play, the game started once a day
+    std::string fromDate;             // --from YYYY-MM-DD: the first of those days (default: today)
+    bool premium = false;             // --premium: buy the premium pass and last season's offers
     bool range = false;               // --range: the firing range instead of the game
     bool duel = false;                // --duel: the damage duel against a dummy instead of the game
     int map = 0;                      // --map N: the range's or the duel's map
     std::vector<int> rangeWeapons;    // --weapons LIST: the range's or duel's weapons (default: the catalogue)
     std::vector<float> duelDistances{5, 15, 30, 60};  // --distances LIST: metres of the duel's cases
     int rangeMagazines = 0;           // --magazines N: magazines per weapon at the range (0: all)
-    std::optional<GameMode> mode;     // --mode ffa|tdm: whole matches of that mode on --map
+    std::optional<GameMode> mode;     // --mode ffa|tdm|ms: whole matches of that mode on --map
     bool mobile = false;              // --mobile: the phone's path, each match without and with the assists
-    int matches = 1;                  // --matches K: how many
+    int mission = 0;                  // --mission K: the mission of --mode ms
+    bool valiant = false;             // --valiant: its harder variant
+    int matches = 1;                  // --matches K: how many (with --days: a day, default 4)
     int traceBot = -1;                // --trace-bot N: log each decision of the bot with room-member id N
     bool frameStats = false;          // --frame-stats: the matches' frame times, CPU and memory on stderr
     std::optional<int> matchTime;     // --match-time SECONDS: instead of the game data's match time
@@ -42,6 +48,8 @@ struct SimOptions {
     static std::optional<SimOptions> Parse(const std::vector<std::string>& args, std::string& error, bool& help);
     static std::filesystem::path DefaultDataDir();
     static const char* Usage();
+    // A date written YYYY-MM-DD, at midnight; nothing when it is not a day of the calendar.
+    static std::optional<DateTime> ParseDate(const std::string& text);
 };
 
 }  // namespace zr

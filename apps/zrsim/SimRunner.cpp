@@ -5,8 +5,10 @@
 
 #include "apps/common/GameSetup.h"
 #include "apps/zrsim/AndroidAdsStandIn.h"
+#include "apps/zrsim/DayPlan.h"
 #include "apps/zrsim/MenuDriver.h"
 #include "apps/zrsim/MenuScript.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FramePacer.h"
 #include "engine/core/Log.h"
@@ -102,7 +104,49 @@ int SimRunner::Report(StartupEnd end) {
     return 0;
 }
 
+int SimRunner::RunDays() {
+    Log::EnableStderr(LogLevel::Warning);
+    const DateTime first =
+        _options.fromDate.empty() ? Clock::Today() : *SimOptions::ParseDate(_options.fromDate);
+    std::optional<ProfileReport::Ledger> ledger;
+    for (int day = 0; day < _options.days; ++day) {
+        _launched = WallClock::now();
+        auto ads = std::make_unique<AndroidAdsStandIn>(_options.ads == "watched");
+        Engine engine({.fixedDeltaTime = 0.02f, .seed = _options.seed + static_cast<unsigned>(day)});
+        SetUp(engine);
+        ads->Install();
+        // The player comes a little later each day, so the daily reward's 24 hours have passed.
+        const DateTime start = first.AddDays(day).AddHours(9).AddMinutes(5.0 * day);
+        Clock::Set(start);
+        FramePacer pacer(engine, _options.step);
+        if (!engine.scenes().LoadSceneNow("First")) return 2;
+        if (const StartupEnd end = RunStartup(engine, pacer); end != StartupEnd::MainMenu) return Report(end);
+        MenuDriver driver(engine, pacer, _options.step, ads.get(), ledger);
+        DayPlan plan(driver, day,
+                     {.matches = _options.matches, .premium = _options.premium, .seed = _options.seed});
+        std::string error;
+        const bool played = plan.Play(error);
+        std::printf("[day %d: %s]\n", day + 1, start.ToString().c_str());
+        for (const std::string& line : plan.lines()) std::printf("  %s\n", line.c_str());
+        std::printf("  %s\n", driver.report().CoinsLine().c_str());
+        std::fflush(stdout);
+        Prefs::Save();
+        if (!played) {
+            std::fprintf(stderr, "zrsim: day %d: %s\n", day + 1, error.c_str());
+            return MenuDriver::StepFailed;
+        }
+        if (!driver.report().AddsUp()) {
+            std::fprintf(stderr, "zrsim: day %d: the coins do not add up\n", day + 1);
+            return MenuDriver::CoinsDoNotAddUp;
+        }
+        ledger = driver.report().ledger();
+        if (day + 1 == _options.days && _options.printProfile) PrintProfile();
+    }
+    return 0;
+}
+
 int SimRunner::Run() {
+    if (_options.days > 0) return RunDays();
     std::vector<MenuStep> menuSteps;
     if (!_options.menuScript.empty()) {
         std::string error;

@@ -26,6 +26,8 @@ private:
 
     void SetUp(Engine& engine);
     StartupEnd RunStartup(Engine& engine, FramePacer& pacer);
+    // --days: one start of the game a day, each playing its day.
+    int RunDays();
     void Linger(FramePacer& pacer);
     int Report(StartupEnd end);
     void PrintProfile();

@@ -8,7 +8,8 @@
 
 namespace zr {
 
-enum class MatchEndReason { Goal = 0, Time = 1 };
+// A mission also ends at the player's death.
+enum class MatchEndReason { Goal = 0, Time = 1, PlayerDeath = 2 };
 
 struct MatchEndData {
     GameMode mode = GameMode::FFA;

@@ -20,7 +20,6 @@
 #include "game/menus/ArsenalWeaponTab.h"
 #include "game/menus/BankWindow.h"
 #include "game/profile/Currency.h"
-#include "game/profile/PurchaseData.h"
 #include "game/profile/RewardManager.h"
 #include "game/services/AdvertisingViewer.h"
 #include "game/services/AnalyticEventManager.h"
@@ -271,11 +270,11 @@ void ArsenalWindow::OnGetDetailsButtonClicked() {
 
 void ArsenalWindow::OnRealBoughtFinished(const std::string& id) {
     if (id != GunProduct) return;
-    Currency::AddCurrency(BonusGoldForGunBuy);
-    PurchaseData::Instance().BuyProduct(std::string(GunProduct));
+    // The purchaser records and delivers it (also when this window has closed); shown a moment
+    // later, once it is in.
     Handle<ArsenalWindow> self(this);
     RoutineContainer::DelayAction(0.001f, [self] {
-        if (self) self->OnEndRealBuy();
+        if (self) self->ShowDeliveredPurchase();
     });
 }
 
@@ -289,13 +288,14 @@ void ArsenalWindow::BuyTopTierForCoins() {
 
 void ArsenalWindow::OnEndRealBuy() {
     if (!_selectedItem) return;
-    const int id = _selectedItem->id();
-    TopTierGunPurchase::Forget();
-    RewardManager::Instance().AddRewardToUser({ItemType::Weapon, id, 0});
-    InventorySystem::Instance().UpgradeWeaponToMax(id);
-    FillItemInfo();
-    OnEquipButtonClicked();
-    AnalyticEventManager::Send_DonateToWeapon(id);
+    TopTierGunPurchase::GrantWeapon(_selectedItem->id());
+    ShowDeliveredPurchase();
+}
+
+void ArsenalWindow::ShowDeliveredPurchase() {
+    // The tab opens on its equipped weapon, which is the one just granted when it is in this tab.
+    SelectTab(_currentTab);
+    FillEquippedSlots();
 }
 
 void ArsenalWindow::Deserialize(const FieldReader& in) {

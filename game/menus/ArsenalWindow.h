@@ -48,7 +48,8 @@ public:
     void OnGetDetailsButtonClicked();
     void OnEquippedPrimarySlotClicked() { SelectTab(GunSlot::Primary); }
     void OnEquippedSecondarySlotClicked() { SelectTab(GunSlot::Secondary); }
-    // The store's answer for the top-tier purchase; other products are ignored.
+    // The store's answer for the top-tier purchase (the purchaser delivers it; this shows it);
+    // other products are ignored.
     void OnRealBoughtFinished(const std::string& id);
 
     const ArsenalItemData* selectedItem() const { return _selectedItem; }
@@ -66,6 +67,7 @@ private:
     void SetUpTopTierPurchase();
     void BuyTopTierForCoins();
     void OnEndRealBuy();
+    void ShowDeliveredPurchase();
     void UpdateArsenalItems(int id);
     ArsenalItemData* Find(int id);
     void FillItemInfo();

@@ -60,8 +60,8 @@ void BankWindow::OnShow(const std::any&) {
     } else if (_freeOfferLinkUI) {
         _freeOfferLinkUI->Refresh();
     }
-    // Purchases held back at start-up wait for the store's restore; ask for it here rather
-    // than leave them waiting for a button the player may never press.
+    // The purchaser applies what it held at start-up once the start-up ends; anything still
+    // held comes in with the store's restore, asked for here.
     if (Purchaser::IsNeedRestore()) InAppPurchasing::Instance().RestoreTransactions();
 }
 

@@ -15,15 +15,19 @@
 #include "game/localization/LocalizationController.h"
 #include "game/match/zr_GameData.h"
 #include "game/menus/ArsenalWindow.h"
+#include "game/menus/BattlePassWindow.h"
 #include "game/menus/DailyRewardWindow.h"
+#include "game/menus/DailyTasksWindow.h"
 #include "game/menus/MainMenuModel.h"
-#include "game/menus/MenuProgression.h"
 #include "game/menus/MissionMapWindow.h"
 #include "game/menus/MultiplayerWindow.h"
 #include "game/menus/OfferWindow.h"
 #include "game/menus/OptionsWindow.h"
 #include "game/menus/OurGamesPopup.h"
+#include "game/profile/BattlePassItems.h"
+#include "game/profile/BattlePassManager.h"
 #include "game/profile/Currency.h"
+#include "game/profile/DailyTasksData.h"
 #include "game/profile/ImageLoader.h"
 #include "game/profile/InventorySystem.h"
 #include "game/profile/RewardManager.h"
@@ -66,7 +70,7 @@ void MainMenu::OnCreate() {
     SetText(_mglItemsCountForAd, Format("+{0}", data.MGLItemsForAdvert));
     SetText(_coinsCountForAd, Format("+{0}", data.CoinsForAdvert));
     if (zr_AudioController* audio = zr_AudioController::Instance()) audio->PlayBackground();
-    SetShown(_battlePassOfferWidget, MenuProgression::Current().ShowPreviousSeasonOffer());
+    SetShown(_battlePassOfferWidget, BattlePassManager::Instance().ShowPreviousSeasonOffer());
     SetShown(_ourGameButton, !ConfigWeb::Data().OurGames.empty());
     BindButtons();
 }
@@ -76,8 +80,7 @@ void MainMenu::BindButtons() {
     _taps.push_back(BindClick(_addMGLButton, [this] { OnAddMGLClicked(); }));
     _taps.push_back(BindClick(_addCoinsButton, [this] { OnAddCoinsClicked(); }));
     _taps.push_back(BindClick(_optionsButton, [this] { OnOptionsClicked(); }));
-    _taps.push_back(BindClick(_dailyTasksButton, [] { MenuProgression::Current().OpenDailyTasks(); }));
-    _taps.push_back(BindClick(_battlePassButton, [] { MenuProgression::Current().OpenBattlePass(); }));
+    _taps.push_back(BindClick(_dailyTasksButton, [] { Open<DailyTasksWindow>(); }));
     _taps.push_back(BindClick(_offersButton, [] { Open<OfferWindow>(); }));
     _taps.push_back(BindClick(_missionsButton, [] { Open<MissionMapWindow>(); }));
     _taps.push_back(BindClick(_multiplayerButton, [] { Open<MultiplayerWindow>(); }));
@@ -100,6 +103,8 @@ void MainMenu::OnHide() {
 }
 
 void MainMenu::OnVisible() {
+    // Back from an offer: the previous season's may have been bought.
+    SetShown(_battlePassOfferWidget, BattlePassManager::Instance().ShowPreviousSeasonOffer());
     if (!_weaponPicture) return;
     auto primary = InventorySystem::Instance().GetItemInSlot(GunSlot::Primary);
     _weaponPicture->SetSprite(primary ? ImageLoader::GetIcon(ItemType::Weapon, primary->id) : std::string());
@@ -119,8 +124,9 @@ void MainMenu::RefreshCoinsButton() {
 }
 
 void MainMenu::ShowProgressionButtons() {
-    SetShown(_battlePassButton, MenuProgression::Current().HasBattlePass());
-    SetShown(_dailyTasksButton, MenuProgression::Current().HasDailyTasks());
+    // Without seasons or tasks in the data there is nothing to open.
+    SetShown(_battlePassWidget, BattlePassItems::Instance()->SeasonsCount() > 0);
+    SetShown(_dailyTasksButton, !DailyTasksData::Instance()->allTasks.empty());
 }
 
 void MainMenu::OnAddArmorClicked() {
@@ -177,7 +183,7 @@ void MainMenu::Deserialize(const FieldReader& in) {
     in.Ref("_ourGameButton", _ourGameButton);
     in.Ref("_optionsButton", _optionsButton);
     in.Ref("_dailyTasksButton", _dailyTasksButton);
-    in.Ref("_battlePassButton", _battlePassButton);
+    in.Ref("_battlePassWidget", _battlePassWidget);
     in.Ref("_offersButton", _offersButton);
     in.Ref("_missionsButton", _missionsButton);
     in.Ref("_multiplayerButton", _multiplayerButton);

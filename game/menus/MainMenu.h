@@ -58,7 +58,7 @@ private:
     Handle<Button> _ourGameButton;
     Handle<Button> _optionsButton;
     Handle<Button> _dailyTasksButton;
-    Handle<Button> _battlePassButton;
+    Handle<GameObject> _battlePassWidget;  // opens the battle pass itself
     Handle<Button> _offersButton;
     Handle<Button> _missionsButton;
     Handle<Button> _multiplayerButton;

@@ -10,11 +10,19 @@
 #include "game/menus/ArsenalWindow.h"
 #include "game/menus/BankItemUI.h"
 #include "game/menus/BankWindow.h"
+#include "game/menus/BattlePassItemBundleUI.h"
+#include "game/menus/BattlePassItemUI.h"
+#include "game/menus/BattlePassOfferWidget.h"
+#include "game/menus/BattlePassOfferWindow.h"
+#include "game/menus/BattlePassWidget.h"
+#include "game/menus/BattlePassWindow.h"
 #include "game/menus/CurrencyPanel.h"
 #include "game/menus/DailyRewardItemUI.h"
 #include "game/menus/DailyRewardMenuButton.h"
 #include "game/menus/DailyRewardSlotUI.h"
 #include "game/menus/DailyRewardWindow.h"
+#include "game/menus/DailyTaskItemUI.h"
+#include "game/menus/DailyTasksWindow.h"
 #include "game/menus/FreeOfferLinkUI.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MainMenuModel.h"
@@ -59,6 +67,14 @@ void RegisterMenusTypes() {
     ComponentRegistry::Register<DailyRewardItemUI>("DailyRewardItemUI");
     ComponentRegistry::Register<DailyRewardMenuButton>("DailyRewardMenuButton");
     ComponentRegistry::Register<DailyRewardSlotUI>("DailyRewardSlotUI");
+    ComponentRegistry::Register<BattlePassWindow>("BattlePassWindow");
+    ComponentRegistry::Register<BattlePassItemBundleUI>("BattlePassItemBundleUI");
+    ComponentRegistry::Register<BattlePassItemUI>("BattlePassItemUI");
+    ComponentRegistry::Register<BattlePassOfferWindow>("BattlePassOfferWindow");
+    ComponentRegistry::Register<BattlePassWidget>("BattlePassWidget");
+    ComponentRegistry::Register<BattlePassOfferWidget>("BattlePassOfferWidget");
+    ComponentRegistry::Register<DailyTasksWindow>("DailyTasksWindow");
+    ComponentRegistry::Register<DailyTaskItemUI>("DailyTaskItemUI");
     ComponentRegistry::Register<zr_ResultsScreen>("zr_ResultsScreen");
 }
 

@@ -5,8 +5,8 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
+#include "game/match/MissionManager.h"
 #include "game/match/zr_GameData.h"
-#include "game/menus/MissionProgress.h"
 #include "game/profile/PurchaseData.h"
 #include "game/ui/ToggleSlider.h"
 
@@ -23,7 +23,7 @@ void MissionWindow::OnShow(const std::any& windowData) {
         _valiantModeToggle->SetState(false);
         _valiantChanged = _valiantModeToggle->StateChanged.Scoped([this](bool on) { RefreshItems(on); });
     }
-    _completedMissions = MissionProgress::GetCompleteMissions(_mapIndex);
+    _completedMissions = MissionManager::GetCompleteMissions(_mapIndex);
     const auto& scenes = zr_GameData::Instance()->AllScenes;
     if (_missionIcon && _mapIndex >= 0 && _mapIndex < static_cast<int>(scenes.size()))
         _missionIcon->SetSprite(scenes[static_cast<std::size_t>(_mapIndex)].Preview);

@@ -15,8 +15,8 @@
 #include "game/config/GameOptions.h"
 #include "game/localization/LocalizationController.h"
 #include "game/match/zr_GameData.h"
-#include "game/menus/MenuProgression.h"
 #include "game/profile/Currency.h"
+#include "game/profile/Experience.h"
 #include "game/profile/RewardManager.h"
 #include "game/services/AdvertForCoinsTimer.h"
 #include "game/services/AdvertisingViewer.h"
@@ -101,7 +101,7 @@ void zr_ResultsScreen::CollectResults(const MatchOutcome& outcome) {
     AdvertForCoinsTimer::Instance().MatchFinished();
     _reward = RewardManager::GetRewardOnFinishBattle(BattleData::currentGameMode, BattleData::currentMissionNumber, won);
     RewardManager::Instance().AddRewardToUser(_reward);
-    MenuProgression::Current().AddExperience(_experience);
+    Experience::Add(_experience);
     GameOptions::BattleEnd();
 
     SetText(_resultTitle, LocalizationController::Get(TitleKey(outcome.result)));

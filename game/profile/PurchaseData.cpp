@@ -87,6 +87,11 @@ void PurchaseData::BuyProduct(const std::string& productId) {
     SetNoAds();
 }
 
+void PurchaseData::BuyProductForCoins(const std::string& productId) {
+    if (productId == BattlePassPremiumKey || productId == BattlePassPreviousSeasonOfferId)
+        ApplyConsumable(productId);
+}
+
 void PurchaseData::ApplyNonConsumable(const std::string& id) {
     if (Contains(id, NoAdsKey)) {
         SetNoAds();

@@ -39,6 +39,9 @@ public:
     // A purchase known only by its id (GamePush, the arsenal's weapon purchase): applied as
     // consumable and as non-consumable, then no ads; no analytics event.
     void BuyProduct(const std::string& productId);
+    // A battle-pass product paid in coins where the store takes no payments: its flag alone
+    // (advertising stays on; nothing is bought for real money). Other ids do nothing.
+    void BuyProductForCoins(const std::string& productId);
     void SetNoAds();
     static void ResetBattlePassPreviousSeasonOffer();
 

@@ -42,6 +42,9 @@ void Purchaser::Awake() {
     InAppPurchasing& store = InAppPurchasing::Instance();
     _purchaseCompleted = store.purchaseCompleted.Scoped([this](const Product& product) { OnPurchaseComplete(product); });
     store.Initialize();
+    _sceneLoaded = Engine::Current().scenes().sceneLoaded.Scoped([this](Scene& scene) {
+        if (scene.name() != StartupScene) Restore();
+    });
 }
 
 void Purchaser::OnDestroy() {
@@ -60,14 +63,14 @@ void Purchaser::OnPurchaseComplete(const Product& product) {
 void Purchaser::Restore() {
     const std::vector<Product> held = std::move(_needRestoreProducts);
     _needRestoreProducts.clear();
-    for (const Product& product : held) Apply(product, true);
+    for (const Product& product : held) Apply(product);
 }
 
-void Purchaser::Apply(const Product& product, bool held) {
+void Purchaser::Apply(const Product& product) {
     DataStorage::Instance().SaveTogether([&] {
         PurchaseData::Instance().BuyProduct(product);
-        // The arsenal delivers the weapon purchase it sees complete; a held one it never saw.
-        if (held && product.definition.id == TopTierGunPurchase::ProductId) TopTierGunPurchase::DeliverHeld();
+        // Delivered here, not by the arsenal, which may have closed since the tap.
+        if (product.definition.id == TopTierGunPurchase::ProductId) TopTierGunPurchase::Deliver();
     });
     // Only now is the purchase the player's: an unconfirmed one comes back at the next start.
     InAppPurchasing::Instance().ConfirmPendingPurchase(product.definition.id);

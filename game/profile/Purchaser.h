@@ -1,7 +1,7 @@
-// Hands completed store purchases to the purchase record. Purchases that complete while the
-// start-up scene is still running are held back (the profile and the menus are not up yet) and
-// applied by Restore when the bank hears that the store restored its transactions (a held weapon
-// purchase with its coins and weapon, which the arsenal was not there to deliver). It starts
+// Hands completed store purchases to the purchase record, and delivers the top-tier weapon
+// purchase with it. Purchases that complete while the start-up scene is still running are held
+// back (the profile and the menus are not up yet) and applied by Restore once the next scene is
+// loaded (or earlier, when the bank hears that the store restored its transactions). It starts
 // the store at creation. One is kept per process: the first is kept across scenes, later copies
 // remove themselves.
 #pragma once
@@ -26,7 +26,7 @@ public:
 
     // The store's purchase-completed notification: held during start-up, applied otherwise.
     void OnPurchaseComplete(const Product& product);
-    // Applies every held purchase in order, then forgets them.
+    // Applies every held purchase in order, then forgets them; nothing when none is held.
     void Restore();
 
 protected:
@@ -34,10 +34,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Apply(const Product& product, bool held = false);
+    void Apply(const Product& product);
 
     std::vector<Product> _needRestoreProducts;
     Subscription _purchaseCompleted;
+    Subscription _sceneLoaded;
 };
 
 }  // namespace zr

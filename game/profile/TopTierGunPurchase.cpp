@@ -19,21 +19,24 @@ void TopTierGunPurchase::Forget() {
     DataStorage::Instance().DeleteKey(WeaponKey);
 }
 
-void TopTierGunPurchase::DeliverHeld() {
-    InventorySystem& inventory = InventorySystem::Instance();
+void TopTierGunPurchase::Deliver() {
     int id = DataStorage::Instance().GetInt(WeaponKey, -1);
     if (!WeaponData::Instance().IsValidId(id)) {
-        const auto primary = inventory.GetItemInSlot(GunSlot::Primary);
+        const auto primary = InventorySystem::Instance().GetItemInSlot(GunSlot::Primary);
         id = primary ? primary->id : -1;
-        Log::Warning(Format("[TopTierGunPurchase::DeliverHeld] No weapon kept for the purchase; it goes to {0}", id));
+        Log::Warning(Format("[TopTierGunPurchase::Deliver] No weapon kept for the purchase; it goes to {0}", id));
     }
     Currency::AddCurrency(BonusCoins);
     Forget();
-    if (id < 0) return;
-    RewardManager::Instance().AddRewardToUser({ItemType::Weapon, id, 0});
-    inventory.UpgradeWeaponToMax(id);
-    inventory.Equip(id);
-    AnalyticEventManager::Send_DonateToWeapon(id);
+    if (id >= 0) GrantWeapon(id);
+}
+
+void TopTierGunPurchase::GrantWeapon(int weaponId) {
+    InventorySystem& inventory = InventorySystem::Instance();
+    RewardManager::Instance().AddRewardToUser({ItemType::Weapon, weaponId, 0});
+    inventory.UpgradeWeaponToMax(weaponId);
+    inventory.Equip(weaponId);
+    AnalyticEventManager::Send_DonateToWeapon(weaponId);
 }
 
 }  // namespace zr

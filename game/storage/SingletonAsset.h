@@ -35,6 +35,8 @@ public:
             return slot.get();
         }
     }
+    // Replaces the process's instance (tests and tools).
+    static void SetInstance(std::shared_ptr<T> asset) { Slot() = std::move(asset); }
 
 private:
     static std::shared_ptr<T>& Slot() {

@@ -5,19 +5,12 @@ import csv, json, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ui import *
+from progression import *
 
 ASSETS = sys.argv[1] if len(sys.argv) > 1 else "assets"
 GAME = json.load(open(os.path.join(ASSETS, "GameData.json")))
 MAPS = GAME["AllScenes"]
 CLICK = {"type": "AudioSource", "clip": "UI_Click", "playOnAwake": False}
-
-
-def currency_panel(x, y, anchor=None):
-    return Node("Currency", rt(x, y, 330, 84, anchor), image(DARK),
-                {"type": "CurrencyPanel", "_currencyCount": Ref("Count"), "_bankButton": Ref("Bank")},
-                children=[picture("Icon", -125, 0, 60, 60, "Icons/Coin"),
-                          text("Count", 5, 0, 180, 70, value="0", size=36),
-                          button("Bank", 125, 0, 64, 64, value="+", color=GREEN, size=40)])
 
 
 # ---- Main menu ----
@@ -40,8 +33,11 @@ def main_menu():
             ("BattlePass", "ui.menu.battlepass", BLUE), ("DailyTasks", "ui.menu.dailytasks", BLUE),
             ("OurGames", "ui.menu.ourgames", GREY)]
     for i, (name, key, color) in enumerate(left):
+        if name == "BattlePass":
+            content.add(battle_pass_widget(230, 330 - i * 115))
+            continue
         content.add(button(name, 230, 330 - i * 115, 400, 100, key, color=color, anchor=(0, 0.5),
-                           active=False if name in ("BattlePass", "DailyTasks") else None))
+                           active=False if name == "DailyTasks" else None))
     daily = button("DailyRewards", -230, 300, 400, 150, color=GOLD, anchor=(1, 0.5), extra=[
         {"type": "DailyRewardMenuButton", "_dailyRewardSlot": Ref("Body/Slot"), "_collectedIcon": Ref("Body/Collected"),
          "_scale": Ref(""), "_body": Ref("Body")},
@@ -59,8 +55,14 @@ def main_menu():
             picture("Advert", -160, 0, 56, 56, "Icons/Advert"),
             text("Text", 10, 12, 260, 44, key, size=26),
             text(count, 10, -24, 260, 40, value="+0", size=26, color=GOLD)]))
-    content.add(Node("BattlePassOffer", rt(0, 90, 600, 90, anchor=(0.5, 0)), image(GOLD), active=False,
-                     children=[text("Text", 0, 0, 560, 70, "ui.offer.premiumpass", size=30)]))
+    content.add(Node("BattlePassOffer", rt(0, 100, 780, 110, anchor=(0.5, 0)), image(GOLD), {"type": "Button"},
+                     {"type": "BattlePassOfferWidget", "_button": Ref(""), "_seasonNumber": Ref("Season"),
+                      "_daysLeft": Ref("DaysLeft"), "_price": Ref("Price/Text")}, active=False,
+                     children=[text("Title", -100, 24, 540, 44, "ui.allrewards.text", size=28, color=DARK),
+                               text("Season", -230, -26, 250, 36, value="", size=24, color=DARK),
+                               text("DaysLeft", 20, -26, 250, 36, value="", size=24, color=DARK),
+                               Node("Price", rt(280, 0, 180, 76), image(GREEN, raycast=False),
+                                    children=[text("Text", 0, 0, 170, 66, value="", size=30)])]))
     root.components[1].update({
         "_debugMark": Ref("Content/Debug"), "rotator": Ref("Content/View"), "_weaponPicture": Ref("Content/Weapon"),
         "_addArmorButton": Ref("Content/AddArmor"), "_armorItemsCountForAd": Ref("Content/AddArmor/ArmorForAd"),
@@ -68,7 +70,7 @@ def main_menu():
         "_addCoinsButton": Ref("Content/FreeCoins"), "_coinsCountForAd": Ref("Content/FreeCoins/CoinsForAd"),
         "_battlePassOfferWidget": Ref("Content/BattlePassOffer"), "_ourGameButton": Ref("Content/OurGames"),
         "_optionsButton": Ref("Content/Options"), "_dailyTasksButton": Ref("Content/DailyTasks"),
-        "_battlePassButton": Ref("Content/BattlePass"), "_offersButton": Ref("Content/Offers"),
+        "_battlePassWidget": Ref("Content/BattlePass"), "_offersButton": Ref("Content/Offers"),
         "_missionsButton": Ref("Content/Missions"), "_multiplayerButton": Ref("Content/Battle"),
         "_arsenalButton": Ref("Content/Arsenal"), "_dailyRewardsButton": Ref("Content/DailyRewards")})
     return root
@@ -413,7 +415,7 @@ def daily_reward_window():
     return root
 
 
-# ---- Results of a match (in the map scene, over the match) ----
+# ---- Battle pass ----
 
 def results_screen():
     panel = Node("Panel", stretch(), active=False, children=[
@@ -570,9 +572,11 @@ def match_displays():
 WINDOWS = [("MainMenu", main_menu), ("OptionsWindow", options_window), ("MultiplayerWindow", multiplayer_window),
            ("MissionMapWindow", mission_map_window), ("MissionWindow", mission_window), ("RateWindow", rate_window),
            ("OurGamesPopup", our_games_popup), ("RewardPopup", reward_popup), ("BankWindow", bank_window),
-           ("OfferWindow", offer_window), ("ArsenalWindow", arsenal_window), ("DailyRewardWindow", daily_reward_window)]
+           ("OfferWindow", offer_window), ("ArsenalWindow", arsenal_window), ("DailyRewardWindow", daily_reward_window),
+           ("BattlePassWindow", battle_pass_window), ("BattlePassOfferWindow", battle_pass_offer_window),
+           ("DailyTasksWindow", daily_tasks_window)]
 ITEMS = [("LanguageItem", language_item), ("MissionItem", mission_item), ("OurGamesItem", our_games_item),
-         ("ArsenalItem", arsenal_item)]
+         ("ArsenalItem", arsenal_item), ("BattlePassReward", battle_pass_reward), ("BattlePassLevel", battle_pass_level)]
 EXISTING = ["GUI/Windows/NewsWindow", "GUI/Windows/ConfirmWindow", "GUI/Windows/FakeAdsPopup"]
 
 

@@ -175,3 +175,12 @@ def nested(prefab, name, x, y, w, h, anchor=None, active=None):
     """Another prefab placed in a holder of that rectangle (a prefab keeps its own rectangle, so
     the holder places it). The instance is the holder's child "Item"."""
     return Node(name, rt(x, y, w, h, anchor), active=active, children=[Node("Item", prefab=prefab)])
+
+
+# The coin count with its bank button, on the menu's pages.
+def currency_panel(x, y, anchor=None):
+    return Node("Currency", rt(x, y, 330, 84, anchor), image(DARK),
+                {"type": "CurrencyPanel", "_currencyCount": Ref("Count"), "_bankButton": Ref("Bank")},
+                children=[picture("Icon", -125, 0, 60, 60, "Icons/Coin"),
+                          text("Count", 5, 0, 180, 70, value="0", size=36),
+                          button("Bank", 125, 0, 64, 64, value="+", color=GREEN, size=40)])

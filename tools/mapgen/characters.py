@@ -126,7 +126,6 @@ def controller(states, hands=True):
     return {"parameters": [{"name": "Primary", "type": "Bool"}], "clips": clips, "layers": layers}
 
 write("Characters/Character_1/Character_1_Controller.json", controller(["Idle", "Walk", "Run", "Fire", "Reload"]), True)
-write("Characters/Bot/Bot_Controller.json", controller(["Idle", "Fire", "Reload", "HoldPoint", "FireGrenade"]), True)
 
 ANIM1 = {"type": "Animator", "controller": "Characters/Character_1/Character_1_Controller"}
 RIGHT_HAND = "Hips/Spine/Chest/RightShoulder/RightUpperArm/RightLowerArm/RightHand"
@@ -147,27 +146,7 @@ write("Characters/Character_1/Arms/Character_1_Arms.json",
                                                   {"type": "IKController"}],
        "children": [fp_arm("Left"), fp_arm("Right")]})
 
-# Bots: the movement capsule on the Bot layer, two hit boxes (body, head) on the HitBox layer
-# tagged "AI", and the points the bot code needs.
-def bot_skeleton():
-    skel = body_skeleton(None, None, hit=False)
-    spine = skel["children"][2]
-    spine["tag"], spine["layer"] = "AI", 10
-    spine["components"] = [box([0.5, 1.5, 0.36], [0, -0.3, 0])]
-    chest = spine["children"][-1]
-    head = chest["children"][0]["children"][0]
-    head["tag"], head["layer"] = "AI", 10
-    head["components"] = [box([0.3, 0.34, 0.3], [0, 0.05, 0])]
-    right_hand = chest["children"][2]["children"][0]["children"][-1]["children"][-1]
-    right_hand.setdefault("children", []).append({"name": "WeaponHolder", "position": [0, 0, 0.05]})
-    return skel
-write("Characters/Bot/Bot_Base.json", {
-    "name": "Bot", "layer": 9,
-    "components": [
-        {"type": "NavAgent", "speed": 3.5, "angularSpeed": 360, "acceleration": 10, "stoppingDistance": 1, "radius": 0.4, "height": 1.8},
-        {"type": "CapsuleCollider", "radius": 0.4, "height": 1.8, "center": [0, 0.9, 0]},
-        {"type": "Animator", "controller": "Characters/Bot/Bot_Controller"},
-        {"type": "AudioSource"}],
-    "children": [bot_skeleton(), {"name": "AimTarget", "position": [0, 1.3, 0]}, {"name": "ViewPoint", "position": [0, 1.65, 0.1]}]})
+# The bot template (Characters/Bot/Bot_Base.json) and its animator are kept by hand: the bots'
+# behaviour, aim targets and indicators are tuned there. The two sides only name it.
 for name in ("Bot_Ally", "Bot_Enemy"):
     write("Characters/%s.json" % name, {"prefab": "Characters/Bot/Bot_Base", "name": name}, True)

@@ -194,9 +194,10 @@ def match_objects():
                ("explosionLauncher", "Effects/ExplosionLauncher", 3)]
     arms, body = "Characters/Character_1/Arms/Character_1_Arms", "Characters/Character_1/Body/Character_1_Body"
     return {"name": "Match", "children": [
-        # The rules of free-for-all and of team matches: the one for the battle's mode registers.
+        # The rules of free-for-all, team matches and missions: the one for the battle's mode registers.
         {"name": "GameManager", "components": [{"type": "zr_GameManager", "matchTimer": "MatchTimer"},
-                                               {"type": "zr_FreeForAll"}, {"type": "zr_TeamDeathMatch"}]},
+                                               {"type": "zr_FreeForAll"}, {"type": "zr_TeamDeathMatch"},
+                                               {"type": "zr_Mission"}]},
         {"name": "MatchTimer", "components": [{"type": "MatchTimer", "timeLabel": "Hud/Timer"}]},
         {"name": "ObjectPool", "components": [{"type": "ObjectPool", "pooledObjects":
             [{"name": n, "prefab": p, "count": c} for n, p, c in effects]}]},

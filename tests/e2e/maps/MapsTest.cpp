@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <ostream>
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,7 +22,11 @@
 #include "engine/world/MapNavigation.h"
 #include "engine/world/SpawnPointGroup.h"
 #include "game/GameTypes.h"
+#include "game/bots/BotTiersContainer.h"
 #include "game/match/SpawnPointsManager.h"
+#include "game/match/missions/LessThanSpawnPoint.h"
+#include "game/match/missions/MissionSpawnPointsManager.h"
+#include "game/match/zr_GameData.h"
 #include "game/match/zr_GameManager.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestEngine.h"
@@ -147,6 +151,48 @@ TEST_P(MapsTest, HasSpawnPointsOfEveryKindAndOneMissionPlayerPointPerMission) {
             EXPECT_GE(tier, 0);
         }
         EXPECT_GT(starts, 0) << "mission " << m << " starts with bots";
+    }
+}
+
+// The marks become each mission's start and reinforcement points, whose bots the tier table has,
+// valiant ones too; later missions hold more and stronger bots.
+TEST_P(MapsTest, EveryMissionsPointsBecomeBotsOfTheTierTable) {
+    ASSERT_TRUE(Load());
+    auto* manager = engine->FindObjectOfType<MissionSpawnPointsManager>();
+    ASSERT_NE(manager, nullptr);
+    const zr_GameData& data = *zr_GameData::Instance();
+    auto tiers = Resources::Load<BotTiersContainer>(data.BotTiersContainer);
+    ASSERT_NE(tiers, nullptr);
+    auto inTable = [&](int number, BotTierType type) {
+        for (const BotTier& tier : tiers->Tiers)
+            if (tier.Number == number && tier.Type == type) return true;
+        return false;
+    };
+    const int missions = static_cast<int>(data.MissionsData.size());
+    ASSERT_EQ(static_cast<int>(manager->SpawnPointsContainers.size()), missions);
+    double lastTier = -1;
+    std::size_t lastCount = 0;
+    for (int m = 0; m < missions; ++m) {
+        const MissionSpawnPointsContainer* container = manager->Container(m);
+        ASSERT_NE(container, nullptr) << "mission " << m;
+        EXPECT_FALSE(container->StartSpawnPoints().empty()) << "mission " << m;
+        double tierSum = 0;
+        for (const auto& point : container->SpawnPoints) {
+            ASSERT_TRUE(point);
+            tierSum += point->TierNumber;
+            EXPECT_TRUE(inTable(point->TierNumber, point->TierType))
+                << "mission " << m << " " << point->name();
+            EXPECT_TRUE(inTable(point->TierNumber + data.ValiantModeBotTierIncrement, point->TierType))
+                << "valiant mission " << m << " " << point->name();
+            if (auto* reinforcement = dynamic_cast<const LessThanSpawnPoint*>(point.Get())) {
+                EXPECT_GE(reinforcement->threshold(), 1) << "a threshold of 0 never calls its bot";
+            }
+        }
+        const double tier = tierSum / static_cast<double>(container->SpawnPoints.size());
+        EXPECT_GE(tier, lastTier) << "mission " << m;
+        EXPECT_GE(container->SpawnPoints.size(), lastCount) << "mission " << m;
+        lastTier = tier;
+        lastCount = container->SpawnPoints.size();
     }
 }
 

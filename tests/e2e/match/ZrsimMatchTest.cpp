@@ -1,7 +1,8 @@
 // Whole matches through zrsim, kept short (a low kill goal and a short clock): a free-for-all and
 // a team match on every map end by the goal or the time with the winner the scoreboard gives; the
 // same seed prints the same matches; on the phone's path the aim assists lock, fire and are
-// reported beside the play without them.
+// reported beside the play without them; a mission on every map ends by its last bot's death, the
+// player's death or the time, and only a win is recorded.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -110,6 +111,76 @@ INSTANTIATE_TEST_SUITE_P(EveryMap, ZrsimMatchTest,
                              return std::string(std::get<0>(param.param)) + "_map" +
                                     std::to_string(std::get<1>(param.param));
                          });
+
+// A mission's scoreboard: the bots' deaths, and whether the player won and what ended it.
+struct MissionEnd {
+    int bots = 0, botDeaths = 0;
+    bool won = false;
+    std::string endedBy, completed;
+};
+
+MissionEnd ParseMission(const std::string& out) {
+    MissionEnd end;
+    std::istringstream lines(out);
+    std::string line;
+    bool inBoard = false;
+    const auto after = [&line](const char* prefix) { return line.substr(std::string(prefix).size()); };
+    while (std::getline(lines, line)) {
+        if (line.rfind("Match 1 of 1: mission ", 0) == 0) {
+            end.bots = std::stoi(line.substr(line.find(", ") + 2));
+        } else if (line.rfind("  name ", 0) == 0) {
+            inBoard = true;
+        } else if (line.rfind("  winner: ", 0) == 0) {
+            inBoard = false;
+            end.won = line.find("the player won") != std::string::npos;
+        } else if (line.rfind("  ended by ", 0) == 0) {
+            end.endedBy = after("  ended by ").substr(0, line.find(" after ") - 11);
+        } else if (line.rfind("  completed missions of the map: ", 0) == 0) {
+            end.completed = after("  completed missions of the map: ");
+        } else if (inBoard) {
+            std::istringstream words(line);
+            Row row;
+            int deaths = 0;
+            words >> row.name >> row.team >> row.kills >> deaths;
+            if (row.team != "Team1") end.botDeaths += deaths;
+        }
+    }
+    return end;
+}
+
+class ZrsimMissionTest : public ::testing::TestWithParam<int> {};
+
+// Matches keep no profile between runs, so each run's record is its own.
+TEST_P(ZrsimMissionTest, EndsByTheLastBotsDeathThePlayersOrTheTimeAndOnlyAWinIsRecorded) {
+    for (const char* variant : {"", " --valiant"}) {
+        test::TempDir data;
+        const RunOutput run =
+            Zrsim("--mode ms --mission 0 --seed 3 --map " + std::to_string(GetParam()) + variant, data);
+        ASSERT_EQ(run.exitCode, 0) << run.out;
+        EXPECT_EQ(run.out.find("(valiant)") != std::string::npos, *variant != 0) << run.out;
+        const MissionEnd end = ParseMission(run.out);
+        ASSERT_GT(end.bots, 0) << run.out;
+        if (end.won) {
+            EXPECT_EQ(end.endedBy, "the last bot's death") << run.out;
+            EXPECT_EQ(end.botDeaths, end.bots) << "one bot per spawn point, all dead\n" << run.out;
+            EXPECT_EQ(end.completed, "0;") << run.out;
+        } else {
+            EXPECT_TRUE(end.endedBy == "the player's death" || end.endedBy == "the time") << run.out;
+            EXPECT_LT(end.botDeaths, end.bots) << run.out;
+            EXPECT_EQ(end.completed, "") << run.out;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMap, ZrsimMissionTest, ::testing::Values(0, 1, 2, 3),
+                         [](const auto& param) { return "map" + std::to_string(param.param); });
+
+TEST(ZrsimMission, AMissionTheGameDataDoesNotListIsRefused) {
+    test::TempDir data;
+    const RunOutput run = Zrsim("--mode ms --map 0 --mission 99", data);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out.find("Match 1"), std::string::npos) << run.out;
+}
 
 TEST(ZrsimMatchSeed, TheSameSeedPrintsTheSameMatchesAndAnotherOtherMatches) {
     test::TempDir data;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/platform/InAppPurchasing.h"
 #include "game/localization/LocalizationController.h"
 #include "game/menus/ArsenalItemTable.h"
@@ -125,6 +127,52 @@ TEST_F(ArsenalTest, TheTopTierPurchaseGivesTheWeaponAtItsTopWithCoinsAndNoAds) {
     EXPECT_TRUE(Record(kShotgun).isEquipped);
     EXPECT_TRUE(PurchaseData::Instance().IsNoAdsBought());
     EXPECT_EQ(Text(Arsenal(), "Content/Panel/BuyMax/Price"), "4.99USD");
+}
+
+// The store answers after the tap; whatever became of the arsenal meanwhile, the purchase is
+// recorded once and brings its coins and the tapped weapon once.
+TEST_F(ArsenalTest, TheTopTierPurchaseIsDeliveredOnceWhetherTheArsenalStaysClosesOrGoes) {
+    enum class Meanwhile { StaysOpen, Closes, GoesWithTheScene };
+    const struct {
+        Meanwhile meanwhile;
+        int weapon;
+    } cases[] = {{Meanwhile::StaysOpen, kShotgun}, {Meanwhile::Closes, 5}, {Meanwhile::GoesWithTheScene, 8}};
+    int notices = 0;
+    PurchaseData::OnRealProductBought().Subscribe([&notices] { ++notices; });
+    InAppPurchasing& store = InAppPurchasing::Instance();
+    store.answer = InAppPurchasing::Answer::Ask;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.weapon);
+        if (TopWindow() != "ArsenalWindow") {
+            ArsenalWindow::ShowWindow();
+            Tick();
+        }
+        Select(c.weapon);
+        Tap(Arsenal(), "Content/Panel/BuyMax");
+        ASSERT_TRUE(store.HasPurchaseAwaitingAnswer());
+        if (c.meanwhile == Meanwhile::Closes) PressBack();
+        if (c.meanwhile == Meanwhile::GoesWithTheScene) OpenMenu();
+        ASSERT_EQ(TopWindow() == "ArsenalWindow", c.meanwhile == Meanwhile::StaysOpen);
+        const int before = Currency::Balance();
+        notices = 0;
+        analytics.clear();
+        store.AnswerPurchase(InAppPurchasing::Answer::Approve);
+        Tick(3);
+        ClaimPopups();
+
+        EXPECT_EQ(Currency::Balance(), before + TopTierGunPurchase::BonusCoins);
+        EXPECT_TRUE(Record(c.weapon).isMaxUpgrade);
+        EXPECT_TRUE(Record(c.weapon).isEquipped);
+        EXPECT_EQ(notices, 1) << "recorded once";
+        EXPECT_EQ(std::count(analytics.begin(), analytics.end(), "PurchaseBuy Id=onegun"), 1);
+        EXPECT_EQ(std::count(analytics.begin(), analytics.end(), "DonateToWeapon Id=" + std::to_string(c.weapon)), 1);
+        EXPECT_FALSE(store.IsUnconfirmed(TopTierGunPurchase::ProductId));
+        EXPECT_FALSE(DataStorage::Instance().HasKey(TopTierGunPurchase::WeaponKey));
+        if (c.meanwhile == Meanwhile::StaysOpen) {
+            EXPECT_EQ(Arsenal().selectedItem()->id(), c.weapon);
+            EXPECT_FALSE(ButtonShown("BuyMax") || ButtonShown("Equip")) << "shown owned, at its top and equipped";
+        }
+    }
 }
 
 TEST_F(ArsenalTest, ListsOwnedFirstThenByTierUpgradableAndPrice) {

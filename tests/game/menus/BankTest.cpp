@@ -48,19 +48,22 @@ TEST_F(BankTest, ACoinPackSwitchesAdvertisingOffAndHidesTheNoAdsProduct) {
     EXPECT_TRUE(Shown(Bank(), "Content/Panel/AllMissions"));
 }
 
-TEST_F(BankTest, APurchaseFromTheStartUpIsAppliedWhenTheBankOpens) {
+TEST_F(BankTest, APurchaseFromTheStartUpIsAppliedOnceByTheMenuAndNotAgainByTheBank) {
     InAppPurchasing::Instance().AddUnfinishedTransaction("gold_large");
     ASSERT_TRUE(engine->scenes().LoadSceneNow("First"));
     GameObject::Create("Purchaser")->AddComponent<Purchaser>();
     Tick(2);
     ASSERT_TRUE(Purchaser::IsNeedRestore());
-    OpenMenu();
     const int before = Currency::Balance();
-    EXPECT_FALSE(PurchaseData::Instance().IsNoAdsBought()) << "held, not applied";
-    OpenBank();
+    OpenMenu();
     EXPECT_FALSE(Purchaser::IsNeedRestore());
+    EXPECT_TRUE(PurchaseData::Instance().IsNoAdsBought());
     EXPECT_EQ(Currency::Balance(), before + 40000);
     EXPECT_FALSE(InAppPurchasing::Instance().IsUnconfirmed("gold_large"));
+    OpenBank();
+    InAppPurchasing::Instance().RestoreTransactions();
+    Tick(2);
+    EXPECT_EQ(Currency::Balance(), before + 40000);
 }
 
 TEST_F(BankTest, TheFreeOfferPaysOnceAndOpensItsLinkEveryTime) {

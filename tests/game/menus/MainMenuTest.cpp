@@ -5,15 +5,18 @@
 #include "engine/platform/Application.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "game/config/GameOptions.h"
 #include "game/backend/NewsLoadHelper.h"
 #include "game/backend/Settings.h"
 #include "game/config/ConfigWeb.h"
+#include "game/config/GameOptions.h"
 #include "game/localization/LocalizationController.h"
 #include "game/match/zr_GameData.h"
 #include "game/menus/ArsenalWindow.h"
 #include "game/menus/BankWindow.h"
+#include "game/menus/BattlePassOfferWindow.h"
+#include "game/menus/BattlePassWindow.h"
 #include "game/menus/DailyRewardWindow.h"
+#include "game/menus/DailyTasksWindow.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MissionMapWindow.h"
 #include "game/menus/MissionWindow.h"
@@ -43,16 +46,19 @@ TEST_F(MenuTest, TheMenuSceneBuildsEveryWindowAndOpensTheMainMenu) {
                 windows.GetWindowByType<MissionMapWindow>() && windows.GetWindowByType<MissionWindow>() &&
                 windows.GetWindowByType<DailyRewardWindow>() && windows.GetWindowByType<OfferWindow>() &&
                 windows.GetWindowByType<OurGamesPopup>() && windows.GetWindowByType<RateWindow>() &&
-                windows.GetWindowByType<RewardPopup>());
+                windows.GetWindowByType<RewardPopup>() && windows.GetWindowByType<BattlePassWindow>() &&
+                windows.GetWindowByType<BattlePassOfferWindow>() &&
+                windows.GetWindowByType<DailyTasksWindow>());
     const auto& menu = Window<MainMenu>();
-    EXPECT_FALSE(Shown(menu, "Content/BattlePass")) << "no battle pass until the progression is there";
+    EXPECT_FALSE(Shown(menu, "Content/BattlePassOffer")) << "no season before the first";
     EXPECT_EQ(Text(menu, "Content/Currency/Count"), std::to_string(Currency::Balance()));
     EXPECT_EQ(Text(menu, "Content/FreeCoins/CoinsForAd"), Format("+{0}", zr_GameData::Instance()->CoinsForAdvert));
     // The windows are made after the icons and the music are up, so they find them.
     EXPECT_EQ(At(menu, "Content/DailyRewards/Body/Slot/Icon").GetComponent<Image>()->sprite(), "Icons/Coins");
     EXPECT_FLOAT_EQ(At(Window<OptionsWindow>(), "Content/Panel/Music/Slider").GetComponent<Slider>()->value(),
                     GameOptions::BackgroundVolume());
-    for (const char* button : {"Battle", "Missions", "Arsenal", "Offers", "DailyRewards"}) {
+    for (const char* button :
+         {"Battle", "Missions", "Arsenal", "Offers", "DailyRewards", "BattlePass", "DailyTasks"}) {
         Tap(menu, std::string("Content/") + button);
         EXPECT_NE(TopWindow(), "MainMenu") << button << " opens its window";
         Windows().TopWindow()->Hide();

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "game/match/BattleData.h"
+#include "game/match/MissionManager.h"
 #include "game/match/zr_GameData.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MapAvailability.h"
 #include "game/menus/MissionMapWindow.h"
-#include "game/menus/MissionProgress.h"
 #include "game/menus/MissionWindow.h"
 #include "game/menus/MultiplayerWindow.h"
 #include "game/ui/ToggleSlider.h"
@@ -51,7 +51,7 @@ TEST(MissionStates, FollowCompletionPurchaseAndTheValiantView) {
 }
 
 TEST_F(MenuTest, TheMissionWindowShowsEachMissionsStateAndStartsTheOpenOnes) {
-    MissionProgress::Install([](int map) { return map == 0 ? std::vector<int>{0} : std::vector<int>{}; });
+    MissionManager::CompleteMission(0, 0);
     OpenMenu();
     Tap(Window<MainMenu>(), "Content/Missions");
     Tap(Window<MissionMapWindow>(), "Content/Panel/Map0");

@@ -4,28 +4,18 @@
 #include "game/config/GameOptions.h"
 #include "game/match/BattleData.h"
 #include "game/match/zr_GameData.h"
-#include "game/menus/MenuProgression.h"
 #include "game/menus/zr_ResultsScreen.h"
 #include "game/profile/Currency.h"
+#include "game/profile/Experience.h"
 #include "tests/game/menus/MenuFixture.h"
 
 namespace zr::test {
 namespace {
 
-class RecordingProgression : public MenuProgression {
-public:
-    explicit RecordingProgression(std::vector<int>& added) : _added(added) {}
-    void AddExperience(int amount) override { _added.push_back(amount); }
-
-private:
-    std::vector<int>& _added;
-};
-
 class ResultsScreenTest : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        MenuProgression::Install(std::make_unique<RecordingProgression>(experience));
         // The match scene is an empty one; going back builds the real menu.
         engine->scenes().SetSceneSource([](const std::string& name) {
             return name == "MainMenu" ? Resources::BuildScene(name) : true;
@@ -42,7 +32,6 @@ protected:
         outcome.result = result;
         return outcome;
     }
-    std::vector<int> experience;
 };
 
 TEST(ResultsFigures, ExperienceAndKillsPerDeath) {
@@ -71,7 +60,7 @@ TEST_F(ResultsScreenTest, AWonMatchPaysItsCoinsTripledForAWatchedVideo) {
     EXPECT_TRUE(screen->isShown());
     EXPECT_EQ(BattleData::matchResult, BattleData::MatchResult::Win);
     EXPECT_EQ(Currency::Balance(), before + coins);
-    EXPECT_EQ(experience, std::vector<int>{710});
+    EXPECT_EQ(Experience::Points(), 710);
     EXPECT_EQ(GameOptions::BattleCount(), battles + 1);
     EXPECT_EQ(ads->interstitials, 1) << "the interstitial after a battle";
     EXPECT_EQ(Text(*screen, "Panel/Box/Triple/Count"), std::to_string(coins * 3));

@@ -63,7 +63,7 @@ TEST_F(PurchaseTest, EachProductSetsItsOwnFlag) {
     EXPECT_TRUE(Prefs::HasKey("pass_premium"));
 }
 
-TEST_F(PurchaseTest, APurchaseDuringStartUpWaitsForTheRestore) {
+TEST_F(PurchaseTest, APurchaseDuringStartUpIsHeldAndAppliedOnceWhenTheStartUpEnds) {
     InAppPurchasing::Instance().AddUnfinishedTransaction("gold_medium");
     Purchaser& purchaser = StartIn("First");
     const int before = Currency::Balance();
@@ -73,11 +73,12 @@ TEST_F(PurchaseTest, APurchaseDuringStartUpWaitsForTheRestore) {
 
     engine->scenes().LoadSceneNow("MainMenu");
     ASSERT_EQ(Purchaser::Instance(), &purchaser) << "kept across scenes";
-    purchaser.Restore();
     EXPECT_FALSE(Purchaser::IsNeedRestore());
     EXPECT_EQ(Currency::Balance(), before + 15000);
+    EXPECT_EQ(StoredInt("removeads"), 1);
     EXPECT_FALSE(InAppPurchasing::Instance().IsUnconfirmed("gold_medium"));
-    purchaser.Restore();
+    purchaser.Restore();  // what the bank asks for when the store restores its transactions
+    engine->scenes().LoadSceneNow("MainMenu");
     EXPECT_EQ(Currency::Balance(), before + 15000) << "applied once";
 }
 
@@ -93,9 +94,8 @@ TEST_F(PurchaseTest, AWeaponPurchaseHeldAtStartUpBringsItsCoinsAndTheKeptWeaponA
         engine->scenes().LoadSceneNow("First");
         purchaser.OnPurchaseComplete(*gun);
         ASSERT_TRUE(Purchaser::IsNeedRestore());
-        engine->scenes().LoadSceneNow("MainMenu");
         const int before = Currency::Balance();
-        purchaser.Restore();
+        engine->scenes().LoadSceneNow("MainMenu");
         EXPECT_EQ(Currency::Balance(), before + TopTierGunPurchase::BonusCoins);
         InventorySystem::ItemPtr item;
         ASSERT_TRUE(InventorySystem::Instance().TryGetItem(weapon, item));
