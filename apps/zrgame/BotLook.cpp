@@ -85,8 +85,12 @@ std::vector<MarkedObject> BotLook::Bots(const Engine& engine, const Camera& came
             mark.rect = PictureRect(camera, body);
             const GameObject* aim = bot->AimTarget.Get();
             const glm::vec3 target = aim ? aim->transform().position() : body.center;
-            mark.seen =
-                mark.rect.width() >= 1 && mark.rect.height() >= 1 && !Physics::Linecast(eye, target, walls);
+            // A bot beside the eye projects to a rectangle that means little: its aim point must
+            // lie in the picture.
+            const glm::vec3 viewport = camera.WorldToViewportPoint(target);
+            const bool inPicture = viewport.z > 0 && viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 &&
+                                   viewport.y <= 1 && mark.rect.width() >= 1 && mark.rect.height() >= 1;
+            mark.seen = inPicture && !Physics::Linecast(eye, target, walls);
         }
         bots.push_back(std::move(mark));
     }

@@ -25,8 +25,8 @@ public:
     const glm::vec4* ColourOf(const MeshRenderer& renderer) const;
 
     // Every bot in its clothing's colour with the part of `camera`'s picture its body covers
-    // (empty when out of the picture or dead); seen when it is alive, in the picture and
-    // nothing solid stands between the camera and the bot's aim point.
+    // (empty when out of the picture or dead); seen when it is alive, its aim point lies in the
+    // picture and nothing solid stands between the camera and that point.
     static std::vector<MarkedObject> Bots(const Engine& engine, const Camera& camera);
 
 private:

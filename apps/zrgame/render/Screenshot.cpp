@@ -41,6 +41,7 @@ bool Screenshot::Write(const std::filesystem::path& file, glm::ivec2 size, const
         if (e.kind == "Image") {
             element["colour"] = {e.colour.r, e.colour.g, e.colour.b, e.colour.a};
             element["textured"] = e.textured;
+            element["fill"] = e.fill;
         }
         elements.push_back(std::move(element));
     }

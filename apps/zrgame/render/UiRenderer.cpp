@@ -100,6 +100,7 @@ void UiRenderer::Enter(GameObject& object) {
             if (_recording) {
                 _drawn.back().colour = colour;
                 _drawn.back().textured = !image->sprite().empty();
+                if (image->type() == Image::Type::Filled) _drawn.back().fill = image->fillAmount();
             }
         } else if (const auto* raw = dynamic_cast<const RawImage*>(g)) {
             if (shows) DrawRawImage(*raw, rect, colour);

@@ -44,6 +44,7 @@ struct DrawnElement {
     float alpha = 1;   // how opaque it was drawn (0: there but invisible, as a faded marker)
     glm::vec4 colour{1.0f};  // an image's colour as drawn (tint and alpha)
     bool textured = false;   // an image drawn from a picture rather than flat
+    float fill = 1;          // how much of a filled image is drawn (a bar's value)
 };
 
 class UiRenderer {

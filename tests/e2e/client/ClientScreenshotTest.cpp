@@ -254,6 +254,7 @@ protected:
         for (const json& e : shot.elements) {
             const std::string path = e["path"];
             if (e["kind"] != "Image" || path.find("/Hud/") == std::string::npos || e["alpha"].get<double>() < 0.9) continue;
+            if (e["fill"].get<double>() < 0.05) continue;  // an empty bar (the armour shot away)
             ++images;
             EXPECT_TRUE(ImageDrawn(shot, e)) << path << " is drawn";
         }
