@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/assets/FieldReader.h"
 #include "engine/core/GameObject.h"
@@ -56,6 +57,8 @@ void DamageIndicator::Place() {
     if (!marker) return;
     const float angle = glm::radians(Angle());
     marker->SetAnchoredPosition({radius * std::sin(angle), radius * std::cos(angle)});
+    // The marker's picture points up, out of the ring: turned, it points at the source.
+    marker->transform().SetLocalRotation(glm::angleAxis(-angle, glm::vec3(0, 0, 1)));
     if (Image* image = _image.Get()) {
         glm::vec4 color = image->color();
         color.a = fadeTime > 0 ? std::clamp(_left / fadeTime, 0.0f, 1.0f) : 1.0f;

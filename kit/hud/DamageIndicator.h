@@ -1,6 +1,7 @@
 // Shows the local player where a hit came from: a marker on a ring around the screen's centre,
-// straight up for a hit from ahead, at the bottom for one from behind, turning as the player
-// turns, visible for a moment and then fading out.
+// straight up for a hit from ahead, at the bottom for one from behind, turned so its picture
+// (drawn pointing up) points outwards at the source, following as the player turns, visible for
+// a moment and then fading out.
 #pragma once
 
 #include <glm/vec3.hpp>

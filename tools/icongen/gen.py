@@ -265,6 +265,136 @@ def markers():
     c.save(out("Icons/KillRing"))
 
 
+# ---- Where a hit came from: a band on a ring around the screen's centre with a tip pointing
+# out at the attacker (up in the picture; the marker turns it). White, the interface tints it. ----
+
+def damage_direction():
+    c = Canvas(128, 48)
+    cx, cy, r = 64, 228, 202     # the ring's centre lies far below: the interface's radius
+    c.arc(cx, cy, r + 8, r - 8, -18, 18, (255, 255, 255, 60))      # a soft glow
+    c.arc(cx, cy, r + 4, r - 4, -16, 16, (255, 255, 255, 255))
+    for side in (-1, 1):                                            # rounded ends
+        a = math.radians(16 * side)
+        c.circle(cx + r * math.sin(a), cy - r * math.cos(a), 4, (255, 255, 255, 255))
+    top = cy - r - 4
+    c.polygon([(50, top + 1), (78, top + 1), (64, top - 20)], (255, 255, 255, 255))
+    c.save(out("Icons/DamageDirection"))
+
+
+# ---- A bullet hole: a dark, nearly opaque hole in a softer, fading rim of broken surface ----
+
+def bullet_hole():
+    size = 64
+    c = Canvas(size, size)
+    centre = size / 2
+    for y in range(size):
+        for x in range(size):
+            d = math.hypot(x + 0.5 - centre, y + 0.5 - centre) / centre
+            # Chips out of the rim: its edge wavers with the angle.
+            a = math.atan2(y + 0.5 - centre, x + 0.5 - centre)
+            rim = 0.78 + 0.08 * math.sin(5 * a) + 0.05 * math.sin(11 * a + 1)
+            rim_alpha = min(max((rim - d) / 0.35, 0.0), 1.0) * 0.65
+            hole = min(max((0.36 - d) / 0.06, 0.0), 1.0)
+            alpha = hole + (1 - hole) * rim_alpha
+            shade = 12 + (1 - hole) * 52 * min(d / 0.8, 1.0)
+            c.px[y * size + x] = [int(shade), int(shade * 0.95), int(shade * 0.9), int(round(255 * alpha))]
+    c.save(out("Effects/BulletHole"))
+
+
+# ---- The phone's touch controls: a disc with its glyph, white (the controls tint them) ----
+
+WHITE = (255, 255, 255, 255)
+
+
+def touch_button(glyph):
+    c = Canvas(96, 96)
+    c.circle(48, 48, 45, (255, 255, 255, 70))
+    c.circle(48, 48, 46, WHITE, inner=42)
+    glyph(c)
+    return c
+
+
+def fire_glyph(c):
+    # A round: tip, case and rim.
+    c.polygon([(40, 40), (44, 26), (48, 20), (52, 26), (56, 40)], WHITE)
+    c.rect(40, 42, 16, 24, WHITE)
+    c.rect(37, 68, 22, 6, WHITE, 2)
+
+
+def aim_glyph(c):
+    c.circle(48, 48, 24, WHITE, inner=20)
+    for x, y, w, h in ((46, 16, 4, 18), (46, 62, 4, 18), (16, 46, 18, 4), (62, 46, 18, 4)):
+        c.rect(x, y, w, h, WHITE)
+    c.circle(48, 48, 3, WHITE)
+
+
+def reload_glyph(c):
+    # A turning arrow: the ring open at the top, its head at the upper left going round clockwise.
+    c.arc(48, 48, 24, 17, -180, -40, WHITE)
+    c.arc(48, 48, 24, 17, 40, 180, WHITE)
+    a = math.radians(-40)
+    x, y = 48 + 20.5 * math.sin(a), 48 - 20.5 * math.cos(a)
+    tx, ty, rx, ry = math.cos(a), math.sin(a), math.sin(a), -math.cos(a)   # along the way round, outwards
+    c.polygon([(x + 11 * rx, y + 11 * ry), (x + 13 * tx, y + 13 * ty), (x - 11 * rx, y - 11 * ry)], WHITE)
+
+
+def chevron(c, cx, cy, w, h, t, up=True):
+    s = -1 if up else 1
+    c.polygon([(cx - w, cy - s * h / 2), (cx, cy + s * h / 2), (cx + w, cy - s * h / 2),
+               (cx + w, cy - s * h / 2 - s * t), (cx, cy + s * h / 2 - s * t), (cx - w, cy - s * h / 2 - s * t)], WHITE)
+
+
+def jump_glyph(c):
+    chevron(c, 48, 28, 18, 16, 7)
+    chevron(c, 48, 44, 18, 16, 7)
+    c.rect(28, 66, 40, 5, WHITE, 2)
+
+
+def crouch_glyph(c):
+    chevron(c, 48, 44, 18, 16, 7, up=False)
+    c.rect(28, 62, 40, 5, WHITE, 2)
+
+
+def run_glyph(c):
+    for y in (30, 44, 58):
+        chevron(c, 48, y, 16, 12, 5)
+
+
+def stick():
+    c = Canvas(128, 128)
+    c.circle(64, 64, 62, (255, 255, 255, 60))
+    c.circle(64, 64, 62, WHITE, inner=58)
+    c.circle(64, 64, 22, (255, 255, 255, 150))
+    for k in range(4):   # the four ways, as small wedges inside the rim
+        a = k * math.pi / 2
+        tip = (64 + 52 * math.sin(a), 64 - 52 * math.cos(a))
+        left = (64 + 42 * math.sin(a) - 8 * math.cos(a), 64 - 42 * math.cos(a) - 8 * math.sin(a))
+        right = (64 + 42 * math.sin(a) + 8 * math.cos(a), 64 - 42 * math.cos(a) + 8 * math.sin(a))
+        c.polygon([tip, left, right], WHITE)
+    return c
+
+
+def switch_arrow():
+    # The weapon switcher's next arrow (pointing right); the previous one is its mirror.
+    c = Canvas(48, 64)
+    c.rect(2, 2, 44, 60, (255, 255, 255, 70), 10)
+    c.polygon([(16, 14), (34, 32), (16, 50), (12, 45), (25, 32), (12, 19)], WHITE)
+    mirror = Canvas(48, 64)
+    for y in range(64):
+        mirror.px[y * 48:(y + 1) * 48] = [list(p) for p in reversed(c.px[y * 48:(y + 1) * 48])]
+    return c, mirror
+
+
+def touch_controls():
+    for name, glyph in (("Fire", fire_glyph), ("Aim", aim_glyph), ("Reload", reload_glyph), ("Jump", jump_glyph),
+                        ("Crouch", crouch_glyph), ("Run", run_glyph)):
+        touch_button(glyph).save(out("Icons/Touch/" + name))
+    stick().save(out("Icons/Touch/Stick"))
+    following, before = switch_arrow()
+    following.save(out("Icons/Touch/Next"))
+    before.save(out("Icons/Touch/Previous"))
+
+
 # ---- The makers' other games: 64 x 64 tiles ----
 
 def other_games():
@@ -291,5 +421,8 @@ vignette()
 previews()
 minimaps()
 markers()
+damage_direction()
+bullet_hole()
+touch_controls()
 other_games()
 print("OK")

@@ -41,6 +41,13 @@ class Canvas:
     def circle(self, cx, cy, r, rgba, inner=0.0):
         self.shape(lambda px, py: inner ** 2 <= (px - cx) ** 2 + (py - cy) ** 2 <= r * r, (cx - r, cy - r, cx + r, cy + r), rgba)
 
+    def arc(self, cx, cy, r, inner, a0, a1, rgba):
+        """A ring's band from angle a0 to a1, degrees clockwise from straight up."""
+        def inside(px, py):
+            d2 = (px - cx) ** 2 + (py - cy) ** 2
+            return inner * inner <= d2 <= r * r and a0 <= math.degrees(math.atan2(px - cx, cy - py)) <= a1
+        self.shape(inside, (cx - r, cy - r, cx + r, cy + r), rgba)
+
     def polygon(self, points, rgba):
         def inside(px, py):
             c = False

@@ -71,9 +71,10 @@ def label(name, anchor, pos, size, text, font=28, colour=(1, 1, 1, 1), active=Tr
     if not active: n["active"] = False
     return n
 
-def image(name, anchor, pos, size, colour, extra=None, children=None, raycast=False):
-    n = {"name": name, "components": [rect(anchor, pos, size), {"type": "Image", "color": list(colour), "raycastTarget": raycast}]
-         + (extra or [])}
+def image(name, anchor, pos, size, colour, extra=None, children=None, raycast=False, sprite=None):
+    picture = {"type": "Image", "color": list(colour), "raycastTarget": raycast}
+    if sprite: picture["sprite"] = sprite
+    n = {"name": name, "components": [rect(anchor, pos, size), picture] + (extra or [])}
     if children: n["children"] = children
     return n
 
@@ -140,7 +141,9 @@ def damage_marks():
     indicator = {"name": "DamageIndicator", "components": [rect([0.5, 0.5], [0, 0], [0, 0]),
                  {"type": "DamageIndicator", "marker": "Hud/DamageIndicator/Marker", "radius": 150, "showTime": 1.2,
                   "fadeTime": 0.6}],
-                 "children": [image("Marker", [0.5, 0.5], [0, 150], [34, 34], (1, 0.15, 0.1, 0.9))]}
+                 # A band of the ring with its tip out towards the attacker; the indicator turns it.
+                 "children": [image("Marker", [0.5, 0.5], [0, 150], [96, 36], (1, 0.15, 0.1, 0.9),
+                                    sprite="Icons/DamageDirection")]}
     return [overlay, indicator]
 
 def hud():

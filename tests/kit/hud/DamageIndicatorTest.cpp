@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/GameObject.h"
@@ -33,7 +34,7 @@ protected:
     RectTransform* marker = nullptr;
 };
 
-TEST_F(DamageIndicatorTest, ItPointsToTheHitsSourceAsThePlayerTurns) {
+TEST_F(DamageIndicatorTest, ItSitsAndPointsTowardsTheHitsSourceAsThePlayerTurns) {
     struct Case {
         glm::vec3 source;
         float yaw;  // where the player looks, degrees
@@ -47,6 +48,9 @@ TEST_F(DamageIndicatorTest, ItPointsToTheHitsSourceAsThePlayerTurns) {
         const float a = glm::radians(c.angle);
         EXPECT_NEAR(marker->anchoredPosition().x, 100 * std::sin(a), 0.01f);
         EXPECT_NEAR(marker->anchoredPosition().y, 100 * std::cos(a), 0.01f);
+        // Turned so its upward picture points out at the source: clockwise by the angle.
+        const float roll = glm::roll(marker->transform().localRotation());
+        EXPECT_NEAR(std::remainder(roll + a, 2 * glm::pi<float>()), 0, 0.01f);
     }
 }
 

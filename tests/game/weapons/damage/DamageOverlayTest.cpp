@@ -1,41 +1,60 @@
 // The red overlay of a hurt player, as the match's interface shows it: at full strength it
-// reddens the edges of the screen and leaves the middle, where the fight is, in sight.
-#include <fstream>
-#include <iterator>
-#include <span>
-#include <string>
-
+// reddens the edges of the screen and leaves the middle, where the fight is, in sight. And the
+// marker of where a hit came from: a picture pointing out of its ring.
 #include <gtest/gtest.h>
 
 #include "engine/assets/Resources.h"
 #include "engine/ui/Image.h"
-#include "engine/web/Texture2D.h"
 #include "game/GameTypes.h"
 #include "game/weapons/damage/PlayerHealthHud.h"
+#include "kit/hud/DamageIndicator.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/TestEngine.h"
 
 namespace zr {
 namespace {
 
-class DamageOverlayTest : public test::EngineTest {};
+class DamageOverlayTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        RegisterGameTypes();
+        ASSERT_NE(Resources::Instantiate("Match/MatchObjects"), nullptr);
+        hud = PlayerHealthHud::Instance();
+        ASSERT_NE(hud, nullptr);
+    }
+    const PlayerHealthHud* hud = nullptr;
+};
 
 TEST_F(DamageOverlayTest, AtFullStrengthTheOverlayLeavesTheMiddleOfTheScreenClear) {
-    RegisterGameTypes();
-    ASSERT_NE(Resources::Instantiate("Match/MatchObjects"), nullptr);
-    const PlayerHealthHud* hud = PlayerHealthHud::Instance();
-    ASSERT_NE(hud, nullptr);
     const Image* overlay = hud->DamageAlpha.Get();
     ASSERT_NE(overlay, nullptr);
     ASSERT_FALSE(overlay->sprite().empty()) << "a flat overlay at full strength hides the whole screen";
 
-    std::ifstream file(std::string(ZR_TEST_ASSETS_DIR) + "/" + overlay->sprite() + ".png", std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    Texture2D picture;
-    ASSERT_TRUE(picture.LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())));
-    auto alpha = [&](int x, int y) { return picture.pixels[(static_cast<std::size_t>(y) * picture.width + x) * 4 + 3]; };
-    EXPECT_EQ(alpha(picture.width / 2, picture.height / 2), 0) << "the middle";
+    const auto picture = test::LoadPicture(overlay->sprite());
+    ASSERT_TRUE(picture);
+    auto alpha = [&](float x, float y) { return test::AlphaAt(*picture, x, y); };
+    EXPECT_EQ(alpha(0.5f, 0.5f), 0) << "the middle";
     EXPECT_GT(alpha(0, 0), 200) << "a corner";
-    EXPECT_GT(alpha(0, picture.height / 2), 100) << "an edge";
+    EXPECT_GT(alpha(0, 0.5f), 100) << "an edge";
+}
+
+TEST_F(DamageOverlayTest, TheHitsDirectionIsAPictureWhoseTipPointsOutOfTheRing) {
+    const DamageIndicator* indicator = hud->Indicator.Get();
+    ASSERT_NE(indicator, nullptr);
+    const Transform* marker = indicator->transform().Find("Marker");
+    ASSERT_NE(marker, nullptr);
+    const Image* image = marker->gameObject().GetComponent<Image>();
+    ASSERT_NE(image, nullptr);
+    ASSERT_FALSE(image->sprite().empty()) << "a plain square points nowhere";
+    const auto picture = test::LoadPicture(image->sprite());
+    ASSERT_TRUE(picture);
+    // Drawn pointing up (the indicator turns it): the tip at the top middle, the band's ends
+    // curving down towards the screen's centre, nothing at the top corners.
+    EXPECT_GT(test::AlphaAt(*picture, 0.5f, 0.25f), 200) << "the tip";
+    EXPECT_EQ(test::AlphaAt(*picture, 0.02f, 0.02f), 0);
+    EXPECT_EQ(test::AlphaAt(*picture, 0.98f, 0.02f), 0);
+    EXPECT_GT(test::AlphaAt(*picture, 0.1f, 0.7f), 200) << "the band's end";
 }
 
 }  // namespace
