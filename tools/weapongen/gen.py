@@ -347,9 +347,10 @@ def main():
          "startSize": [0.02, 0.04], "startColor": [0.75, 0.7, 0.6, 1], "endColor": [0.5, 0.48, 0.45, 0], "gravityModifier": 0.6,
          "coneAngle": 35, "maxParticles": 12, "material": "Dust"}],
         # The hole is a child: the pool hands its copies out at the scale of 1 they were made with.
-        children=[{"name": "Hole", "scale": [0.08, 0.08, 1], "components": [
-            {"type": "MeshRenderer", "primitive": "Quad", "material": "Decal", "color": [0.08, 0.08, 0.08, 0.9],
-             "shadowCastingMode": "Off"}]}],
+        # Its picture (tools/icongen) is the dark hole in a fading rim; the tint keeps it blended.
+        children=[{"name": "Hole", "scale": [0.1, 0.1, 1], "components": [
+            {"type": "MeshRenderer", "primitive": "Quad", "material": "Decal", "texture": "Effects/BulletHole",
+             "color": [1, 1, 1, 0.95], "shadowCastingMode": "Off"}]}],
         back=decal_return))
     write("Effects/Blood.json", effect("blood", 1.5, [
         {"duration": 0.1, "bursts": [{"time": 0, "count": 10}], "startLifetime": [0.25, 0.5], "startSpeed": [1.5, 3.5],
