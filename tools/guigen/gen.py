@@ -450,6 +450,9 @@ def results_screen():
 # ---- The match's displays: the mini-map and its icons ----
 
 ENEMY = [0.93, 0.2, 0.16, 1]
+# The mini-map marks the sides in the colours the bots wear: the player's side (the bots'
+# template's icon colour) Team1Color, every enemy Team2Color.
+ENEMY_SIDE = GAME["Team2Color"]
 
 
 def mini_map_icon():
@@ -466,7 +469,7 @@ def mini_map():
     frame = Node("MiniMap", rt(130, -130, 220, 220, anchor=(0, 1)), image([0, 0, 0, 0.45], raycast=False),
                  {"type": "ScrollRect", "content": Ref("Content"), "horizontal": False, "vertical": False},
                  {"type": "MiniMap", "contentRectTransform": Ref("Content"), "miniMapIconTemplate": "GUI/MiniMap/MiniMapIcon",
-                  "_redTeamColor": ENEMY, "unitsPerMetre": 3})
+                  "_redTeamColor": ENEMY_SIDE, "unitsPerMetre": 3})
     frame.add(Node("Content", rt(0, 0, 300, 300), image([1, 1, 1, 0.85], raycast=False)),
               Node("Border", stretch(), image([1, 1, 1, 0.12], raycast=False)))
     return frame

@@ -14,6 +14,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "game/GameTypes.h"
+#include "game/match/hud/MiniMap.h"
+#include "game/match/hud/MiniMapWorldObject.h"
+#include "game/match/zr_GameData.h"
 #include "tests/support/TestEngine.h"
 
 namespace zr {
@@ -112,6 +115,18 @@ TEST_F(CharacterTemplatesTest, BothBotTemplatesHaveTheirAimViewWeaponAndHitBoxPo
         }
         EXPECT_EQ(hitBoxes, (std::vector<std::string>{"Spine", "Head"})) << path << ": body and head";
     }
+}
+
+TEST_F(CharacterTemplatesTest, OnTheMiniMapBothSidesShowInTheColoursTheirBotsWear) {
+    const zr_GameData* data = zr_GameData::Instance();
+    GameObject* ally = Make("Characters/Bot_Ally");
+    ASSERT_NE(ally, nullptr);
+    const auto* icon = ally->GetComponent<MiniMapWorldObject>();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->IconColor, data->Team1Color) << "team mates' icons";
+    ASSERT_NE(Make("GUI/MatchDisplays"), nullptr);
+    ASSERT_NE(MiniMap::Instance(), nullptr);
+    EXPECT_EQ(MiniMap::Instance()->redTeamColor(), data->Team2Color) << "enemies' icons";
 }
 
 }  // namespace
