@@ -10,6 +10,21 @@
 namespace zr {
 namespace {
 
+// The local scale that keeps `world` (a world scale) under `parent` for a child turned by
+// `turn` against it: each own axis as the parent stretches it, so a child turned against a
+// parent scaled unevenly (a mark on a long wall) takes the parent's scale along the way that
+// axis points, not along its own.
+glm::vec3 LocalScaleUnder(const Transform* parent, const glm::quat& turn, const glm::vec3& world) {
+    if (!parent) return world;
+    const glm::mat3 axes = glm::mat3(parent->localToWorldMatrix()) * glm::mat3_cast(turn);
+    glm::vec3 local = world;
+    for (int i = 0; i < 3; ++i) {
+        const float stretch = glm::length(axes[i]);
+        if (stretch > 1e-8f) local[i] = world[i] / stretch;
+    }
+    return local;
+}
+
 glm::quat FromEulerDegrees(const glm::vec3& degrees) {
     // Applied as roll (z), then pitch (x), then yaw (y), the order shooter code expects.
     glm::vec3 r = glm::radians(degrees);
@@ -151,8 +166,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
-        glm::vec3 parentScale = _parent ? _parent->lossyScale() : glm::vec3(1.0f);
-        _localScale = worldScale / parentScale;
+        _localScale = LocalScaleUnder(_parent, _localRotation, worldScale);
     }
     Touch();
     _owner->OnParentChanged();

@@ -40,5 +40,24 @@ TEST_F(TransformTest, AChildReadBeforeItsParentsMoveFollowsThem) {
     EXPECT_TRUE(Near(hand->transform().forward(), {0, 0, 1}));
 }
 
+TEST_F(TransformTest, AChildMovedUnderAnUnevenlyScaledParentKeepsItsWorldSizeHoweverItIsTurned) {
+    // A wall 40 m long, 4 m high, 0.5 m thick, and a 10 cm mark put on it facing along each of
+    // its axes: the mark keeps its size, never the wall's proportions.
+    GameObject* wall = GameObject::Create("Wall");
+    wall->transform().SetLocalScale({40, 4, 0.5f});
+    wall->transform().SetRotation(glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 1, 0)));
+    for (const glm::quat& turn : {glm::quat(1, 0, 0, 0), glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)),
+                                  glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0))}) {
+        GameObject* mark = GameObject::Create("Mark");
+        mark->transform().SetLocalScale({0.1f, 0.1f, 1});
+        mark->transform().SetRotation(wall->transform().rotation() * turn);
+        mark->transform().SetParent(&wall->transform(), true);
+        const glm::mat4 world = mark->transform().localToWorldMatrix();
+        EXPECT_TRUE(Near({glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])),
+                          glm::length(glm::vec3(world[2]))},
+                         {0.1f, 0.1f, 1}));
+    }
+}
+
 }  // namespace
 }  // namespace zr
