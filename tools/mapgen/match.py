@@ -168,27 +168,33 @@ def hud():
                      label("Notice", [0, 0.5], [180, 80], [320, 36], "", 24, (0.6, 1, 0.6, 1), active=False)]}
 
 def mobile_controls():
+    # Each control shows its picture (tools/icongen: Icons/Touch/<name>, white), tinted by its colour.
+    def touch(name):
+        return "Icons/Touch/" + name
     def button(name, pos, size, colour, anchor=(1, 0)):
-        return image(name, list(anchor), pos, size, colour, [{"type": "TouchButton", "buttonName": name}], raycast=True)
+        return image(name, list(anchor), pos, size, colour, [{"type": "TouchButton", "buttonName": name}], raycast=True,
+                     sprite=touch(name))
+    def switch(name, x):
+        return image(name, [1 if x < 0 else 0, 0.5], [x, 0], [45, 60], (1, 1, 1, 0.7), [{"type": "Button"}], raycast=True,
+                     sprite=touch(name))
     switcher = {"name": "WeaponSwitcher", "components": [rect([0.5, 0], [0, 70], [260, 80]),
                 {"type": "zr_WeaponMobileSwitcher", "PreviewImage": "MobileControls/WeaponSwitcher/Preview",
                  "nextButton": "MobileControls/WeaponSwitcher/Next", "previousButton": "MobileControls/WeaponSwitcher/Previous"}],
                 "children": [image("Preview", [0.5, 0.5], [0, 0], [120, 60], (1, 1, 1, 0.85)),
-                             image("Next", [1, 0.5], [-25, 0], [50, 60], (1, 1, 1, 0.5), [{"type": "Button"}], raycast=True),
-                             image("Previous", [0, 0.5], [25, 0], [50, 60], (1, 1, 1, 0.5), [{"type": "Button"}], raycast=True)]}
+                             switch("Next", -25), switch("Previous", 25)]}
     return {"name": "MobileControls", "layer": 5, "components": [
         {"type": "Canvas", "sortingOrder": 20, "referenceResolution": [1280, 720], "matchWidthOrHeight": 1},
         {"type": "zr_TouchHelper", "fireButton": "MobileControls/Fire", "reloadButton": "MobileControls/Reload",
          "aimButton": "MobileControls/Aim"},
         {"type": "zr_TouchPad"}],
-        "children": [image("Joystick", [0, 0], [170, 170], [220, 220], (1, 1, 1, 0.25), [{"type": "TouchJoystick", "range": 80}],
-                           raycast=True),
-                     button("Fire", [-170, 200], [150, 150], (1, 0.35, 0.3, 0.5)),
-                     button("Aim", [-330, 260], [100, 100], (0.4, 0.7, 1, 0.45)),
-                     button("Reload", [-300, 110], [90, 90], (1, 0.9, 0.4, 0.45)),
-                     button("Jump", [-100, 360], [90, 90], (1, 1, 1, 0.35)),
-                     button("Crouch", [-210, 420], [80, 80], (1, 1, 1, 0.35)),
-                     button("Run", [170, 400], [80, 80], (1, 1, 1, 0.3), (0, 0)),
+        "children": [image("Joystick", [0, 0], [170, 170], [220, 220], (1, 1, 1, 0.45), [{"type": "TouchJoystick", "range": 80}],
+                           raycast=True, sprite=touch("Stick")),
+                     button("Fire", [-170, 200], [150, 150], (1, 0.45, 0.4, 0.8)),
+                     button("Aim", [-330, 260], [100, 100], (0.55, 0.8, 1, 0.75)),
+                     button("Reload", [-300, 110], [90, 90], (1, 0.9, 0.5, 0.75)),
+                     button("Jump", [-100, 360], [90, 90], (1, 1, 1, 0.7)),
+                     button("Crouch", [-210, 420], [80, 80], (1, 1, 1, 0.7)),
+                     button("Run", [170, 400], [80, 80], (1, 1, 1, 0.65), (0, 0)),
                      switcher]}
 
 def match_objects():

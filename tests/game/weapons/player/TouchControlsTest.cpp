@@ -1,11 +1,18 @@
-// Looking around with a finger, the weapon switch of phones, and moving the on-screen controls.
+// Looking around with a finger, the weapon switch of phones, moving the on-screen controls, and
+// how the controls look.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameTypes.h"
 #include "game/config/GameSettings.h"
@@ -14,6 +21,9 @@
 #include "game/weapons/player/MobileButtonPositionSetting.h"
 #include "game/weapons/player/WindowMobileButtonSettings.h"
 #include "game/weapons/player/zr_TouchPad.h"
+#include "kit/controls/TouchButton.h"
+#include "kit/controls/TouchJoystick.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/TestEngine.h"
 
 namespace zr {
@@ -77,6 +87,36 @@ TEST_F(ButtonSettingsTest, DraggingMovesAControlByThePointerOverTheCanvasScaleUn
     Tick();
     EXPECT_EQ(fire->GetComponent<MobileButtonPositionSetting>(), nullptr);
     EXPECT_EQ(rect->anchoredPosition(), glm::vec2(120, 90)) << "the control stays where it was put";
+}
+
+class TouchControlsLookTest : public test::EngineTest {};
+
+TEST_F(TouchControlsLookTest, EveryControlShowsAPictureOfWhatItDoes) {
+    RegisterGameTypes();
+    GameObject* match = Resources::Instantiate("Match/MatchObjects");
+    ASSERT_NE(match, nullptr);
+    Transform* controls = match->transform().Find("MobileControls");
+    ASSERT_NE(controls, nullptr);
+    std::vector<const Image*> images;
+    for (const TouchButton* button : controls->gameObject().GetComponentsInChildren<TouchButton>(true))
+        images.push_back(button->GetComponent<Image>());
+    for (const TouchJoystick* stick : controls->gameObject().GetComponentsInChildren<TouchJoystick>(true))
+        images.push_back(stick->GetComponent<Image>());
+    for (const Button* button : controls->gameObject().GetComponentsInChildren<Button>(true))
+        images.push_back(button->GetComponent<Image>());
+    std::vector<std::string> names;
+    for (const Image* image : images) {
+        ASSERT_NE(image, nullptr);
+        const std::string& name = image->gameObject().name();
+        names.push_back(name);
+        ASSERT_FALSE(image->sprite().empty()) << name << " is a plain square";
+        const auto picture = test::LoadPicture(image->sprite());
+        ASSERT_TRUE(picture) << name << ": " << image->sprite();
+        EXPECT_EQ(test::AlphaAt(*picture, 0, 0), 0) << name << ": its corner shows the match";
+        EXPECT_GT(image->color().a, 0.4f) << name << " is hard to see";
+    }
+    for (const char* control : {"Fire", "Aim", "Reload", "Jump", "Crouch", "Run", "Joystick", "Next", "Previous"})
+        EXPECT_NE(std::find(names.begin(), names.end(), control), names.end()) << control;
 }
 
 }  // namespace
