@@ -1,5 +1,6 @@
 // The character templates a match instantiates: the player's first-person arms and third-person
-// body with its hit boxes (and its ragdoll's shapes on their own layer), and the bots' skeleton with the points the bot code aims and looks from.
+// body with its hit boxes (and its ragdoll's shapes on their own layer), the bots' skeleton with
+// the points the bot code aims and looks from, and the colours the mini-map marks them in.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -34,7 +34,8 @@ TEST_F(ShotMarkTest, ABulletHoleIsAFewCentimetresAcrossAndFlatOnTheWall) {
         EXPECT_LT(hole->color().a, 1.0f);
         const auto picture = test::LoadPicture(hole->material().mainTexture);
         ASSERT_TRUE(picture) << "a flat colour is a square, not a hole";
-        const std::size_t middle = (static_cast<std::size_t>(picture->height / 2) * picture->width + picture->width / 2) * 4;
+        const std::size_t middle =
+            (static_cast<std::size_t>(picture->height / 2) * picture->width + picture->width / 2) * 4;
         EXPECT_LT(picture->pixels[middle], 60) << "a dark hole";
         EXPECT_GT(test::AlphaAt(*picture, 0.5f, 0.5f), 230);
         EXPECT_GT(test::AlphaAt(*picture, 0.5f, 0.3f), 0) << "the rim";
