@@ -31,6 +31,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/world/MapNavigation.h"
 #include "game/config/GameSettings.h"
+#include "game/match/zr_GameData.h"
 #include "game/menus/zr_ResultsScreen.h"
 #include "game/ui/BaseWindow.h"
 #include "kit/controller/FirstPersonLook.h"
@@ -107,6 +108,7 @@ bool ClientApp::Start() {
     GameSetup::Install(*_engine, _options.game);
     // The phone's path: the game shows its touch controls and reads them instead of mouse and keys.
     if (_options.mobile) GameSettings::Instance()->ForceMobilePlatform = true;
+    ShortenMatches();
     _audio = std::make_unique<AudioOutput>();
     _input = std::make_shared<ClientInput>(_options.mobile);
     _input->pressFilter = [this](glm::vec2 at) { return ClientPress(at); };
@@ -133,6 +135,13 @@ bool ClientApp::Start() {
         return false;
     }
     return true;
+}
+
+void ClientApp::ShortenMatches() const {
+    zr_GameData& data = *zr_GameData::Instance();
+    if (_options.matchTime) data.MatchDurationSecond = *_options.matchTime;
+    if (_options.goal)
+        for (GameModesEnabled& mode : data.gameModes) mode.GameGoalsOptions = {*_options.goal};
 }
 
 void ClientApp::HookDrawing() {
@@ -334,7 +343,7 @@ void ClientApp::TakeScreenshots() {
     const std::vector<MarkedObject> bots = camera ? BotLook::Bots(*_engine, *camera) : std::vector<MarkedObject>{};
     for (const auto& file : std::exchange(_pendingShots, {})) {
         std::string error;
-        if (Screenshot::Write(file, _size, _ui->drawn(), bots, error))
+        if (Screenshot::Write(file, _size, _ui->drawn(), bots, _pointer.held() || _relativeMouse, error))
             std::printf("zrgame: screenshot %s at %.2f s\n", file.c_str(), _engine->time().realtimeSinceStartup);
         else
             std::fprintf(stderr, "zrgame: %s\n", error.c_str());

@@ -41,6 +41,8 @@ private:
     using Clock = std::chrono::steady_clock;
 
     bool Start();
+    // --match-time and --goal: the game data's match time and kill goals, for this run.
+    void ShortenMatches() const;
     void HookDrawing();
     void PumpEvents();
     void HandleKey(const SDL_Event& event);

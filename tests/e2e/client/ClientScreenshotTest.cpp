@@ -303,6 +303,32 @@ TEST_F(MatchRun, AFreeForAllStartedFromTheMainMenuIsPlayedWithMouseAndKeys) {
     EXPECT_EQ(output.find("ERROR   [zr_"), std::string::npos) << output;
 }
 
+TEST_F(MatchRun, AMatchPlayedToItsEndShowsTheResultsWithTheMouseFreeAndTheirButtonLeadsToTheMenu) {
+    // Three seconds of play after the countdown, then the clock ends the match.
+    EXPECT_EQ(Run("--match-time 3 --script " + std::string(ZR_CLIENT_SCRIPTS) + "/whole-match.json"), 0) << output;
+    auto pointerHeld = [&](const std::string& name) {
+        const json list = json::parse(test::ReadFile(artefacts / (name + ".json")), nullptr, false);
+        return list.is_object() && list.value("pointerHeld", false);
+    };
+    const Shot playing = Load("playing.png"), results = Load("results.png"), menu = Load("menu-after.png");
+    ASSERT_TRUE(playing.loaded() && results.loaded() && menu.loaded()) << output;
+    EXPECT_TRUE(pointerHeld("playing.png")) << "the first click in the match took the mouse";
+
+    EXPECT_FALSE(pointerHeld("results.png")) << "the results hand the mouse back";
+    ExpectLabelsDrawn(results, "ResultsScreen/Panel/", 8);
+    EXPECT_EQ(Text(results, "Timer"), "00:00");
+    const json* played = results.Find("Panel/Box/Time", "Label");
+    ASSERT_NE(played, nullptr) << output;
+    EXPECT_EQ((*played)["text"], "00:03");
+
+    // The click on the results' button went through to it: the menu is back, the mouse free.
+    EXPECT_NE(results.Find("Panel/Box/Continue", "Image"), nullptr);
+    EXPECT_EQ(menu.Find("Panel/Box/Continue", "Image"), nullptr);
+    ExpectLabelsDrawn(menu, "MainMenu", 5);
+    EXPECT_FALSE(pointerHeld("menu-after.png"));
+    EXPECT_EQ(output.find("ERROR   [zr_"), std::string::npos) << output;
+}
+
 // Pixels of the lower half of a bot's rectangle [x, y, w, h] (its legs and body, below the eye,
 // so never the sky) drawn in the hue of `colour`: lit or shaded, the same mix of channels.
 int PixelsOfHue(const Shot& shot, const json& rect, const json& colour) {
