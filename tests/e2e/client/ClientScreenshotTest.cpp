@@ -295,7 +295,12 @@ TEST_F(MatchRun, AFreeForAllStartedFromTheMainMenuIsPlayedWithMouseAndKeys) {
     ExpectSightAtCentre(match);
 
     // What the keys and the mouse did reached the gun and the match.
-    EXPECT_EQ(Text(countdown, "Timer"), "00:00") << "the match clock waits for the countdown";
+    EXPECT_EQ(Text(countdown, "Timer"), "05:00") << "the match clock waits for the countdown at the match's time";
+    const json* seconds = countdown.Find("MatchDisplays/CountDown", "Label");
+    ASSERT_NE(seconds, nullptr) << "the countdown's seconds are shown";
+    EXPECT_EQ((*seconds)["text"], "5");
+    EXPECT_GT(StandingOut(countdown, (*seconds)["rect"]), 0.01);
+    EXPECT_EQ(match.Find("MatchDisplays/CountDown", "Label"), nullptr) << "gone once play starts";
     EXPECT_LT(std::stoi(Text(firing, "Magazine")), 30) << "holding the left button fired the rifle";
     EXPECT_EQ(Text(match, "FireMode"), "Single") << "key 2 drew the pistol";
     EXPECT_EQ(Text(match, "Magazine"), "12");
