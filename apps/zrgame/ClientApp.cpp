@@ -108,7 +108,6 @@ bool ClientApp::Start() {
     GameSetup::Install(*_engine, _options.game);
     // The phone's path: the game shows its touch controls and reads them instead of mouse and keys.
     if (_options.mobile) GameSettings::Instance()->ForceMobilePlatform = true;
-    ShortenMatches();
     _audio = std::make_unique<AudioOutput>();
     _input = std::make_shared<ClientInput>(_options.mobile);
     _input->pressFilter = [this](glm::vec2 at) { return ClientPress(at); };
@@ -116,6 +115,8 @@ bool ClientApp::Start() {
     HookDrawing();
     _engine->scenes().sceneLoaded.Subscribe([this](Scene& scene) {
         Log::Info("[zrgame] Scene \"" + scene.name() + "\" loaded");
+        // After start-up, which loads the game data as on a phone, and before any match.
+        if (scene.name() != "First") ShortenMatches();
         _inMatch = _engine->FindObjectOfType<MapNavigation>() != nullptr;
         if (!_inMatch) RoomMenu::SetCursorLocked(true);
     });
@@ -138,6 +139,7 @@ bool ClientApp::Start() {
 }
 
 void ClientApp::ShortenMatches() const {
+    if (!_options.matchTime && !_options.goal) return;
     zr_GameData& data = *zr_GameData::Instance();
     if (_options.matchTime) data.MatchDurationSecond = *_options.matchTime;
     if (_options.goal)

@@ -41,7 +41,8 @@ private:
     using Clock = std::chrono::steady_clock;
 
     bool Start();
-    // --match-time and --goal: the game data's match time and kill goals, for this run.
+    // --match-time and --goal: the game data's match time and kill goals, for this run (set again
+    // at each scene after start-up, which loads the data).
     void ShortenMatches() const;
     void HookDrawing();
     void PumpEvents();
