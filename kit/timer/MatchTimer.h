@@ -23,7 +23,6 @@ public:
     // Shows the countdown of `seconds` before play and the clock at `matchSeconds`, not running;
     // the countdown's label hides when it runs out or the timer starts.
     void StartCountDown(float seconds, float matchSeconds);
-    bool isCountingDown() const { return _countDown > 0; }
     void SetCountDownLabel(Label* label);
     bool isRunning() const { return _running; }
     bool isFinished() const { return _finished; }
