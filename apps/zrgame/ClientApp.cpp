@@ -31,6 +31,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/world/MapNavigation.h"
 #include "game/config/GameSettings.h"
+#include "game/match/zr_GameData.h"
 #include "game/menus/zr_ResultsScreen.h"
 #include "game/ui/BaseWindow.h"
 #include "kit/controller/FirstPersonLook.h"
@@ -114,6 +115,8 @@ bool ClientApp::Start() {
     HookDrawing();
     _engine->scenes().sceneLoaded.Subscribe([this](Scene& scene) {
         Log::Info("[zrgame] Scene \"" + scene.name() + "\" loaded");
+        // After start-up, which loads the game data as on a phone, and before any match.
+        if (scene.name() != "First") ShortenMatches();
         _inMatch = _engine->FindObjectOfType<MapNavigation>() != nullptr;
         if (!_inMatch) RoomMenu::SetCursorLocked(true);
     });
@@ -133,6 +136,14 @@ bool ClientApp::Start() {
         return false;
     }
     return true;
+}
+
+void ClientApp::ShortenMatches() const {
+    if (!_options.matchTime && !_options.goal) return;
+    zr_GameData& data = *zr_GameData::Instance();
+    if (_options.matchTime) data.MatchDurationSecond = *_options.matchTime;
+    if (_options.goal)
+        for (GameModesEnabled& mode : data.gameModes) mode.GameGoalsOptions = {*_options.goal};
 }
 
 void ClientApp::HookDrawing() {
@@ -334,7 +345,7 @@ void ClientApp::TakeScreenshots() {
     const std::vector<MarkedObject> bots = camera ? BotLook::Bots(*_engine, *camera) : std::vector<MarkedObject>{};
     for (const auto& file : std::exchange(_pendingShots, {})) {
         std::string error;
-        if (Screenshot::Write(file, _size, _ui->drawn(), bots, error))
+        if (Screenshot::Write(file, _size, _ui->drawn(), bots, _pointer.held() || _relativeMouse, error))
             std::printf("zrgame: screenshot %s at %.2f s\n", file.c_str(), _engine->time().realtimeSinceStartup);
         else
             std::fprintf(stderr, "zrgame: %s\n", error.c_str());

@@ -41,6 +41,9 @@ private:
     using Clock = std::chrono::steady_clock;
 
     bool Start();
+    // --match-time and --goal: the game data's match time and kill goals, for this run (set again
+    // at each scene after start-up, which loads the data).
+    void ShortenMatches() const;
     void HookDrawing();
     void PumpEvents();
     void HandleKey(const SDL_Event& event);

@@ -35,6 +35,8 @@ const std::string& ClientOptions::Usage() {
         "  --script FILE       play a scripted input sequence (JSON, see apps/zrgame/script)\n"
         "  --quit-at SECONDS   quit after this much game time\n"
         "  --frames N          quit after N displayed frames\n"
+        "  --match-time SECONDS  how long a match lasts (default: the game data's)\n"
+        "  --goal KILLS        the kills that win a match, in every mode (default: the game data's)\n"
         "  --unpaced           no vsync and no timer: draw frames as fast as the machine allows\n"
         "  --frame-stats       print frame and drawing times at exit (and wait for drawing each frame)\n"
         "  --help              this text\n";
@@ -98,6 +100,10 @@ std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>
             int frames = 0;
             if (!value() || !ParseWhole(v, frames, 1)) return bad("a number of frames (1 or more)");
             options.frames = frames;
+        } else if (arg == "--match-time" || arg == "--goal") {
+            int number = 0;
+            if (!value() || !ParseWhole(v, number, 1) || number > 100000) return bad("a whole number from 1");
+            (arg == "--goal" ? options.goal : options.matchTime) = number;
         } else if (arg == "--unpaced") {
             options.unpaced = true;
         } else if (arg == "--frame-stats") {

@@ -23,6 +23,8 @@ struct ClientOptions {
     std::string map;                      // --map NAME|N: straight into a map with a free camera
     std::optional<float> quitAt;          // game seconds
     std::optional<int> frames;            // displayed frames before quitting
+    std::optional<int> matchTime;         // --match-time SECONDS: instead of the game data's match time
+    std::optional<int> goal;              // --goal KILLS: every mode's kill goal
     bool unpaced = false;                 // no vsync, no timer: frames as fast as they draw
     bool frameStats = false;              // print frame times at exit
     float step = 1.0f / 60.0f;

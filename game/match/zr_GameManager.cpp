@@ -68,9 +68,11 @@ void zr_GameManager::Awake() {
 void zr_GameManager::Start() {
     if (_spawnPlayerOnStart) SpawnPlayer(PlayerTeamFor(_mode));
     const zr_GameData& data = *zr_GameData::Instance();
-    if (data.useCountDownOnStart && data.CountDownTime > 0)
-        StartRoutine(CountDownThenPlay(static_cast<float>(data.CountDownTime)));
-    else
+    if (data.useCountDownOnStart && data.CountDownTime > 0) {
+        const auto seconds = static_cast<float>(data.CountDownTime);
+        if (MatchTimer* timer = _matchTimer.Get()) timer->StartCountDown(seconds, MatchSeconds());
+        StartRoutine(CountDownThenPlay(seconds));
+    } else
         StartPlaying();
 }
 
@@ -95,9 +97,13 @@ void zr_GameManager::StartPlaying() {
     MatchTimer* timer = _matchTimer.Get();
     if (!timer) return;
     _timerFinished = timer->onFinish.Scoped([this] { FinishMatch(MatchEndReason::Time); });
+    timer->StartTimer(MatchSeconds());
+}
+
+float zr_GameManager::MatchSeconds() {
     const OfflineRoom* room = OfflineRoom::Current();
-    timer->StartTimer(static_cast<float>(room ? room->CustomProperties.GetInt(OfflineRoomProperties::TimeKey)
-                                              : OfflineRoomProperties::MatchTime()));
+    return static_cast<float>(room ? room->CustomProperties.GetInt(OfflineRoomProperties::TimeKey)
+                                   : OfflineRoomProperties::MatchTime());
 }
 
 void zr_GameManager::SetState(MatchState state) {

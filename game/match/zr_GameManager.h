@@ -122,6 +122,8 @@ protected:
 
 private:
     Routine CountDownThenPlay(float seconds);
+    // The room's match time.
+    static float MatchSeconds();
     void SetState(MatchState state);
     void StartPlaying();
     void CreateRoomMembers(BotsEvents* events);

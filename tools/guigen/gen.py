@@ -560,13 +560,18 @@ def kill_notice():
                 children=[panel])
 
 
+def count_down():
+    # The seconds before play, big above the sight; the match clock shows them (and hides it).
+    return text("CountDown", 0, 130, 240, 150, value="", size=110, color=GOLD, active=False)
+
+
 def match_displays():
     # The fire button auto-shoot hides is the touch controls' own.
     return Node("MatchDisplays", {"type": "Canvas", "sortingOrder": 12, "referenceResolution": [1280, 720],
                                   "matchWidthOrHeight": 1},
                 {"type": "zr_AutoWeaponFire", "BarUI": Ref("AutoFireBar"), "BarImage": Ref("AutoFireBar/Fill")},
                 children=[Node("Indicators", stretch(), {"type": "IndicatorsController"}), mini_map(), auto_fire_bar(),
-                          kill_notice()],
+                          kill_notice(), count_down()],
                 layer=UI_LAYER)
 
 

@@ -207,7 +207,8 @@ def match_objects():
         {"name": "GameManager", "components": [{"type": "zr_GameManager", "matchTimer": "MatchTimer"},
                                                {"type": "zr_FreeForAll"}, {"type": "zr_TeamDeathMatch"},
                                                {"type": "zr_Mission"}]},
-        {"name": "MatchTimer", "components": [{"type": "MatchTimer", "timeLabel": "Hud/Timer"}]},
+        {"name": "MatchTimer", "components": [{"type": "MatchTimer", "timeLabel": "Hud/Timer",
+                                                       "countDownLabel": "MatchDisplays/CountDown"}]},
         {"name": "ObjectPool", "components": [{"type": "ObjectPool", "pooledObjects":
             [{"name": n, "prefab": p, "count": c} for n, p, c in effects]}]},
         {"name": "SceneObjectPool", "components": [{"type": "SceneObjectPool", "PoolableTemplates": [

@@ -12,7 +12,7 @@
 namespace zr {
 
 bool Screenshot::Write(const std::filesystem::path& file, glm::ivec2 size, const std::vector<DrawnElement>& drawn,
-                       const std::vector<MarkedObject>& marked, std::string& error) {
+                       const std::vector<MarkedObject>& marked, bool pointerHeld, std::string& error) {
     std::vector<std::uint8_t> bottomUp(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4);
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -53,7 +53,9 @@ bool Screenshot::Write(const std::filesystem::path& file, glm::ivec2 size, const
                            {"seen", o.seen},
                            {"alive", o.alive}});
     std::ofstream(file.string() + ".json")
-        << nlohmann::json{{"width", size.x}, {"height", size.y}, {"elements", elements}, {"objects", objects}}.dump(1);
+        << nlohmann::json{{"width", size.x},       {"height", size.y}, {"pointerHeld", pointerHeld},
+                          {"elements", elements}, {"objects", objects}}
+               .dump(1);
     return true;
 }
 

@@ -1,7 +1,8 @@
 // Writes what was drawn to a PNG: the back buffer is read before the swap and turned top row
 // first. Beside it, FILE.json lists the user-interface elements of that frame with their
 // rectangles in the picture's pixels (top-left origin), so tests can look where a label is, and
-// the things of the 3D scene it was asked to mark (the bots), so tests can look for them too.
+// the things of the 3D scene it was asked to mark (the bots), so tests can look for them too,
+// and whether the game held the mouse (captured for the look) in that frame.
 #pragma once
 
 #include <filesystem>
@@ -30,7 +31,7 @@ class Screenshot {
 public:
     // False (and `error`) when the file cannot be written.
     static bool Write(const std::filesystem::path& file, glm::ivec2 size, const std::vector<DrawnElement>& drawn,
-                      const std::vector<MarkedObject>& marked, std::string& error);
+                      const std::vector<MarkedObject>& marked, bool pointerHeld, std::string& error);
 };
 
 }  // namespace zr

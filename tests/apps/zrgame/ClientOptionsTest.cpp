@@ -11,7 +11,7 @@ TEST(ClientOptions, ReadsTheWindowTheShotAndTheGamesOwnOptions) {
     bool help = false;
     auto options = ClientOptions::Parse({"--width", "800", "--height", "600", "--fullscreen", "--screenshot", "a.png",
                                          "--at", "2.5", "--data-dir", "/tmp/p", "--config-root", "http://127.0.0.1:1/",
-                                         "--map", "1", "--mobile"},
+                                         "--map", "1", "--mobile", "--match-time", "20", "--goal", "3"},
                                         error, help);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->width, 800);
@@ -23,6 +23,8 @@ TEST(ClientOptions, ReadsTheWindowTheShotAndTheGamesOwnOptions) {
     EXPECT_EQ(options->game.dataDir, "/tmp/p");
     EXPECT_EQ(options->game.configRoot, "http://127.0.0.1:1/");
     EXPECT_EQ(options->map, "1");
+    EXPECT_EQ(options->matchTime, 20);
+    EXPECT_EQ(options->goal, 3);
 }
 
 TEST(ClientOptions, RejectsBadValuesWithWhatTheyTake) {
@@ -33,6 +35,8 @@ TEST(ClientOptions, RejectsBadValuesWithWhatTheyTake) {
     for (const Case& c : {Case{{"--width", "10"}, "--width takes a width of 64 or more"},
                           Case{{"--at", "-1"}, "--at takes a number of seconds"},
                           Case{{"--frames", "0"}, "--frames takes a number of frames"},
+                          Case{{"--match-time", "0"}, "--match-time takes a whole number from 1"},
+                          Case{{"--goal", "2.5"}, "--goal takes a whole number from 1"},
                           Case{{"--config-root", "ftp://x"}, "--config-root takes an http"},
                           Case{{"--screenshot"}, "--screenshot takes a file name"},
                           Case{{"--warp"}, "unknown option '--warp'"}}) {

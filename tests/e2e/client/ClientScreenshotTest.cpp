@@ -295,11 +295,42 @@ TEST_F(MatchRun, AFreeForAllStartedFromTheMainMenuIsPlayedWithMouseAndKeys) {
     ExpectSightAtCentre(match);
 
     // What the keys and the mouse did reached the gun and the match.
-    EXPECT_EQ(Text(countdown, "Timer"), "00:00") << "the match clock waits for the countdown";
+    EXPECT_EQ(Text(countdown, "Timer"), "05:00") << "the match clock waits for the countdown at the match's time";
+    const json* seconds = countdown.Find("MatchDisplays/CountDown", "Label");
+    ASSERT_NE(seconds, nullptr) << "the countdown's seconds are shown";
+    EXPECT_EQ((*seconds)["text"], "5");
+    EXPECT_GT(StandingOut(countdown, (*seconds)["rect"]), 0.01);
+    EXPECT_EQ(match.Find("MatchDisplays/CountDown", "Label"), nullptr) << "gone once play starts";
     EXPECT_LT(std::stoi(Text(firing, "Magazine")), 30) << "holding the left button fired the rifle";
     EXPECT_EQ(Text(match, "FireMode"), "Single") << "key 2 drew the pistol";
     EXPECT_EQ(Text(match, "Magazine"), "12");
     EXPECT_TRUE(Text(match, "Timer").starts_with("04:5")) << Text(match, "Timer");
+    EXPECT_EQ(output.find("ERROR   [zr_"), std::string::npos) << output;
+}
+
+TEST_F(MatchRun, AMatchPlayedToItsEndShowsTheResultsWithTheMouseFreeAndTheirButtonLeadsToTheMenu) {
+    // Three seconds of play after the countdown, then the clock ends the match.
+    EXPECT_EQ(Run("--match-time 3 --script " + std::string(ZR_CLIENT_SCRIPTS) + "/whole-match.json"), 0) << output;
+    auto pointerHeld = [&](const std::string& name) {
+        const json list = json::parse(test::ReadFile(artefacts / (name + ".json")), nullptr, false);
+        return list.is_object() && list.value("pointerHeld", false);
+    };
+    const Shot playing = Load("playing.png"), results = Load("results.png"), menu = Load("menu-after.png");
+    ASSERT_TRUE(playing.loaded() && results.loaded() && menu.loaded()) << output;
+    EXPECT_TRUE(pointerHeld("playing.png")) << "the first click in the match took the mouse";
+
+    EXPECT_FALSE(pointerHeld("results.png")) << "the results hand the mouse back";
+    ExpectLabelsDrawn(results, "ResultsScreen/Panel/", 8);
+    EXPECT_EQ(Text(results, "Timer"), "00:00");
+    const json* played = results.Find("Panel/Box/Time", "Label");
+    ASSERT_NE(played, nullptr) << output;
+    EXPECT_EQ((*played)["text"], "00:03");
+
+    // The click on the results' button went through to it: the menu is back, the mouse free.
+    EXPECT_NE(results.Find("Panel/Box/Continue", "Image"), nullptr);
+    EXPECT_EQ(menu.Find("Panel/Box/Continue", "Image"), nullptr);
+    ExpectLabelsDrawn(menu, "MainMenu", 5);
+    EXPECT_FALSE(pointerHeld("menu-after.png"));
     EXPECT_EQ(output.find("ERROR   [zr_"), std::string::npos) << output;
 }
 

@@ -20,6 +20,7 @@
 #include "game/match/zr_GameData.h"
 #include "game/match/zr_GameManager.h"
 #include "kit/room/OfflineRoom.h"
+#include "engine/ui/Label.h"
 #include "kit/timer/MatchTimer.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestEngine.h"
@@ -62,6 +63,8 @@ protected:
         point->AddComponent<SpawnPoint>();
         points->AddComponent<SpawnPointsManager>()->SetContainers(nullptr, nullptr, common, nullptr);
         timer = GameObject::Create("Timer")->AddComponent<MatchTimer>();
+        countDown = GameObject::Create("CountDown")->AddComponent<Label>();
+        timer->SetCountDownLabel(countDown);
         auto* manager = GameObject::Create("GameManager")->AddComponent<zr_GameManager>();
         manager->SetMatchTimer(timer);
         engine->EndBatch();
@@ -70,6 +73,7 @@ protected:
     test::TempDir dir;
     std::shared_ptr<zr_GameData> data = std::make_shared<zr_GameData>();
     MatchTimer* timer = nullptr;
+    Label* countDown = nullptr;
 };
 
 TEST_F(GameManagerTest, TheOfflineRoomCarriesTheBattlesTimeModeAndGoal) {
@@ -106,8 +110,17 @@ TEST_F(GameManagerTest, ThePlayerSpawnsAtItsPointAndPlayStartsAfterTheCountdown)
     EXPECT_EQ(manager->GetZOLTPlayer("Player")->Actor.Get(), manager->LocalPlayer());
     EXPECT_EQ(manager->GetMatchState(), MatchState::Starting);
     EXPECT_FALSE(manager->IsGameStarted());
+    // The countdown's seconds are shown; the clock stands at the match's time until play.
+    EXPECT_EQ(countDown->text(), "2");
+    EXPECT_TRUE(countDown->gameObject().activeSelf());
+    EXPECT_EQ(timer->TimeText(), "05:00");
+    Run(1.0f);
+    EXPECT_EQ(countDown->text(), "1");
+    EXPECT_FALSE(timer->isRunning());
+    EXPECT_EQ(timer->TimeText(), "05:00");
 
-    Run(2.05f);
+    Run(1.05f);
+    EXPECT_FALSE(countDown->gameObject().activeSelf()) << "gone once play starts";
     EXPECT_EQ(manager->GetMatchState(), MatchState::Playing);
     EXPECT_TRUE(manager->IsGameStarted());
     EXPECT_TRUE(timer->isRunning());
