@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/web/Texture2D.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/TempDir.h"
 
@@ -115,8 +116,11 @@ protected:
     }
 
     // Runs zrgame in the artefacts folder; its output, for messages, and its exit status (in a
-    // sanitised build a leak of ours at exit makes it fail).
-    int Run(const std::string& args) {
+    // sanitised build a leak of ours at exit makes it fail). Without a --config-root of its own the
+    // run asks a port nothing listens on, never a server someone runs on the default one.
+    int Run(std::string args) {
+        if (args.find("--config-root") == std::string::npos)
+            args += " --config-root http://127.0.0.1:" + std::to_string(test::RefusedPort()) + "/";
         const bool xvfb = std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
         std::string command = "cd " + artefacts.string() +
                               " && SDL_AUDIODRIVER=dummy " +
