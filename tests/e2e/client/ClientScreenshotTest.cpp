@@ -289,10 +289,11 @@ protected:
 TEST_F(MatchRun, AFreeForAllStartedFromTheMainMenuIsPlayedWithMouseAndKeys) {
     EXPECT_EQ(Run("--script " + std::string(ZR_CLIENT_SCRIPTS) + "/free-for-all.json"), 0) << output;
     const Shot menu = Load("menu.png"), countdown = Load("countdown.png"), firing = Load("firing.png"),
-               match = Load("match.png");
-    ASSERT_TRUE(menu.loaded() && countdown.loaded() && firing.loaded() && match.loaded()) << output;
+               match = Load("match.png"), later = Load("later.png");
+    ASSERT_TRUE(menu.loaded() && countdown.loaded() && firing.loaded() && match.loaded() && later.loaded()) << output;
     ExpectLabelsDrawn(menu, "MainMenu", 5);
-    for (const Shot* shot : {&countdown, &firing, &match}) EXPECT_GT(DistinctColours(*shot), 12) << "a lit scene";
+    // later.png comes ten seconds into play, alive or watching the kill camera.
+    for (const Shot* shot : {&countdown, &firing, &match, &later}) EXPECT_GT(DistinctColours(*shot), 12) << "a lit scene";
     ExpectHudDrawn(countdown);
     ExpectHudDrawn(match);
     ExpectSightAtCentre(countdown);
