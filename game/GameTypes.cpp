@@ -1,27 +1,28 @@
 #include "game/GameTypes.h"
 
+#include "game/assists/AutoAimTypes.h"
 #include "game/bots/BotsTypes.h"
+#include "game/gunplay/audio/AudioTypes.h"
+#include "game/gunplay/damage/DamageTypes.h"
+#include "game/gunplay/effects/EffectsTypes.h"
+#include "game/gunplay/gun/GunTypes.h"
+#include "game/gunplay/player/PlayerTypes.h"
+#include "game/gunplay/recoil/RecoilTypes.h"
+#include "game/gunplay/sight/SightTypes.h"
+#include "game/hud/HudTypes.h"
+#include "game/hud/indicators/IndicatorsTypes.h"
 #include "game/localization/LocalizationTypes.h"
 #include "game/match/MatchTypes.h"
-#include "game/match/combat/CombatTypes.h"
-#include "game/match/hud/HudTypes.h"
-#include "game/match/missions/MissionsTypes.h"
 #include "game/menus/MenusTypes.h"
 #include "game/menus/ResultsScreenTrigger.h"
+#include "game/menus/RewardPopupShower.h"
+#include "game/missions/MissionsTypes.h"
+#include "game/modes/ModesTypes.h"
 #include "game/profile/ProfileTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/startup/StartupTypes.h"
 #include "game/ui/UiTypes.h"
-#include "game/ui/indicators/IndicatorsTypes.h"
 #include "game/weapons/WeaponsTypes.h"
-#include "game/weapons/audio/AudioTypes.h"
-#include "game/weapons/autoaim/AutoAimTypes.h"
-#include "game/weapons/damage/DamageTypes.h"
-#include "game/weapons/effects/EffectsTypes.h"
-#include "game/weapons/gun/GunTypes.h"
-#include "game/weapons/player/PlayerTypes.h"
-#include "game/weapons/recoil/RecoilTypes.h"
-#include "game/weapons/sight/SightTypes.h"
 #include "kit/KitTypes.h"
 
 namespace zr {
@@ -40,7 +41,7 @@ void RegisterGameTypes() {
     RegisterEffectsTypes();
     RegisterAudioTypes();
     RegisterBotsTypes();
-    RegisterCombatTypes();
+    RegisterModesTypes();
     RegisterAutoAimTypes();
     RegisterHudTypes();
     RegisterMissionsTypes();
@@ -50,6 +51,7 @@ void RegisterGameTypes() {
     RegisterProfileTypes();
     RegisterMenusTypes();
     InstallResultsScreenTrigger();
+    InstallRewardPopupShower();
 }
 
 }  // namespace zr

@@ -8,8 +8,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/bots/BotController.h"
+#include "game/gunplay/damage/zr_AIHitBox.h"
 #include "game/match/zr_GameData.h"
-#include "game/weapons/damage/zr_AIHitBox.h"
 
 namespace zr {
 namespace {

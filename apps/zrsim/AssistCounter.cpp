@@ -4,14 +4,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "game/assists/PlayerAutoAim.h"
+#include "game/assists/PlayerLookAutoAim.h"
+#include "game/assists/zr_AutoWeaponFire.h"
 #include "game/bots/BotController.h"
 #include "game/bots/BotsManager.h"
-#include "game/match/combat/zr_AIShooterHealth.h"
+#include "game/bots/zr_AIShooterHealth.h"
 #include "game/match/zr_EventHandler.h"
 #include "game/match/zr_GameManager.h"
-#include "game/weapons/autoaim/PlayerAutoAim.h"
-#include "game/weapons/autoaim/PlayerLookAutoAim.h"
-#include "game/weapons/autoaim/zr_AutoWeaponFire.h"
 
 namespace zr {
 

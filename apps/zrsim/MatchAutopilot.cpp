@@ -15,11 +15,11 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/config/GameOptions.h"
+#include "game/gunplay/damage/zr_PlayerHealthManager.h"
+#include "game/gunplay/gun/zr_Gun.h"
+#include "game/gunplay/gun/zr_GunManager.h"
 #include "game/match/RoomMembersController.h"
 #include "game/match/zr_GameManager.h"
-#include "game/weapons/damage/zr_PlayerHealthManager.h"
-#include "game/weapons/gun/zr_Gun.h"
-#include "game/weapons/gun/zr_GunManager.h"
 #include "kit/controller/FirstPersonLook.h"
 
 namespace zr {

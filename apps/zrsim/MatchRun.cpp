@@ -29,10 +29,10 @@
 #include "game/match/BattleData.h"
 #include "game/match/MissionManager.h"
 #include "game/match/OfflineRoomProperties.h"
-#include "game/match/missions/zr_Mission.h"
 #include "game/match/zr_EventHandler.h"
 #include "game/match/zr_GameData.h"
 #include "game/match/zr_GameManager.h"
+#include "game/missions/zr_Mission.h"
 #include "game/storage/StoredIntList.h"
 #include "kit/room/OfflineRoom.h"
 

@@ -13,10 +13,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/config/GameOptions.h"
+#include "game/gunplay/gun/zr_Gun.h"
+#include "game/gunplay/gun/zr_GunManager.h"
 #include "game/match/zr_GameManager.h"
 #include "game/weapons/WeaponData.h"
-#include "game/weapons/gun/zr_Gun.h"
-#include "game/weapons/gun/zr_GunManager.h"
 #include "kit/controller/FirstPersonLook.h"
 #include "kit/network/PlayerNetworkView.h"
 

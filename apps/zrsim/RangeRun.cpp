@@ -7,8 +7,8 @@
 #include "apps/zrsim/RangeAutopilot.h"
 #include "apps/zrsim/SoloMatch.h"
 #include "engine/input/Input.h"
+#include "game/gunplay/gun/zr_Bullet.h"
 #include "game/weapons/WeaponData.h"
-#include "game/weapons/gun/zr_Bullet.h"
 #include "kit/projectile/Projectile.h"
 
 namespace zr {

@@ -18,11 +18,11 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/world/MapNavigation.h"
 #include "game/GameTypes.h"
+#include "game/gunplay/gun/zr_Gun.h"
+#include "game/gunplay/gun/zr_GunManager.h"
 #include "game/match/BattleData.h"
 #include "game/match/zr_GameData.h"
 #include "game/match/zr_GameManager.h"
-#include "game/weapons/gun/zr_Gun.h"
-#include "game/weapons/gun/zr_GunManager.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/world/MapNavigation.h"
 #include "game/GameTypes.h"
-#include "game/weapons/gun/zr_Bullet.h"
+#include "game/gunplay/gun/zr_Bullet.h"
 
 namespace {
 

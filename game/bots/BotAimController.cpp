@@ -8,7 +8,7 @@
 #include "engine/nav/NavAgent.h"
 #include "game/bots/BotController.h"
 #include "game/bots/BotMath.h"
-#include "game/weapons/gun/EffectRotations.h"
+#include "game/gunplay/gun/EffectRotations.h"
 
 namespace zr {
 

@@ -16,7 +16,7 @@
 #include "game/bots/behaviour/BotBehaviourController.h"
 #include "game/bots/behaviour/BotBehaviourSet.h"
 #include "game/bots/zr_AIAnimation.h"
-#include "game/match/combat/zr_AIShooterHealth.h"
+#include "game/bots/zr_AIShooterHealth.h"
 #include "game/match/zr_EventHandler.h"
 
 namespace zr {

@@ -5,7 +5,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/weapons/player/IKController.h"
+#include "game/gunplay/player/IKController.h"
 
 namespace zr {
 

@@ -19,9 +19,9 @@
 #include "game/bots/behaviour/BotBehaviourController.h"
 #include "game/bots/zr_AIAnimation.h"
 #include "game/config/ConfigWeb.h"
+#include "game/gunplay/gun/zr_Bullet.h"
 #include "game/match/zr_GameManager.h"
 #include "game/weapons/WeaponData.h"
-#include "game/weapons/gun/zr_Bullet.h"
 #include "kit/pool/ObjectPool.h"
 
 namespace zr {

@@ -9,6 +9,7 @@
 #include "game/bots/BotTiersContainer.h"
 #include "game/bots/behaviour/BotBehaviourController.h"
 #include "game/bots/behaviour/BotBehaviourSet.h"
+#include "game/gunplay/damage/zr_PlayerHealthManager.h"
 #include "game/match/RoomMembersController.h"
 #include "game/match/SpawnPointsManager.h"
 #include "game/match/zr_EventHandler.h"
@@ -16,7 +17,6 @@
 #include "game/match/zr_GameManager.h"
 #include "game/profile/InventorySystem.h"
 #include "game/storage/RoutineContainer.h"
-#include "game/weapons/damage/zr_PlayerHealthManager.h"
 #include "kit/killfeed/KillFeed.h"
 
 namespace zr {
@@ -52,6 +52,10 @@ BotsManager::BotsManager(zr_GameManager& gameManager, float spawnDelay)
     : StatsController(std::make_unique<BotsStatsController>(Events)),
       _gameManager(&gameManager),
       _spawnDelay(spawnDelay) {
+    // Right after the statistics, so the room members learn of a spawn or death before anyone
+    // who listens later.
+    _memberSpawned = Events.Spawned.Scoped([this](BotController& bot, bool) { OnMemberSpawned(bot); });
+    _memberDied = Events.Died.Scoped([this](BotController& bot) { OnMemberDied(bot); });
     _playerDeath = zr_EventHandler::onLocalPlayerDeath().Scoped([this] { OnPlayerDeath(); });
     _roundEnd = zr_EventHandler::OnRoundEnd().Scoped([this] { OnGameFinish(); });
     _playerKilled = zr_PlayerHealthManager::onLocalPlayerKilled().Scoped(
@@ -77,6 +81,16 @@ void BotsManager::Start() {
 RoomMembersController* BotsManager::RoomMembers() const {
     zr_GameManager* manager = _gameManager.Get();
     return manager ? manager->RoomMembersController() : nullptr;
+}
+
+void BotsManager::OnMemberSpawned(BotController& bot) {
+    if (RoomMembersController* members = RoomMembers(); members && bot.RoomMember)
+        members->OnMemberSpawned(bot.RoomMember->Id, &bot.gameObject(), bot.AimTarget.Get());
+}
+
+void BotsManager::OnMemberDied(BotController& bot) {
+    if (RoomMembersController* members = RoomMembers(); members && bot.RoomMember)
+        members->OnMemberDied(bot.RoomMember->Id);
 }
 
 void BotsManager::SpawnBots() {
@@ -267,6 +281,8 @@ void BotsManager::Dispose() {
     _playerDeath.Reset();
     _playerKilled.Reset();
     _roundEnd.Reset();
+    _memberSpawned.Reset();
+    _memberDied.Reset();
     _deathSubscriptions.clear();
     if (StatsController) StatsController->Dispose();
 }

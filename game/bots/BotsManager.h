@@ -99,12 +99,15 @@ protected:
 private:
     Routine RespawnAfter(float seconds);
     void Respawn();
+    void OnMemberSpawned(BotController& bot);
+    void OnMemberDied(BotController& bot);
 
     Handle<zr_GameManager> _gameManager;
     float _spawnDelay;
     std::set<std::string> _usedNames;
     std::map<std::int64_t, Subscription> _deathSubscriptions;  // by the bot's instance id
     Subscription _playerDeath, _playerKilled, _roundEnd;
+    Subscription _memberSpawned, _memberDied;  // the room members follow the bots' lives
     bool _disposed = false;
 };
 

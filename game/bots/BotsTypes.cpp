@@ -46,7 +46,7 @@ zr_GameManager::BotsManagerHandle MakeBotsManager(zr_GameManager& gameManager, G
     else
         manager = std::make_shared<CommandModeBotsManager>(gameManager);
     manager->Start();
-    return {manager, &manager->Events, [manager] { manager->Dispose(); }};
+    return {manager, [manager] { manager->Dispose(); }};
 }
 
 // The behaviour set and every block a set may name.

@@ -1,21 +1,15 @@
 #include "game/match/RoomMembersController.h"
 
-#include "game/bots/BotController.h"
-#include "game/bots/BotsEvents.h"
 #include "game/match/zr_EventHandler.h"
 #include "game/match/zr_GameManager.h"
 
 namespace zr {
 
 RoomMembersController::RoomMembersController(zr_GameManager* gameManager, BotsManager* botsManager,
-                                             BotsEvents* botsEvents, GameMode gameMode)
+                                             GameMode gameMode)
     : _gameManager(gameManager), _botsManager(botsManager), _gameMode(gameMode) {
     _playerSpawned = zr_EventHandler::onLocalPlayerSpawn().Scoped([this] { OnPlayerSpawned(); });
     _playerDied = zr_EventHandler::onLocalPlayerDeath().Scoped([this] { OnPlayerDied(); });
-    if (botsEvents) {
-        _botSpawned = botsEvents->Spawned.Scoped([this](BotController& bot, bool) { OnBotSpawned(bot); });
-        _botDied = botsEvents->Died.Scoped([this](BotController& bot) { OnBotDied(bot); });
-    }
 }
 
 RoomMembersController::~RoomMembersController() { Dispose(); }
@@ -23,8 +17,6 @@ RoomMembersController::~RoomMembersController() { Dispose(); }
 void RoomMembersController::Dispose() {
     _playerSpawned.Reset();
     _playerDied.Reset();
-    _botSpawned.Reset();
-    _botDied.Reset();
 }
 
 bool RoomMembersController::TryAdd(MemberPtr member) {
@@ -83,15 +75,12 @@ void RoomMembersController::OnPlayerDied() {
         player->IsAlive = false;
 }
 
-void RoomMembersController::OnBotSpawned(BotController& bot) {
-    if (!bot.RoomMember) return;
-    if (RoomMember* member = Get(bot.RoomMember->Id))
-        member->UpdateAfterSpawn(&bot.gameObject(), bot.AimTarget.Get());
+void RoomMembersController::OnMemberSpawned(int id, GameObject* root, GameObject* aimTarget) {
+    if (RoomMember* member = Get(id)) member->UpdateAfterSpawn(root, aimTarget);
 }
 
-void RoomMembersController::OnBotDied(BotController& bot) {
-    if (!bot.RoomMember) return;
-    if (RoomMember* member = Get(bot.RoomMember->Id)) member->IsAlive = false;
+void RoomMembersController::OnMemberDied(int id) {
+    if (RoomMember* member = Get(id)) member->IsAlive = false;
 }
 
 }  // namespace zr

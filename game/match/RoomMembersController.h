@@ -1,6 +1,6 @@
 // Everyone in a match and who is whose enemy or ally. The members are kept in the order they
-// joined; a dead member stays (not alive) until it spawns again. Follows the local player's and
-// the bots' spawns and deaths from their event hubs.
+// joined; a dead member stays (not alive) until it spawns again. Follows the local player's
+// spawns and deaths from the game's event hub; the bots manager reports the bots' own.
 #pragma once
 
 #include <memory>
@@ -12,25 +12,22 @@
 
 namespace zr {
 
-class BotController;
-class BotsEvents;
 class BotsManager;
+class GameObject;
 class zr_GameManager;
 
 class RoomMembersController {
 public:
     using MemberPtr = std::shared_ptr<RoomMember>;
 
-    // Subscribes to the local player's spawn and death and, when `botsEvents` is given, to the
-    // bots' Spawned and Died. `gameManager` and the bots' objects must outlive this controller
-    // (the game manager disposes it).
-    RoomMembersController(zr_GameManager* gameManager, BotsManager* botsManager, BotsEvents* botsEvents,
-                          GameMode gameMode);
+    // Subscribes to the local player's spawn and death. `gameManager` must outlive this
+    // controller (the game manager disposes it).
+    RoomMembersController(zr_GameManager* gameManager, BotsManager* botsManager, GameMode gameMode);
     ~RoomMembersController();
     RoomMembersController(const RoomMembersController&) = delete;
     RoomMembersController& operator=(const RoomMembersController&) = delete;
 
-    // Drops the four subscriptions.
+    // Drops the subscriptions.
     void Dispose();
 
     // Adds the member under its id; false (nothing changed) when the id is taken.
@@ -53,17 +50,19 @@ public:
     // The local player spawned: its member takes the new objects and is alive. Also called for
     // a player who spawned before this controller was made.
     void OnPlayerSpawned();
+    // A bot of this match spawned (its member takes the new objects and is alive) or died (its
+    // member stays, not alive). Unknown ids change nothing.
+    void OnMemberSpawned(int id, GameObject* root, GameObject* aimTarget);
+    void OnMemberDied(int id);
 
 private:
     void OnPlayerDied();
-    void OnBotSpawned(BotController& bot);
-    void OnBotDied(BotController& bot);
 
     std::vector<MemberPtr> _members;
     zr_GameManager* _gameManager;
     BotsManager* _botsManager;
     GameMode _gameMode;
-    Subscription _playerSpawned, _playerDied, _botSpawned, _botDied;
+    Subscription _playerSpawned, _playerDied;
 };
 
 }  // namespace zr

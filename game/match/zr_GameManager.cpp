@@ -224,12 +224,12 @@ bool zr_GameManager::IsGameMode(GameMode mode, IGameModeLogic* logic) {
     }
     _logic = logic;
     if (Factory()) _bots = Factory()(*this, mode);
-    CreateRoomMembers(_bots.events);
+    CreateRoomMembers();
     return true;
 }
 
-void zr_GameManager::CreateRoomMembers(BotsEvents* events) {
-    _roomMembers = std::make_unique<zr::RoomMembersController>(this, _bots.manager.get(), events, _mode);
+void zr_GameManager::CreateRoomMembers() {
+    _roomMembers = std::make_unique<zr::RoomMembersController>(this, _bots.manager.get(), _mode);
     if (_playerRoomMember) _roomMembers->TryAdd(_playerRoomMember);
     // The player may have spawned before the mode's logic registered: catch its member up.
     if (_playerRoomMember && IsLocalPlayerAlive()) _roomMembers->OnPlayerSpawned();

@@ -22,7 +22,6 @@
 
 namespace zr {
 
-class BotsEvents;
 class BotsManager;
 class FieldReader;
 class IGameModeLogic;
@@ -35,11 +34,10 @@ public:
     static constexpr int kLocalPlayerViewID = 1001;
     static constexpr std::string_view kLocalPlayerName = "Player";
 
-    // What the bots module hands back for a match: the manager, its event hub and how to
-    // dispose of it when the match scene goes.
+    // What the bots module hands back for a match: the manager and how to dispose of it when
+    // the match scene goes.
     struct BotsManagerHandle {
         std::shared_ptr<zr::BotsManager> manager;
-        BotsEvents* events = nullptr;
         std::function<void()> dispose;
     };
     using BotsManagerFactory = std::function<BotsManagerHandle(zr_GameManager& gameManager, GameMode mode)>;
@@ -126,7 +124,7 @@ private:
     static float MatchSeconds();
     void SetState(MatchState state);
     void StartPlaying();
-    void CreateRoomMembers(BotsEvents* events);
+    void CreateRoomMembers();
     void RecordLocalPlayer(GameObject& player, Team team);
     MatchEndData EndData(MatchEndReason reason) const;
 

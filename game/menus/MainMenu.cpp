@@ -12,6 +12,7 @@
 #include "game/config/ConfigWeb.h"
 #include "game/config/DefineHelper.h"
 #include "game/config/GameSettings.h"
+#include "game/gunplay/audio/zr_AudioController.h"
 #include "game/localization/LocalizationController.h"
 #include "game/match/zr_GameData.h"
 #include "game/menus/ArsenalWindow.h"
@@ -38,7 +39,6 @@
 #include "game/ui/Rotator.h"
 #include "game/ui/UiHelpers.h"
 #include "game/ui/WindowManager.h"
-#include "game/weapons/audio/zr_AudioController.h"
 
 namespace zr {
 namespace {

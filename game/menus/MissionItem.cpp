@@ -4,10 +4,10 @@
 
 #include "engine/assets/FieldReader.h"
 #include "engine/ui/Image.h"
+#include "game/gunplay/audio/zr_AudioController.h"
 #include "game/localization/LocalizationController.h"
 #include "game/match/BattleData.h"
 #include "game/ui/UiHelpers.h"
-#include "game/weapons/audio/zr_AudioController.h"
 
 namespace zr {
 

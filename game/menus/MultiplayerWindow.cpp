@@ -3,12 +3,12 @@
 #include "engine/assets/FieldReader.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
+#include "game/gunplay/audio/zr_AudioController.h"
 #include "game/localization/LocalizationController.h"
 #include "game/match/BattleData.h"
 #include "game/match/zr_GameData.h"
 #include "game/menus/MapAvailability.h"
 #include "game/ui/UiHelpers.h"
-#include "game/weapons/audio/zr_AudioController.h"
 
 namespace zr {
 

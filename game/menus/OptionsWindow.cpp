@@ -9,13 +9,13 @@
 #include "game/config/DefineHelper.h"
 #include "game/config/GameOptions.h"
 #include "game/config/GameSettings.h"
+#include "game/gunplay/audio/zr_AudioController.h"
 #include "game/localization/ArabicFixer.h"
 #include "game/localization/LocalizationController.h"
 #include "game/ui/ColorChanger.h"
 #include "game/ui/ToggleSlider.h"
 #include "game/ui/UiHelpers.h"
 #include "game/ui/WindowManager.h"
-#include "game/weapons/audio/zr_AudioController.h"
 
 namespace zr {
 

@@ -6,13 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/StaticState.h"
 #include "game/match/zr_GameData.h"
-#include "game/profile/ImageLoader.h"
 #include "game/profile/InventorySystem.h"
 #include "game/profile/RewardItemExtensions.h"
 #include "game/storage/RoutineContainer.h"
 #include "game/storage/Singleton.h"
-#include "game/ui/RewardPopup.h"
-#include "game/ui/WindowManager.h"
 
 namespace zr {
 namespace {
@@ -33,9 +30,13 @@ PopupQueue& Queue() {
     return *queue;
 }
 
+RewardManager::PopupShower& Shower() {
+    static RewardManager::PopupShower shower;
+    return shower;
+}
+
 bool IsRewardPopupOnTop() {
-    WindowManager* manager = WindowManager::Instance();
-    return manager && dynamic_cast<RewardPopup*>(manager->TopWindow()) != nullptr;
+    return Shower().isShowing && Shower().isShowing();
 }
 
 Routine ShowPopups() {
@@ -45,7 +46,7 @@ Routine ShowPopups() {
         if (queue.items.empty()) break;
         const RewardItem item = queue.items.front();
         queue.items.pop_front();
-        RewardPopup::TryShowWindow(ImageLoader::GetIcon(item.type, item.id), item.count);
+        if (Shower().show) Shower().show(item);
     }
 }
 
@@ -53,6 +54,10 @@ Routine ShowPopups() {
 
 RewardManager& RewardManager::Instance() {
     return Singleton<RewardManager>::Instance();
+}
+
+void RewardManager::SetPopupShower(PopupShower shower) {
+    Shower() = std::move(shower);
 }
 
 std::size_t RewardManager::PendingPopups() const {

@@ -1,8 +1,10 @@
 // The one path of every grant: a list of reward items is applied to the profile (weapon parts a
 // weapon can no longer use become coins, appended to the list), and in the main menu each item
-// is then shown in the reward popup, one after another. Also the coin reward of a finished match.
+// is then shown in the reward popup, one after another (the menus install how). Also the coin
+// reward of a finished match.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -28,6 +30,14 @@ public:
 
     // Items waiting for their popup.
     std::size_t PendingPopups() const;
+
+    // How the menus show an item: whether a reward popup is already up (the next waits for it
+    // to close) and opening one. Without a shower the items leave the queue unshown.
+    struct PopupShower {
+        std::function<bool()> isShowing;
+        std::function<void(const RewardItem&)> show;
+    };
+    static void SetPopupShower(PopupShower shower);
 };
 
 }  // namespace zr

@@ -14,10 +14,10 @@
 #include "game/match/BattleData.h"
 #include "game/match/RoomMembersController.h"
 #include "game/match/SpawnPointsManager.h"
-#include "game/match/combat/zr_FreeForAll.h"
-#include "game/match/combat/zr_TeamDeathMatch.h"
 #include "game/match/zr_GameData.h"
 #include "game/match/zr_GameManager.h"
+#include "game/modes/zr_FreeForAll.h"
+#include "game/modes/zr_TeamDeathMatch.h"
 #include "kit/pool/ObjectPool.h"
 #include "kit/timer/MatchTimer.h"
 
@@ -108,7 +108,7 @@ zr_GameManager* BotArena::Build(GameMode mode, Options options) {
     if (options.stubBots)
         zr_GameManager::SetBotsManagerFactory([](zr_GameManager& gameManager, GameMode) {
             auto made = std::make_shared<StubBotsManager>(gameManager);
-            return zr_GameManager::BotsManagerHandle{made, &made->Events, [made] { made->Dispose(); }};
+            return zr_GameManager::BotsManagerHandle{made, [made] { made->Dispose(); }};
         });
     engine->EndBatch();
     Tick();

@@ -15,8 +15,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "game/GameTypes.h"
-#include "game/match/hud/MiniMap.h"
-#include "game/match/hud/MiniMapWorldObject.h"
+#include "game/hud/MiniMap.h"
+#include "game/hud/MiniMapWorldObject.h"
 #include "game/match/zr_GameData.h"
 #include "tests/support/TestEngine.h"
 

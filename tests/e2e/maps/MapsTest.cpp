@@ -24,10 +24,10 @@
 #include "game/GameTypes.h"
 #include "game/bots/BotTiersContainer.h"
 #include "game/match/SpawnPointsManager.h"
-#include "game/match/missions/LessThanSpawnPoint.h"
-#include "game/match/missions/MissionSpawnPointsManager.h"
 #include "game/match/zr_GameData.h"
 #include "game/match/zr_GameManager.h"
+#include "game/missions/LessThanSpawnPoint.h"
+#include "game/missions/MissionSpawnPointsManager.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestEngine.h"
 

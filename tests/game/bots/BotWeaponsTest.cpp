@@ -16,7 +16,7 @@
 #include "game/bots/BotWeapon.h"
 #include "game/bots/BotWeaponController.h"
 #include "game/bots/behaviour/BotBehaviourController.h"
-#include "game/match/combat/zr_AIShooterHealth.h"
+#include "game/bots/zr_AIShooterHealth.h"
 #include "kit/pool/ObjectPool.h"
 #include "kit/projectile/Projectile.h"
 #include "tests/support/BotArena.h"

@@ -14,8 +14,8 @@
 #include "game/bots/MissionBotSpawns.h"
 #include "game/bots/SingleModeBotsManager.h"
 #include "game/bots/behaviour/BotBehaviourSet.h"
+#include "game/bots/zr_AIShooterHealth.h"
 #include "game/match/BattleData.h"
-#include "game/match/combat/zr_AIShooterHealth.h"
 #include "game/match/zr_GameData.h"
 #include "game/match/zr_GameManager.h"
 #include "kit/room/OfflineRoom.h"
@@ -42,7 +42,7 @@ protected:
         zr_GameManager::SetBotsManagerFactory([](zr_GameManager& gameManager, GameMode) {
             auto made = std::make_shared<QuietSingleMode>(gameManager);
             made->Start();
-            return zr_GameManager::BotsManagerHandle{made, &made->Events, [made] { made->Dispose(); }};
+            return zr_GameManager::BotsManagerHandle{made, [made] { made->Dispose(); }};
         });
         Build(GameMode::FFA, {.withRules = false});
         auto* bots = static_cast<QuietSingleMode*>(RegisterNoRules());

@@ -9,7 +9,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/LogCapture.h"
-#include "game/bots/BotsEvents.h"
+#include "engine/ui/Label.h"
 #include "game/match/BattleData.h"
 #include "game/match/IGameModeLogic.h"
 #include "game/match/MatchTypes.h"
@@ -20,7 +20,6 @@
 #include "game/match/zr_GameData.h"
 #include "game/match/zr_GameManager.h"
 #include "kit/room/OfflineRoom.h"
-#include "engine/ui/Label.h"
 #include "kit/timer/MatchTimer.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestEngine.h"
@@ -133,11 +132,10 @@ TEST_F(GameManagerTest, ThePlayerSpawnsAtItsPointAndPlayStartsAfterTheCountdown)
 }
 
 TEST_F(GameManagerTest, TheFirstLogicOfTheRoomsModeIsTheMatchsAndGetsTheBotsAndMembers) {
-    BotsEvents events;
     int factoryCalls = 0;
     zr_GameManager::SetBotsManagerFactory([&](zr_GameManager&, GameMode) {
         ++factoryCalls;
-        return zr_GameManager::BotsManagerHandle{nullptr, &events, {}};
+        return zr_GameManager::BotsManagerHandle{nullptr, {}};
     });
     zr_GameManager* manager = MakeMatch(GameMode::TDM);
     Tick();
@@ -155,7 +153,6 @@ TEST_F(GameManagerTest, TheFirstLogicOfTheRoomsModeIsTheMatchsAndGetsTheBotsAndM
     EXPECT_EQ(player->Transform.Get(), manager->LocalPlayer()) << "with the objects of its spawn";
     ASSERT_TRUE(player->AimTarget);
     EXPECT_EQ(player->AimTarget->name(), "AimTarget") << "others aim at the chest, not at the feet";
-    EXPECT_TRUE(events.Spawned.HasSubscribers());
 
     manager->SetPoint(1, GameMode::TDM, Team::Team1);
     manager->SetPoint(1, GameMode::FFA, Team::All);

@@ -4,8 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "game/bots/BotController.h"
-#include "game/bots/BotsEvents.h"
 #include "game/match/RoomMembersController.h"
 #include "game/match/zr_EventHandler.h"
 #include "tests/support/TestEngine.h"
@@ -19,7 +17,7 @@ class RoomMembersTest : public test::EngineTest {
 protected:
     // The player on Team1, two bots on Team1 and Team2 (ids 1, 2) and a bot with no team (3).
     std::unique_ptr<RoomMembersController> Make(GameMode mode) {
-        auto controller = std::make_unique<RoomMembersController>(nullptr, nullptr, &events, mode);
+        auto controller = std::make_unique<RoomMembersController>(nullptr, nullptr, mode);
         controller->TryAdd(std::make_shared<RoomMember>("Player", Team::Team1, kPlayer, false, true));
         controller->TryAdd(std::make_shared<RoomMember>("Ally", Team::Team1, 1, true, true));
         controller->TryAdd(std::make_shared<RoomMember>("Enemy", Team::Team2, 2, true, false));
@@ -31,7 +29,6 @@ protected:
         for (auto* m : members) ids.push_back(m->Id);
         return ids;
     }
-    BotsEvents events;
 };
 
 TEST_F(RoomMembersTest, AlliesAndEnemiesFollowTheModesRules) {
@@ -71,28 +68,27 @@ TEST_F(RoomMembersTest, ADeadBotIsNoOnesEnemyUntilItSpawnsAgain) {
     auto members = Make(GameMode::MS);
     GameObject* body = GameObject::Create("Enemy");
     GameObject* aim = GameObject::Create("AimTarget", &body->transform());
-    auto* bot = body->AddComponent<BotController>();
-    bot->RoomMember = std::make_shared<RoomMember>("Enemy", Team::Team2, 2, true, false);
-    bot->AimTarget = aim;
 
-    events.FireDied(*bot);
+    members->OnMemberDied(2);
     EXPECT_EQ(Ids(members->GetEnemies(kPlayer)), (std::vector<int>{1, 3}));
     EXPECT_FALSE(members->Get(2)->IsAlive) << "the member stays, not alive";
 
-    events.FireSpawned(*bot, false);
+    members->OnMemberSpawned(2, body, aim);
     EXPECT_EQ(Ids(members->GetEnemies(kPlayer)), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(members->Get(2)->Transform.Get(), body);
     EXPECT_EQ(members->Get(2)->AimTarget.Get(), aim);
+
+    members->OnMemberDied(99);
+    members->OnMemberSpawned(99, body, aim);
+    EXPECT_EQ(members->RoomMembers().size(), 4u) << "an unknown id changes nothing";
 }
 
-TEST_F(RoomMembersTest, AfterDisposeBotEventsNoLongerReachTheMembers) {
+TEST_F(RoomMembersTest, AfterDisposeThePlayersEventsNoLongerReachTheMembers) {
     auto members = Make(GameMode::FFA);
-    auto* bot = GameObject::Create("Enemy")->AddComponent<BotController>();
-    bot->RoomMember = std::make_shared<RoomMember>("Enemy", Team::Team2, 2, true, false);
+    EXPECT_TRUE(zr_EventHandler::onLocalPlayerDeath().HasSubscribers());
     members->Dispose();
-    events.FireDied(*bot);
-    EXPECT_TRUE(members->Get(2)->IsAlive);
-    EXPECT_FALSE(events.Died.HasSubscribers());
+    EXPECT_FALSE(zr_EventHandler::onLocalPlayerDeath().HasSubscribers());
+    EXPECT_FALSE(zr_EventHandler::onLocalPlayerSpawn().HasSubscribers());
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include "game/bots/BotController.h"
 #include "game/bots/BotsManager.h"
 #include "game/bots/behaviour/BotTargetController.h"
+#include "game/bots/zr_AIShooterHealth.h"
 #include "game/match/RoomMembersController.h"
-#include "game/match/combat/zr_AIShooterHealth.h"
 
 namespace zr {
 

@@ -1,0 +1,22 @@
+#include "game/hud/HudTypes.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "game/hud/KillCameraPanel.h"
+#include "game/hud/MiniMap.h"
+#include "game/hud/MiniMapIcon.h"
+#include "game/hud/MiniMapWorldObject.h"
+#include "game/hud/WorldMapData.h"
+#include "game/hud/zr_LocalKillUI.h"
+
+namespace zr {
+
+void RegisterHudTypes() {
+    ComponentRegistry::Register<WorldMapData>("WorldMapData");
+    ComponentRegistry::Register<MiniMap>("MiniMap");
+    ComponentRegistry::Register<MiniMapWorldObject>("MiniMapWorldObject");
+    ComponentRegistry::Register<MiniMapIcon>("MiniMapIcon");
+    ComponentRegistry::Register<zr_LocalKillUI>("zr_LocalKillUI");
+    ComponentRegistry::Register<KillCameraPanel>("KillCameraPanel");
+}
+
+}  // namespace zr
