@@ -153,9 +153,8 @@ TEST_F(HttpServerTest, ABurstOfConnectionsIsHeldUntilAccepted) {
     }
     EXPECT_EQ(connected, kBurst) << "connections beyond the backlog wait a second for a retry";
 
-    std::thread listener([&] { http.listen_after_bind(); });
-    while (!http.is_running()) std::this_thread::sleep_for(1ms);
-    http.stop();
+    std::thread listener([&] { http.Serve(); });
+    http.Stop();
     listener.join();
     for (const auto& p : burst) ::close(p.fd);
 }
