@@ -33,7 +33,7 @@ public:
     struct Next {
         enum class Kind { Wait, Continue, Serve, Refuse } kind = Kind::Wait;
         std::string request;  // Serve: the whole request, without its "Expect: 100-continue"
-        int status = 0;  // Refuse: the status to answer with
+        int status = 0;       // Refuse: the status to answer with
         std::string_view reason;
     };
 
@@ -71,8 +71,8 @@ public:
     Phase phase = Phase::Waiting;
     TimePoint deadline;
     bool closeAfterAnswer = false;  // the answer being sent is its last
-    bool peerDone = false;  // the client closed its side
-    bool readPaused = false;  // the buffer is full until the answer in flight goes out
+    bool peerDone = false;          // the client closed its side
+    bool readPaused = false;        // the buffer is full until the answer in flight goes out
 
 private:
     void Count(std::size_t before, std::size_t after);
@@ -82,7 +82,7 @@ private:
     std::string _output;
     std::size_t _sent = 0;
     std::size_t _serving = 0;  // bytes of the request a worker answers
-    bool _continued = false;  // "100 Continue" queued for the request being received
+    bool _continued = false;   // "100 Continue" queued for the request being received
     std::size_t& _held;
 };
 

@@ -43,8 +43,7 @@ HttpConnection::Address AddressOf(const sockaddr_storage& address) {
     }
     result.ip = text;
     // An IPv4 client on a dual-stack socket counts as the IPv4 address it is.
-    if (result.ip.starts_with("::ffff:") && result.ip.find('.') != std::string::npos)
-        result.ip.erase(0, 7);
+    if (result.ip.starts_with("::ffff:") && result.ip.find('.') != std::string::npos) result.ip.erase(0, 7);
     return result;
 }
 
@@ -98,8 +97,8 @@ void HttpEventLoop::Run() {
     std::array<epoll_event, 256> events;
     TimePoint nextSweep = Clock::now() + kSweepInterval;
     for (;;) {
-        int wait = static_cast<int>(
-            std::max<milliseconds::rep>(0, std::chrono::duration_cast<milliseconds>(nextSweep - Clock::now()).count()));
+        int wait = static_cast<int>(std::max<milliseconds::rep>(
+            0, std::chrono::duration_cast<milliseconds>(nextSweep - Clock::now()).count()));
         int count = epoll_wait(_epoll, events.data(), static_cast<int>(events.size()), wait);
         TimePoint now = Clock::now();
         for (int i = 0; i < count; ++i) {
@@ -128,7 +127,8 @@ void HttpEventLoop::Accept(TimePoint now) {
     while (!_stopping) {
         sockaddr_storage address{};
         socklen_t length = sizeof address;
-        int fd = accept4(_listen, reinterpret_cast<sockaddr*>(&address), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        int fd =
+            accept4(_listen, reinterpret_cast<sockaddr*>(&address), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) {
             if (errno == EINTR || errno == ECONNABORTED) continue;
             // Out of descriptors or memory: the waiting connections stay queued a moment.
@@ -150,8 +150,8 @@ void HttpEventLoop::Admit(int fd, HttpConnection::Address peer, TimePoint now) {
     // Small answers otherwise wait for the client's delayed acknowledgement (about 40 ms each).
     setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
     std::uint64_t id = _nextId++;
-    auto connection = std::make_unique<HttpConnection>(id, fd, std::move(peer), LocalAddressOf(fd),
-                                                       _limits.request, _held);
+    auto connection =
+        std::make_unique<HttpConnection>(id, fd, std::move(peer), LocalAddressOf(fd), _limits.request, _held);
     connection->deadline = now + _limits.idleTimeout;
     // Edge-triggered for both directions: registered once, never changed.
     epoll_event event{};
@@ -405,9 +405,10 @@ void HttpEventLoop::ReturnMemoryAfterBurst() {
 
 void HttpEventLoop::ReportRefusals(TimePoint now) {
     if (_refusedConnections == 0 || now < _nextRefusalReport) return;
-    Log::Warning(Format("[HttpServer::Accept] Refused {0} connections over the limits ({1} in all, {2} from one "
-                        "address)",
-                        _refusedConnections, _maxConnections, _limits.maxConnectionsPerAddress));
+    Log::Warning(
+        Format("[HttpServer::Accept] Refused {0} connections over the limits ({1} in all, {2} from one "
+               "address)",
+               _refusedConnections, _maxConnections, _limits.maxConnectionsPerAddress));
     _refusedConnections = 0;
     _nextRefusalReport = now + kRefusalReportInterval;
 }

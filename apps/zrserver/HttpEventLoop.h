@@ -43,7 +43,8 @@ public:
 
     // `listenFd`: a listening socket (the caller keeps and closes it); `keepAliveMax`: requests
     // one connection may make.
-    HttpEventLoop(int listenFd, HttpLimits limits, std::size_t keepAliveMax, Handler handler, Refusal refusal);
+    HttpEventLoop(int listenFd, HttpLimits limits, std::size_t keepAliveMax, Handler handler,
+                  Refusal refusal);
     ~HttpEventLoop();
     HttpEventLoop(const HttpEventLoop&) = delete;
     HttpEventLoop& operator=(const HttpEventLoop&) = delete;
@@ -105,8 +106,8 @@ private:
 
     std::unordered_map<std::uint64_t, std::unique_ptr<HttpConnection>> _connections;
     std::unordered_map<std::string, std::size_t> _perAddress;
-    std::uint64_t _nextId = 2;  // 0 and 1 are the listener and the wake-up
-    std::size_t _held = 0;  // bytes buffered for all connections
+    std::uint64_t _nextId = 2;   // 0 and 1 are the listener and the wake-up
+    std::size_t _held = 0;       // bytes buffered for all connections
     std::size_t _highWater = 0;  // connections at the top of the last burst
     bool _stopping = false;
     bool _listening = false;

@@ -11,7 +11,7 @@ using Status = HttpRequestParser::Status;
 // The methods the request handling knows; anything else would be refused there after the
 // connection had already been read further.
 constexpr std::array<std::string_view, 9> kMethods{"GET",     "HEAD",    "POST",  "PUT",  "DELETE",
-                                                    "OPTIONS", "CONNECT", "TRACE", "PATCH"};
+                                                   "OPTIONS", "CONNECT", "TRACE", "PATCH"};
 constexpr std::size_t kMaxChunkSizeDigits = 16;
 
 bool IsTokenByte(unsigned char c) {
@@ -42,8 +42,8 @@ std::string_view TrimBlanks(std::string_view text) {
 
 bool SameLetters(std::string_view a, std::string_view b) {
     auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [&](char x, char y) { return lower(x) == lower(y); });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 // Digits only; a value above `max` comes back as max + 1.
@@ -175,13 +175,15 @@ HttpRequestParser::Status HttpRequestParser::ReadHeader(std::string_view line, s
     std::string_view name = line.substr(0, colon);
     if (!IsToken(name)) return Refuse(400, "header name is not a token");
     std::string_view raw = line.substr(colon + 1);
-    if (!std::all_of(raw.begin(), raw.end(), [](char c) { return IsValueByte(static_cast<unsigned char>(c)); }))
+    if (!std::all_of(raw.begin(), raw.end(),
+                     [](char c) { return IsValueByte(static_cast<unsigned char>(c)); }))
         return Refuse(400, "control byte in a header value");
     std::string_view value = TrimBlanks(raw);
 
     if (SameLetters(name, "Content-Length")) {
         if (_hasLength) return Refuse(400, "two Content-Length headers");
-        if (!ReadDecimal(value, _limits.maxBody, _length)) return Refuse(400, "Content-Length is not a number");
+        if (!ReadDecimal(value, _limits.maxBody, _length))
+            return Refuse(400, "Content-Length is not a number");
         _hasLength = true;
     } else if (SameLetters(name, "Transfer-Encoding")) {
         if (_chunked) return Refuse(400, "two Transfer-Encoding headers");

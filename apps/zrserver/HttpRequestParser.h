@@ -13,7 +13,7 @@
 namespace zr::server {
 
 struct HttpRequestLimits {
-    std::size_t maxLine = 8 * 1024;  // the request line
+    std::size_t maxLine = 8 * 1024;   // the request line
     std::size_t maxHead = 16 * 1024;  // request line and headers
     std::size_t maxHeaders = 100;
     std::size_t maxBody = 64 * 1024;  // after chunked framing is taken off
@@ -63,7 +63,7 @@ private:
 
     HttpRequestLimits _limits;
     Stage _stage = Stage::RequestLine;
-    std::size_t _pos = 0;  // first byte not yet read
+    std::size_t _pos = 0;       // first byte not yet read
     std::size_t _searched = 0;  // bytes after _pos already known to hold no line end
     std::size_t _begin = 0;
     std::size_t _end = 0;
@@ -74,7 +74,7 @@ private:
     bool _hasLength = false;
     bool _chunked = false;
     bool _lastChunk = false;
-    std::size_t _length = 0;  // Content-Length, or the current chunk's size
+    std::size_t _length = 0;     // Content-Length, or the current chunk's size
     std::size_t _bodyBytes = 0;  // of all chunks so far
     std::size_t _expectBegin = 0;
     std::size_t _expectEnd = 0;

@@ -20,18 +20,30 @@ constexpr rlim_t kSpareDescriptors = 64;
 
 std::string_view ReasonPhrase(int status) {
     switch (status) {
-        case 400: return "Bad Request";
-        case 408: return "Request Timeout";
-        case 413: return "Payload Too Large";
-        case 414: return "URI Too Long";
-        case 415: return "Unsupported Media Type";
-        case 417: return "Expectation Failed";
-        case 429: return "Too Many Requests";
-        case 431: return "Request Header Fields Too Large";
-        case 501: return "Not Implemented";
-        case 503: return "Service Unavailable";
-        case 505: return "HTTP Version Not Supported";
-        default: return "Error";
+        case 400:
+            return "Bad Request";
+        case 408:
+            return "Request Timeout";
+        case 413:
+            return "Payload Too Large";
+        case 414:
+            return "URI Too Long";
+        case 415:
+            return "Unsupported Media Type";
+        case 417:
+            return "Expectation Failed";
+        case 429:
+            return "Too Many Requests";
+        case 431:
+            return "Request Header Fields Too Large";
+        case 501:
+            return "Not Implemented";
+        case 503:
+            return "Service Unavailable";
+        case 505:
+            return "HTTP Version Not Supported";
+        default:
+            return "Error";
     }
 }
 
@@ -145,7 +157,8 @@ int HttpServer::Bind(const std::string& host, int port, std::string& error) {
     }
     freeaddrinfo(found);
     if (_listen < 0) {
-        error = Format("cannot listen on {0}:{1}{2}", host, port, why ? std::string(": ") + std::strerror(why) : "");
+        error = Format("cannot listen on {0}:{1}{2}", host, port,
+                       why ? std::string(": ") + std::strerror(why) : "");
         return -1;
     }
     sockaddr_storage bound{};
@@ -159,7 +172,8 @@ int HttpServer::Bind(const std::string& host, int port, std::string& error) {
     _loop = std::make_unique<HttpEventLoop>(
         _listen, limits, keep_alive_max_count_,
         [this](const std::string& request, const HttpConnection::Address& peer,
-               const HttpConnection::Address& local, bool last) { return Answer(request, peer, local, last); },
+               const HttpConnection::Address& local,
+               bool last) { return Answer(request, peer, local, last); },
         [this](int status) { return Refusal(status); });
     return boundPort;
 }
