@@ -1,0 +1,71 @@
+// Fuzz target: the bytes one client sends zrserver on a connection. The strict request reader
+// frames and checks them and each whole request is answered by the server's routes
+// (configuration, news, pictures) over a sample data folder, as the event loop would do it.
+// Besides the sanitizers it checks that every answer starts with a status line.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "apps/zrserver/AdminCommands.h"
+#include "apps/zrserver/BackendServer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace zr::server;
+
+// Memory-backed when there is one: the news database syncs every write.
+fs::path ScratchFolder() {
+    std::error_code ec;
+    return fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+}
+
+// A sample data folder of its own and the server's routes over it, for the whole run.
+struct Fixture {
+    Fixture() : dir(ScratchFolder() / ("zr-fuzz-request-" + std::to_string(getpid()))) {
+        fs::remove_all(dir);
+        std::ostringstream out, err;
+        // No assets folder: the sample is the minimal configuration, the news and their picture.
+        if (AdminCommands(out, err, dir / "no-assets")
+                .Run({"init-sample", "--data", (dir / "data").string()}) != 0)
+            std::abort();
+        BackendServerOptions options;
+        options.dataDir = dir / "data";
+        server = std::make_unique<BackendServer>(options);
+        std::string error;
+        if (!server->Open(error)) std::abort();
+    }
+    ~Fixture() {
+        server.reset();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    fs::path dir;
+    std::unique_ptr<BackendServer> server;
+};
+
+Fixture& TheFixture() {
+    static Fixture fixture;
+    return fixture;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    TheFixture();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string_view received(reinterpret_cast<const char*>(data), size);
+    std::string answers = TheFixture().server->http().Converse(received);
+    if (!answers.empty() && !answers.starts_with("HTTP/1.1 ")) std::abort();
+    return 0;
+}
