@@ -1,9 +1,11 @@
 // Fuzz target: the bytes one client sends zrserver on a connection. The strict request reader
 // frames and checks them and each whole request is answered by the server's routes
 // (configuration, news, pictures) over a sample data folder, as the event loop would do it.
-// Besides the sanitizers it checks that every answer starts with a status line.
+// Besides the sanitizers it checks that the reader comes to the same end when the bytes arrive in
+// pieces as when they arrive at once, and that every answer starts with a status line.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +16,7 @@
 
 #include "apps/zrserver/AdminCommands.h"
 #include "apps/zrserver/BackendServer.h"
+#include "apps/zrserver/HttpRequestParser.h"
 
 namespace {
 
@@ -56,6 +59,22 @@ Fixture& TheFixture() {
     return fixture;
 }
 
+// The first request of `received` read at once and read in pieces of `piece` bytes.
+void ExpectSameEndInPieces(std::string_view received, std::size_t piece) {
+    HttpRequestParser whole;
+    HttpRequestParser::Status expected = whole.Parse(received);
+    HttpRequestParser pieces;
+    HttpRequestParser::Status status = HttpRequestParser::Status::NeedMore;
+    for (std::size_t length = 0; status == HttpRequestParser::Status::NeedMore && length < received.size();) {
+        length = std::min(received.size(), length + piece);
+        status = pieces.Parse(received.substr(0, length));
+    }
+    if (status != expected || pieces.refusal() != whole.refusal()) std::abort();
+    if (status == HttpRequestParser::Status::Complete &&
+        (pieces.begin() != whole.begin() || pieces.end() != whole.end()))
+        std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -65,6 +84,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view received(reinterpret_cast<const char*>(data), size);
+    if (size > 0) ExpectSameEndInPieces(received, 1 + data[size - 1] % 97);
     std::string answers = TheFixture().server->http().Converse(received);
     if (!answers.empty() && !answers.starts_with("HTTP/1.1 ")) std::abort();
     return 0;

@@ -30,14 +30,15 @@ for target in "${targets[@]}"; do
   work="$build/corpus/$target"
   crashes="fuzz/crashes/$target"
   mkdir -p "$work" "$crashes"
+  kept=$(find "$crashes" -type f | wc -l)
   echo "fuzz: $target for ${seconds}s"
   if ! "$build/fuzz/zr_fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 \
       -artifact_prefix="$crashes/" "$work" "fuzz/corpus/$target" >"$build/$target.log" 2>&1; then
     status=1
   fi
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/$target.log")
-  found=$(find "$crashes" -type f | wc -l)
-  echo "fuzz: $target ran ${runs:-?} inputs; $found crash inputs kept in $crashes (log: $build/$target.log)"
+  found=$(( $(find "$crashes" -type f | wc -l) - kept ))
+  echo "fuzz: $target ran ${runs:-?} inputs, found $found new crash inputs (kept in $crashes; log: $build/$target.log)"
   rmdir "$crashes" 2>/dev/null || true
 done
 exit $status

@@ -168,7 +168,7 @@ void HttpEventLoop::Admit(int fd, HttpConnection::Address peer, TimePoint now) {
 
 // Over a cap: one answer if the socket takes it at once, then closed.
 void HttpEventLoop::RefuseAtOnce(int fd, int status) {
-    std::string answer = _refusal(status);
+    const std::string& answer = RefusalText(status);
     [[maybe_unused]] auto sent = ::send(fd, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     ::close(fd);
     ++_refusedConnections;
@@ -294,7 +294,7 @@ void HttpEventLoop::OnAnswered(Finished finished, TimePoint now) {
     if (_held + finished.answer.text.size() > _limits.memoryBudget) {
         Log::Warning(Format("[HttpServer::Answer] The server's memory budget is spent; {0} is answered 503",
                             c.peer.ip));
-        finished.answer.text = _refusal(503);
+        finished.answer.text = RefusalText(503);
         c.closeAfterAnswer = true;
     }
     c.Queue(std::move(finished.answer.text));
@@ -339,8 +339,15 @@ bool HttpEventLoop::Refuse(HttpConnection& c, int status, std::string_view reaso
     c.closeAfterAnswer = true;
     c.phase = HttpConnection::Phase::Sending;
     c.deadline = now + _limits.writeTimeout;
-    c.Queue(_refusal(status));
+    c.Queue(RefusalText(status));
     return Flush(c, now);
+}
+
+// A flood of refusals should not build the same answer again each time.
+const std::string& HttpEventLoop::RefusalText(int status) {
+    auto it = _refusals.find(status);
+    if (it == _refusals.end()) it = _refusals.emplace(status, _refusal(status)).first;
+    return it->second;
 }
 
 bool HttpEventLoop::StartClosing(HttpConnection& c, TimePoint now) {

@@ -78,6 +78,7 @@ private:
     bool Answered(HttpConnection& c, TimePoint now);
     bool Refuse(HttpConnection& c, int status, std::string_view reason, TimePoint now);
     bool StartClosing(HttpConnection& c, TimePoint now);
+    const std::string& RefusalText(int status);
     void Drop(HttpConnection& c);
 
     void Sweep(TimePoint now);
@@ -95,6 +96,7 @@ private:
     std::size_t _maxConnections;
     Handler _handler;
     Refusal _refusal;
+    std::unordered_map<int, std::string> _refusals;
 
     int _epoll = -1;
     int _wake = -1;
