@@ -38,7 +38,7 @@ for target in "${targets[@]}"; do
   fi
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/$target.log")
   found=$(( $(find "$crashes" -type f | wc -l) - kept ))
-  echo "fuzz: $target ran ${runs:-?} inputs, found $found new crash inputs (kept in $crashes; log: $build/$target.log)"
+  echo "fuzz: $target ran ${runs:-?} inputs and found $found new crash inputs$([ "$found" -gt 0 ] && echo " (in $crashes)") (log: $build/$target.log)"
   rmdir "$crashes" 2>/dev/null || true
 done
 exit $status

@@ -353,7 +353,7 @@ const std::string& HttpEventLoop::RefusalText(int status) {
 bool HttpEventLoop::StartClosing(HttpConnection& c, TimePoint now) {
     c.DropInput();
     ::shutdown(c.fd, SHUT_WR);
-    if (c.peerDone) {
+    if (c.peerDone || _stopping) {
         Drop(c);
         return false;
     }

@@ -28,8 +28,8 @@ public:
     // port another process listens on is refused). Raises the open-file limit as far as the
     // connection cap needs.
     int Bind(const std::string& host, int port, std::string& error);
-    // Serves the bound port until Stop (from another thread); returns once every connection is
-    // closed.
+    // Serves the bound port until Stop (from another thread), once; returns when every connection
+    // is closed.
     void Serve();
     void Stop();
 
