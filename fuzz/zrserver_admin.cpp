@@ -3,8 +3,6 @@
 // The paths a command line names (--data, --assets, --picture) are pinned inside the fuzzer's own
 // folder, so no input can make a run read or write anywhere else. Besides the sanitizers it checks
 // that every command ends with one of the documented exit codes.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -17,22 +15,17 @@
 
 #include "apps/zrserver/AdminCommands.h"
 #include "apps/zrserver/SampleData.h"
+#include "fuzz/FuzzScratch.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace zr::server;
 
-// Memory-backed when there is one: the news database syncs every write.
-fs::path ScratchFolder() {
-    std::error_code ec;
-    return fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-}
-
 constexpr std::size_t kMaxArguments = 64;
 
 struct Fixture {
-    Fixture() : dir(ScratchFolder() / ("zr-fuzz-admin-" + std::to_string(getpid()))) {
+    Fixture() : dir(zr::fuzz::ScratchFolder("zrserver-admin")) {
         fs::remove_all(dir);
         fs::create_directories(assets / "ServerData");
         std::ofstream(assets / "ServerData" / "Config_VX7_GooglePlay.json")

@@ -3,8 +3,6 @@
 // (configuration, news, pictures) over a sample data folder, as the event loop would do it.
 // Besides the sanitizers it checks that the reader comes to the same end when the bytes arrive in
 // pieces as when they arrive at once, and that every answer starts with a status line.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -17,21 +15,16 @@
 #include "apps/zrserver/AdminCommands.h"
 #include "apps/zrserver/BackendServer.h"
 #include "apps/zrserver/HttpRequestParser.h"
+#include "fuzz/FuzzScratch.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace zr::server;
 
-// Memory-backed when there is one: the news database syncs every write.
-fs::path ScratchFolder() {
-    std::error_code ec;
-    return fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-}
-
 // A sample data folder of its own and the server's routes over it, for the whole run.
 struct Fixture {
-    Fixture() : dir(ScratchFolder() / ("zr-fuzz-request-" + std::to_string(getpid()))) {
+    Fixture() : dir(zr::fuzz::ScratchFolder("zrserver-request")) {
         fs::remove_all(dir);
         std::ostringstream out, err;
         // No assets folder: the sample is the minimal configuration, the news and their picture.

@@ -25,6 +25,11 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 cmake --build "$build" -j "${FUZZ_BUILD_JOBS:-4}" --target "${targets[@]/#/zr_fuzz_}"
 
+# The targets' fixtures live here for the run, and go with it even when a target crashed.
+scratch=$(mktemp -d /dev/shm/zr-fuzz.XXXXXX 2>/dev/null || mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export ZR_FUZZ_SCRATCH="$scratch"
+
 status=0
 for target in "${targets[@]}"; do
   work="$build/corpus/$target"
