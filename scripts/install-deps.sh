@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game builds and runs with. Safe to run again; needs root (or sudo).
+# --fuzz adds clang 14 and its libFuzzer runtime for scripts/fuzz.sh (the suite does not need them).
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,7 @@ packages=(
   libcpp-httplib-dev libssl-dev libglm-dev libstb-dev
   libsdl2-dev libgl-dev libgl1-mesa-dri libimgui-dev fonts-dejavu-core fonts-wqy-microhei fonts-tlwg-loma-ttf xvfb xauth
 )
+if [ "${1:-}" = "--fuzz" ]; then packages+=(clang-14 libclang-rt-14-dev); fi
 
 missing=()
 for p in "${packages[@]}"; do

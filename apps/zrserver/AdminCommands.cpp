@@ -1,5 +1,6 @@
 #include "apps/zrserver/AdminCommands.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -54,6 +55,15 @@ bool ReadOptional(const CommandLine& line, std::string_view name, std::optional<
 
 std::optional<int> ToInt(std::optional<std::int64_t> value) {
     return value ? std::optional<int>(static_cast<int>(*value)) : std::nullopt;
+}
+
+// An http(s) address of visible ASCII only: it is written into the configuration's JSON, which
+// cannot hold bytes that are not UTF-8 (writing them threw and ended the command).
+bool IsWebAddress(std::string_view url) {
+    std::string_view rest = url.starts_with("https://")  ? url.substr(8)
+                            : url.starts_with("http://") ? url.substr(7)
+                                                         : "";
+    return !rest.empty() && std::all_of(url.begin(), url.end(), [](char c) { return c > 0x20 && c < 0x7f; });
 }
 
 bool IsConfigFile(const std::string& name) {
@@ -237,7 +247,7 @@ int AdminCommands::InitSample(const std::vector<std::string>& options) {
     auto line = CommandLine::Parse(options, {"data", "assets", "web-host"}, error);
     if (!line) return Fail(kUsage, error);
     const std::string webHost = line->GetOr("web-host", "");
-    if (!webHost.empty() && !webHost.starts_with("http://") && !webHost.starts_with("https://"))
+    if (!webHost.empty() && !IsWebAddress(webHost))
         return Fail(kUsage, Format("--web-host: '{0}' is not an http(s) address", webHost));
     auto data = DataFolder(*line, true, error);
     if (!data) return Fail(kFailed, error);

@@ -2,7 +2,7 @@
 
 #include <httplib.h>
 
-#include <chrono>
+#include <algorithm>
 #include <optional>
 
 #include "apps/zrserver/BackendNames.h"
@@ -61,7 +61,7 @@ BackendServer::~BackendServer() {
     Stop();
 }
 
-bool BackendServer::Start(std::string& error) {
+bool BackendServer::Open(std::string& error) {
     std::error_code ec;
     if (!std::filesystem::is_directory(_options.dataDir, ec)) {
         error = Format("data folder {0} does not exist", _options.dataDir.string());
@@ -72,40 +72,28 @@ bool BackendServer::Start(std::string& error) {
     _configs = std::make_unique<ConfigFiles>(_options.dataDir / "config");
     _pictures = std::make_unique<PictureFiles>(_options.dataDir / "pictures");
 
-    _http = std::make_unique<HttpServer>(_options.limits);
-    _http->set_payload_max_length(kMaxBody);
-    _http->set_read_timeout(5, 0);
-    _http->set_write_timeout(5, 0);
-    // Small answers otherwise wait for the client's delayed acknowledgement (about 40 ms each).
-    _http->set_tcp_nodelay(true);
+    HttpLimits limits = _options.limits;
+    limits.request.maxBody = std::min(limits.request.maxBody, kMaxBody);
+    _http = std::make_unique<HttpServer>(limits);
     AddRoutes();
+    return true;
+}
 
+bool BackendServer::Start(std::string& error) {
+    if (!_http && !Open(error)) return false;
     if (!IsLoopback(_options.bindHost)) {
         Log::Warning(Format("[BackendServer::Start] Serving beyond this machine on {0}", _options.bindHost));
     }
     _port = _http->Bind(_options.bindHost, _options.port, error);
     if (_port <= 0) return false;
-    _listenerDone = false;
-    _listener = std::thread([this] {
-        _http->listen_after_bind();
-        _listenerDone = true;
-    });
-    // stop() only takes effect once the listener runs, so wait for it before handing back.
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!_http->is_running() && !_listenerDone && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    if (!_http->is_running()) {
-        Stop();
-        error = Format("the listener on port {0} did not start", _port);
-        return false;
-    }
+    // Connections wait in the listen queue until the loop runs, so clients may connect at once.
+    _listener = std::thread([this] { _http->Serve(); });
     return true;
 }
 
 void BackendServer::Stop() {
     if (!_listener.joinable()) return;
-    _http->stop();
+    _http->Stop();
     _listener.join();
 }
 
@@ -125,7 +113,7 @@ void BackendServer::AddRoutes() {
     _http->Post("/api/News/Get/Channel", news(NewsRoute::Channel));
 
     // Every failure still answers with the envelope, so a client always finds "error".
-    _http->set_error_handler([](const httplib::Request&, httplib::Response& res) {
+    _http->SetErrorHandler([](const httplib::Request&, httplib::Response& res) {
         if (!res.body.empty()) return;
         Answer(res, res.status,
                res.status >= 500 ? ServerErrorCode::UNDEFINED_ERROR_STATUS : ServerErrorCode::BAD_REQUEST);

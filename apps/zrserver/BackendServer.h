@@ -1,9 +1,8 @@
 // The makers' backend as the game sees it, over HTTP: configuration files, the news routes and
-// news pictures, served from a data folder (config/, pictures/, news.db). It listens on a worker
-// thread pool; Start returns once it accepts connections, so tests can talk to it at once.
+// news pictures, served from a data folder (config/, pictures/, news.db). Its event loop runs on a
+// thread of its own; Start returns once the port listens, so tests can talk to it at once.
 #pragma once
 
-#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -35,11 +34,16 @@ public:
     BackendServer(const BackendServer&) = delete;
     BackendServer& operator=(const BackendServer&) = delete;
 
-    // Opens the data folder, binds and starts serving; false with `error` set otherwise.
+    // Opens the data folder and sets up the routes without listening; false with `error` set
+    // otherwise. Start does it when it was not done.
+    bool Open(std::string& error);
+    // Opens, binds and starts serving; false with `error` set otherwise.
     bool Start(std::string& error);
     // Stops accepting, finishes the requests in flight and joins the listener. Idempotent.
     void Stop();
 
+    // The routes and the request reading, valid after Open.
+    HttpServer& http() { return *_http; }
     // The bound port (useful with port 0), valid after Start.
     int port() const { return _port; }
     const std::string& host() const { return _options.bindHost; }
@@ -59,7 +63,6 @@ private:
     std::unique_ptr<ConfigFiles> _configs;
     std::unique_ptr<PictureFiles> _pictures;
     std::thread _listener;
-    std::atomic<bool> _listenerDone{false};
     int _port = 0;
 };
 

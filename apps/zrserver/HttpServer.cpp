@@ -1,174 +1,251 @@
 #include "apps/zrserver/HttpServer.h"
 
 #include <netdb.h>
-#include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 
 namespace zr::server {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-using std::chrono::milliseconds;
+// Descriptors beside the connections: the listener, epoll, the database, files being served.
+constexpr rlim_t kSpareDescriptors = 64;
 
-milliseconds ToMilliseconds(time_t sec, time_t usec) {
-    return milliseconds(sec * 1000 + usec / 1000);
-}
-
-// Waits at most `wait` for `events` on `sock`; true once they came (or the peer hung up).
-bool WaitFor(int sock, short events, milliseconds wait) {
-    pollfd fd{sock, events, 0};
-    int rc;
-    do {
-        rc = ::poll(&fd, 1, static_cast<int>(std::max<milliseconds::rep>(wait.count(), 0)));
-    } while (rc < 0 && errno == EINTR);
-    return rc > 0;
-}
-
-void NameOf(const sockaddr_storage& address, socklen_t length, std::string& ip, int& port) {
-    char host[NI_MAXHOST] = {}, service[NI_MAXSERV] = {};
-    if (getnameinfo(reinterpret_cast<const sockaddr*>(&address), length, host, sizeof host, service,
-                    sizeof service, NI_NUMERICHOST | NI_NUMERICSERV) != 0)
-        return;
-    ip = host;
-    port = std::atoi(service);
-}
-
-// One connection's socket as the library reads and writes it. Every read of a request must
-// finish before the request's deadline, however steadily the client trickles bytes.
-class DeadlineStream final : public httplib::Stream {
-public:
-    DeadlineStream(int sock, milliseconds readTimeout, milliseconds writeTimeout)
-        : _sock(sock), _readTimeout(readTimeout), _writeTimeout(writeTimeout) {}
-
-    // Waits for the next request of the connection; false when none comes within `idle` or
-    // `stopping` says the server is going.
-    template <class Stopping>
-    bool WaitForRequest(milliseconds idle, Stopping stopping) {
-        constexpr milliseconds kSlice{50};  // how soon an idle connection notices a stop
-        for (auto end = Clock::now() + idle; !Buffered();) {
-            if (stopping()) return false;
-            auto left = std::chrono::duration_cast<milliseconds>(end - Clock::now());
-            if (left.count() <= 0) return false;
-            if (WaitFor(_sock, POLLIN, std::min(left, kSlice))) return true;
-        }
-        return true;
+std::string_view ReasonPhrase(int status) {
+    static constexpr std::pair<int, std::string_view> kPhrases[] = {
+        {400, "Bad Request"},
+        {408, "Request Timeout"},
+        {413, "Payload Too Large"},
+        {414, "URI Too Long"},
+        {415, "Unsupported Media Type"},
+        {417, "Expectation Failed"},
+        {429, "Too Many Requests"},
+        {431, "Request Header Fields Too Large"},
+        {501, "Not Implemented"},
+        {503, "Service Unavailable"},
+        {505, "HTTP Version Not Supported"},
+    };
+    for (const auto& [code, phrase] : kPhrases) {
+        if (code == status) return phrase;
     }
-    void StartRequest(milliseconds deadline) { _deadline = Clock::now() + deadline; }
+    return "Error";
+}
 
-    bool is_readable() const override { return Buffered() || WaitFor(_sock, POLLIN, ReadWait()); }
-    bool is_writable() const override { return WaitFor(_sock, POLLOUT, _writeTimeout); }
+// The status of an answer the library wrote ("HTTP/1.1 200 OK..."), 0 when unreadable.
+int StatusOf(std::string_view answer) {
+    if (answer.size() < 12 || !answer.starts_with("HTTP/1.")) return 0;
+    int status = 0;
+    for (char c : answer.substr(9, 3)) {
+        if (c < '0' || c > '9') return 0;
+        status = status * 10 + (c - '0');
+    }
+    return status;
+}
 
+// Every connection is a descriptor: the soft limit (often 1024) goes up to the hard one when the
+// cap needs more; the connections that fit under what is granted.
+std::size_t ConnectionsTheOpenFileLimitAllows(std::size_t wanted) {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return wanted;
+    rlim_t needed = static_cast<rlim_t>(wanted) + kSpareDescriptors;
+    if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur < needed) {
+        rlimit raised = limit;
+        raised.rlim_cur = limit.rlim_max;
+        if (setrlimit(RLIMIT_NOFILE, &raised) == 0) limit = raised;
+    }
+    if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= needed) return wanted;
+    std::size_t allowed = limit.rlim_cur > kSpareDescriptors ? limit.rlim_cur - kSpareDescriptors : 1;
+    Log::Warning(Format("[HttpServer::Bind] The open-file limit ({0}) allows {1} connections instead of {2}",
+                        static_cast<std::size_t>(limit.rlim_cur), allowed, wanted));
+    return allowed;
+}
+
+// A socket the library reads a whole buffered request from and writes its answer into.
+class BufferStream final : public httplib::Stream {
+public:
+    BufferStream(std::string_view request, const HttpConnection::Address& peer,
+                 const HttpConnection::Address& local)
+        : _request(request), _peer(peer), _local(local) {}
+
+    bool is_readable() const override { return _read < _request.size(); }
+    bool is_writable() const override { return true; }
     ssize_t read(char* ptr, size_t size) override {
-        if (!Buffered()) {
-            if (!is_readable()) return -1;
-            ssize_t n;
-            do {
-                n = ::recv(_sock, _buffer.data(), _buffer.size(), 0);
-            } while (n < 0 && errno == EINTR);
-            if (n <= 0) return n;
-            _begin = 0;
-            _end = static_cast<std::size_t>(n);
-        }
-        std::size_t n = std::min(size, _end - _begin);
-        std::memcpy(ptr, _buffer.data() + _begin, n);
-        _begin += n;
+        std::size_t n = std::min(size, _request.size() - _read);
+        std::memcpy(ptr, _request.data() + _read, n);
+        _read += n;
         return static_cast<ssize_t>(n);
     }
-
     ssize_t write(const char* ptr, size_t size) override {
-        if (!is_writable()) return -1;
-        ssize_t n;
-        do {
-            n = ::send(_sock, ptr, size, MSG_NOSIGNAL);
-        } while (n < 0 && errno == EINTR);
-        return n;
+        written.append(ptr, size);
+        return static_cast<ssize_t>(size);
     }
-
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
-        sockaddr_storage address{};
-        socklen_t length = sizeof address;
-        if (getpeername(_sock, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-            NameOf(address, length, ip, port);
+        ip = _peer.ip;
+        port = _peer.port;
     }
     void get_local_ip_and_port(std::string& ip, int& port) const override {
-        sockaddr_storage address{};
-        socklen_t length = sizeof address;
-        if (getsockname(_sock, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-            NameOf(address, length, ip, port);
+        ip = _local.ip;
+        port = _local.port;
     }
-    socket_t socket() const override { return _sock; }
+    socket_t socket() const override { return INVALID_SOCKET; }
+
+    std::string written;
 
 private:
-    bool Buffered() const { return _begin < _end; }
-    milliseconds ReadWait() const {
-        auto left = std::chrono::duration_cast<milliseconds>(_deadline - Clock::now());
-        return std::min(left, _readTimeout);
-    }
-
-    int _sock;
-    milliseconds _readTimeout;
-    milliseconds _writeTimeout;
-    Clock::time_point _deadline = Clock::now();
-    std::array<char, 4096> _buffer{};
-    std::size_t _begin = 0;
-    std::size_t _end = 0;
+    std::string_view _request;
+    std::size_t _read = 0;
+    const HttpConnection::Address& _peer;
+    const HttpConnection::Address& _local;
 };
 
 }  // namespace
 
 HttpServer::HttpServer(HttpLimits limits) : _limits(limits) {
-    new_task_queue = [workers = _limits.workers] { return new httplib::ThreadPool(workers); };
-    // SO_REUSEADDR lets a restarted server bind while its old connections linger; the library's
-    // default, SO_REUSEPORT, would also let a second server listen on the port and take half of
-    // its connections.
-    set_socket_options([](socket_t sock) {
-        int yes = 1;
-        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
+    set_payload_max_length(_limits.request.maxBody);
+    set_keep_alive_timeout(std::max<time_t>(1, static_cast<time_t>(_limits.idleTimeout.count() / 1000)));
+}
+
+HttpServer::~HttpServer() {
+    _loop.reset();
+    if (_listen >= 0) ::close(_listen);
 }
 
 int HttpServer::Bind(const std::string& host, int port, std::string& error) {
-    errno = 0;
-    int bound = port == 0 ? bind_to_any_port(host) : (bind_to_port(host, port) ? port : -1);
-    if (bound <= 0) {
-        int why = errno;
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
+    addrinfo* found = nullptr;
+    const std::string service = std::to_string(port);
+    int why = 0;
+    if (int rc = getaddrinfo(host.c_str(), service.c_str(), &hints, &found); rc != 0) {
+        error = Format("cannot listen on {0}:{1}: {2}", host, port, gai_strerror(rc));
+        return -1;
+    }
+    for (addrinfo* a = found; a && _listen < 0; a = a->ai_next) {
+        int fd = ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
+        if (fd < 0) {
+            why = errno;
+            continue;
+        }
+        // SO_REUSEADDR lets a restarted server bind while its old connections linger; SO_REUSEPORT
+        // would also let a second server listen on the port and take half of its connections.
+        int yes = 1;
+        setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        if (::bind(fd, a->ai_addr, a->ai_addrlen) == 0 && ::listen(fd, _limits.backlog) == 0) {
+            _listen = fd;
+        } else {
+            why = errno;
+            ::close(fd);
+        }
+    }
+    freeaddrinfo(found);
+    if (_listen < 0) {
         error = Format("cannot listen on {0}:{1}{2}", host, port,
                        why ? std::string(": ") + std::strerror(why) : "");
         return -1;
     }
-    // The library listens with a backlog of 5; a burst beyond it waits a second for the client
-    // to send its connection request again. Listening again on Linux only changes the backlog.
-    ::listen(svr_sock_, _limits.backlog);
-    return bound;
+    sockaddr_storage bound{};
+    socklen_t length = sizeof bound;
+    getsockname(_listen, reinterpret_cast<sockaddr*>(&bound), &length);
+    int boundPort = ntohs(bound.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6&>(bound).sin6_port
+                                                      : reinterpret_cast<sockaddr_in&>(bound).sin_port);
+
+    HttpLimits limits = _limits;
+    limits.maxConnections = ConnectionsTheOpenFileLimitAllows(limits.maxConnections);
+    _loop = std::make_unique<HttpEventLoop>(
+        _listen, limits, keep_alive_max_count_,
+        [this](const std::string& request, const HttpConnection::Address& peer,
+               const HttpConnection::Address& local,
+               bool last) { return Answer(request, peer, local, last); },
+        [this](int status) { return Refusal(status); });
+    return boundPort;
 }
 
-bool HttpServer::process_and_close_socket(socket_t sock) {
-    DeadlineStream stream(sock, ToMilliseconds(read_timeout_sec_, read_timeout_usec_),
-                          ToMilliseconds(write_timeout_sec_, write_timeout_usec_));
-    auto stopping = [this] { return svr_sock_ == INVALID_SOCKET; };
-    auto setup = [&stream](httplib::Request& req) {
+void HttpServer::Serve() {
+    if (_loop) _loop->Run();
+}
+
+void HttpServer::Stop() {
+    if (_loop) _loop->Stop();
+}
+
+void HttpServer::SetErrorHandler(Handler handler) {
+    _errorHandler = handler;
+    set_error_handler(std::move(handler));
+}
+
+HttpEventLoop::Answer HttpServer::Answer(const std::string& request, const HttpConnection::Address& peer,
+                                         const HttpConnection::Address& local, bool last) {
+    BufferStream stream(request, peer, local);
+    auto setup = [&local](httplib::Request& req) {
         req.ranges.clear();
-        stream.get_local_ip_and_port(req.local_addr, req.local_port);
+        req.local_addr = local.ip;
+        req.local_port = local.port;
     };
-    bool served = false;
-    for (std::size_t left = keep_alive_max_count_; left > 0; --left) {
-        if (!stream.WaitForRequest(_limits.idleTimeout, stopping)) break;
-        stream.StartRequest(_limits.requestDeadline);
-        bool closed = false;
-        served = process_request(stream, left == 1, closed, setup);
-        if (!served || closed) break;
+    bool closed = false;
+    bool written = process_request(stream, last, closed, setup);
+    HttpEventLoop::Answer answer;
+    // What the library could not read is not trusted to end where the parser said it does.
+    answer.close = !written || closed || last || StatusOf(stream.written) == 400;
+    answer.text = std::move(stream.written);
+    if (answer.text.empty()) {
+        answer.text = Refusal(400);
+        answer.close = true;
     }
-    ::shutdown(sock, SHUT_RDWR);
-    ::close(sock);
-    return served;
+    return answer;
+}
+
+std::string HttpServer::Refusal(int status) const {
+    httplib::Request req;
+    httplib::Response res;
+    res.status = status;
+    if (_errorHandler) _errorHandler(req, res);
+    std::string answer = Format("HTTP/1.1 {0} {1}\r\nConnection: close\r\nContent-Length: {2}\r\n", status,
+                                ReasonPhrase(status), res.body.size());
+    for (const auto& [name, value] : res.headers) answer += Format("{0}: {1}\r\n", name, value);
+    answer += "\r\n";
+    answer += res.body;
+    return answer;
+}
+
+std::string HttpServer::Converse(std::string_view received) {
+    std::size_t held = 0;
+    HttpConnection c(0, -1, {"127.0.0.1", 40000}, {"127.0.0.1", 8787}, _limits.request, held);
+    c.Append(received);
+    std::string out;
+    auto send = [&c, &out](std::string text) {
+        c.Queue(std::move(text));
+        out.append(c.Unsent());
+        c.Sent(c.Unsent().size());
+    };
+    for (;;) {
+        HttpConnection::Next next = c.Take();
+        switch (next.kind) {
+            case HttpConnection::Next::Kind::Wait:
+                return out;
+            case HttpConnection::Next::Kind::Continue:
+                send(std::string(HttpConnection::kContinue));
+                break;
+            case HttpConnection::Next::Kind::Refuse:
+                send(Refusal(next.status));
+                return out;
+            case HttpConnection::Next::Kind::Serve: {
+                auto answer = Answer(next.request, c.peer, c.local, ++c.served >= keep_alive_max_count_);
+                send(std::move(answer.text));
+                if (answer.close) return out;
+                break;
+            }
+        }
+    }
 }
 
 }  // namespace zr::server

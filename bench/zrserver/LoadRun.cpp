@@ -1,28 +1,36 @@
-// A load run of zrserver from loopback clients: parallel connections for a while, configuration,
-// news and pictures mixed, with malformed requests and slow clients among them. Prints requests
-// per second, p50/p99 latency of the ordinary requests, errors and the server's peak memory.
+// A load run of zrserver from loopback clients: ordinary connections asking for configuration,
+// news and pictures (every 20th request malformed) while slow and idle clients hold connections
+// from 127.0.0.2-127.0.0.9: a third connect and say nothing, a third trickle a request head one
+// line every half second, a third send a head and trickle a large body 2 KB at a time. Each one
+// the server cuts off connects again, so they stay about as many as asked. Prints requests per
+// second, p50/p99/max latency of the ordinary requests against the goal (p99 under 100 ms), errors,
+// how many slow clients were connected, and the server's memory before, at the peak and after the
+// slow clients left.
 //
 //   zr_bench_zrserver_load [--server PATH] [--connections N] [--slow N] [--seconds S]
 //
-// Defaults: the zrserver built beside this program, 200 connections of which 20 are slow, 10 s.
-// Every 20th request of an ordinary connection is malformed. Exit status 0 when no ordinary
-// request failed.
+// Defaults: the zrserver built beside this program, 20 ordinary connections, 1,000 slow or idle
+// ones, 10 s. Exit status 0 when no ordinary request failed and the goal was met.
+#include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -38,10 +46,12 @@ using namespace std::chrono_literals;
 
 struct Options {
     std::string server = ZRSERVER_PATH;
-    int connections = 200;
-    int slow = 20;
+    int connections = 20;
+    int slow = 1000;
     int seconds = 10;
 };
+
+constexpr double kGoalP99Ms = 100;
 
 // ---- The server under test ----
 
@@ -79,12 +89,12 @@ public:
         waitpid(_pid, nullptr, 0);
     }
     int port() const { return _port; }
-    // The most memory the server has held resident, in MiB.
-    double PeakMiB() const {
+    // The memory the server holds resident now (VmRSS) or held at most (VmHWM), in MiB.
+    double MiB(const char* field) const {
         std::ifstream status("/proc/" + std::to_string(_pid) + "/status");
         std::string line;
         while (std::getline(status, line)) {
-            if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+            if (line.rfind(field, 0) == 0) return std::atof(line.c_str() + std::strlen(field)) / 1024.0;
         }
         return 0;
     }
@@ -96,8 +106,13 @@ private:
 
 // ---- Raw connections ----
 
-int Connect(int port) {
+// A connection from the loopback address `from` (one machine can be many clients).
+int Connect(int port, const char* from = "127.0.0.1") {
     int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in source{};
+    source.sin_family = AF_INET;
+    inet_pton(AF_INET, from, &source.sin_addr);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&source), sizeof source);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -159,7 +174,6 @@ struct Results {
     long failed = 0;
     long malformed = 0;
     long malformedUnanswered = 0;
-    std::atomic<long> slowCut{0};
 };
 
 void OrdinaryClient(int port, int index, Clock::time_point end, Results& results) {
@@ -195,22 +209,76 @@ void OrdinaryClient(int port, int index, Clock::time_point end, Results& results
     results.malformedUnanswered += unanswered;
 }
 
-// Sends a request head one line every half second, for as long as the server keeps it.
-void SlowClient(int port, Clock::time_point end, Results& results) {
-    while (Clock::now() < end) {
-        int fd = Connect(port);
-        if (fd < 0) continue;
-        ::send(fd, "GET /Config_VX7_GooglePlay.json HTTP/1.1\r\n", 42, MSG_NOSIGNAL);
-        while (Clock::now() < end) {
-            std::this_thread::sleep_for(500ms);
-            pollfd p{fd, POLLIN, 0};
-            if (::poll(&p, 1, 0) > 0 || ::send(fd, "X-Slow: 1\r\n", 11, MSG_NOSIGNAL) < 0) {
-                ++results.slowCut;
-                break;
-            }
-        }
-        ::close(fd);
+// All slow and idle clients on one thread: every half second each trickling one sends its next
+// line or byte; one the server closes connects again.
+class SlowClients {
+public:
+    SlowClients(int port, int count) : _port(port), _fds(static_cast<std::size_t>(count), -1) {
+        for (std::size_t i = 0; i < _fds.size(); ++i) Open(i);
     }
+    ~SlowClients() {
+        for (int fd : _fds)
+            if (fd >= 0) ::close(fd);
+    }
+
+    // Trickles until `end`; samples how many are connected each round.
+    void Run(Clock::time_point end) {
+        std::vector<pollfd> polls(_fds.size());
+        while (Clock::now() < end) {
+            auto round = Clock::now() + 500ms;
+            for (std::size_t i = 0; i < _fds.size(); ++i) Trickle(i);
+            // Whatever the server sends a slow client (a refusal or a time-out) ends it.
+            while (Clock::now() < round) {
+                for (std::size_t i = 0; i < _fds.size(); ++i) polls[i] = {_fds[i], POLLIN, 0};
+                if (::poll(polls.data(), polls.size(), 50) <= 0) continue;
+                for (std::size_t i = 0; i < _fds.size(); ++i) {
+                    if (polls[i].revents == 0) continue;
+                    ++cutOff;
+                    ::close(_fds[i]);
+                    Open(i);
+                }
+            }
+            long connected = 0;
+            for (int fd : _fds) connected += fd >= 0;
+            fewestConnected = std::min(fewestConnected, connected);
+        }
+    }
+
+    long cutOff = 0;
+    long fewestConnected = std::numeric_limits<long>::max();
+
+private:
+    enum Kind { Idle, SlowHead, SlowBody };
+    Kind KindOf(std::size_t i) const { return static_cast<Kind>(i % 3); }
+
+    void Open(std::size_t i) {
+        const std::string from = "127.0.0." + std::to_string(2 + i % 8);
+        _fds[i] = Connect(_port, from.c_str());
+        if (_fds[i] < 0) return;
+        if (KindOf(i) == SlowHead) Send(i, "GET /Config_VX7_GooglePlay.json HTTP/1.1\r\nHost: x\r\n");
+        if (KindOf(i) == SlowBody)
+            Send(i,
+                 "POST /api/News/Get/Alone HTTP/1.1\r\nHost: x\r\nContent-Type: "
+                 "application/x-www-form-urlencoded\r\nContent-Length: 60000\r\n\r\nlang=1&x=");
+    }
+    void Trickle(std::size_t i) {
+        if (_fds[i] < 0) return Open(i);
+        if (KindOf(i) == SlowHead) Send(i, "X-Slow: 1\r\n");
+        if (KindOf(i) == SlowBody) Send(i, std::string(2048, 'x'));
+    }
+    void Send(std::size_t i, std::string_view text) {
+        ::send(_fds[i], text.data(), text.size(), MSG_NOSIGNAL);
+    }
+
+    int _port;
+    std::vector<int> _fds;
+};
+
+void RaiseOpenFileLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 double Percentile(const std::vector<double>& sorted, double q) {
@@ -233,7 +301,7 @@ int main(int argc, char** argv) {
         else if (option == "--seconds")
             options.seconds = std::max(1, std::atoi(argv[i + 1]));
     }
-    options.slow = std::min(options.slow, options.connections - 1);
+    RaiseOpenFileLimit();
     fs::path data = fs::temp_directory_path() / ("zr-bench-load-" + std::to_string(getpid()));
     fs::remove_all(data);
     int status = 1;
@@ -244,30 +312,48 @@ int main(int argc, char** argv) {
             fs::remove_all(data);
             return 1;
         }
+        const double before = server.MiB("VmRSS:");
         Results results;
+        auto slow = std::make_unique<SlowClients>(server.port(), options.slow);
         auto end = Clock::now() + std::chrono::seconds(options.seconds);
+        std::thread slowThread([&] { slow->Run(end); });
         std::vector<std::thread> clients;
-        for (int i = 0; i < options.slow; ++i)
-            clients.emplace_back(SlowClient, server.port(), end, std::ref(results));
-        for (int i = options.slow; i < options.connections; ++i)
+        for (int i = 0; i < options.connections; ++i)
             clients.emplace_back(OrdinaryClient, server.port(), i, end, std::ref(results));
         for (auto& client : clients) client.join();
-        const double peak = server.PeakMiB();
+        slowThread.join();
+        const double during = server.MiB("VmRSS:");
+        const double peak = server.MiB("VmHWM:");
+        const long cutOff = slow->cutOff;
+        const long fewest = options.slow ? slow->fewestConnected : 0;
+        slow.reset();
+        // The server gives a burst's memory back once it is over.
+        std::this_thread::sleep_for(2s);
+        const double after = server.MiB("VmRSS:");
 
         std::sort(results.latenciesMs.begin(), results.latenciesMs.end());
-        std::printf("zrserver load: %d connections (%d slow) for %d s; every 20th request malformed\n",
-                    options.connections, options.slow, options.seconds);
+        const double p99 = Percentile(results.latenciesMs, 0.99);
+        std::printf(
+            "zrserver load: %d ordinary connections, %d slow or idle ones from 127.0.0.2-9, %d s; "
+            "every 20th request malformed\n",
+            options.connections, options.slow, options.seconds);
         std::printf("  requests/s      %.0f  (%ld ordinary, %ld malformed)\n",
                     double(results.ordinary + results.malformed) / options.seconds, results.ordinary,
                     results.malformed);
         std::printf("  latency         p50 %.2f ms   p99 %.2f ms   max %.2f ms\n",
-                    Percentile(results.latenciesMs, 0.5), Percentile(results.latenciesMs, 0.99),
+                    Percentile(results.latenciesMs, 0.5), p99,
                     results.latenciesMs.empty() ? 0.0 : results.latenciesMs.back());
+        std::printf("  goal            p99 under %.0f ms: %s\n", kGoalP99Ms,
+                    p99 < kGoalP99Ms ? "met" : "MISSED");
         std::printf("  errors          %ld ordinary requests failed; %ld malformed left unanswered\n",
                     results.failed, results.malformedUnanswered);
-        std::printf("  slow clients    cut off %ld times\n", results.slowCut.load());
-        std::printf("  server memory   peak %.1f MiB resident\n", peak);
-        status = results.failed == 0 ? 0 : 1;
+        std::printf("  slow clients    at least %ld of %d connected at each half second; cut off %ld times\n",
+                    fewest, options.slow, cutOff);
+        std::printf(
+            "  server memory   %.1f MiB before, %.1f MiB with the slow clients (peak %.1f), %.1f MiB 2 s "
+            "after they left\n",
+            before, during, peak, after);
+        status = results.failed == 0 && p99 < kGoalP99Ms ? 0 : 1;
     }
     fs::remove_all(data);
     return status;

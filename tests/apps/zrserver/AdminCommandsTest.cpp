@@ -181,9 +181,16 @@ TEST_F(AdminCommandsTest, SampleDataNamesTheWebHostItIsGivenAlsoInAFileKeptFromA
         ASSERT_EQ(Admin({"init-sample", "--web-host", host}), 0) << adminErr;
         EXPECT_EQ(webHost(), host);
     }
-    EXPECT_EQ(Admin({"init-sample", "--web-host", "127.0.0.1:9125"}), 2);
-    EXPECT_NE(adminErr.find("is not an http(s) address"), std::string::npos) << adminErr;
-    EXPECT_EQ(webHost(), "http://127.0.0.1:9124/");
+    // Not an address, or bytes no address holds (the configuration could not even be written).
+    for (const char* host : {"127.0.0.1:9125", "http://",
+                             "http://127.\xff\xfe"
+                             "0.0.1/",
+                             "http://127.0.0.1/ x", "http://127.0.0.1/\n"}) {
+        SCOPED_TRACE(host);
+        EXPECT_EQ(Admin({"init-sample", "--web-host", host}), 2);
+        EXPECT_NE(adminErr.find("is not an http(s) address"), std::string::npos) << adminErr;
+        EXPECT_EQ(webHost(), "http://127.0.0.1:9124/");
+    }
 }
 
 TEST_F(AdminCommandsTest, SampleDataWritesAMinimalConfigurationWithoutTheGamesAssets) {
