@@ -5,16 +5,16 @@
 #pragma once
 
 #include <chrono>
+#include <glm/vec2.hpp>
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "apps/zrgame/BotLook.h"
 #include "apps/zrgame/ClientOptions.h"
 #include "apps/zrgame/FrameStats.h"
 #include "apps/zrgame/input/PointerCapture.h"
+#include "apps/zrgame/render/DrawStats.h"
 
 union SDL_Event;
 
@@ -85,6 +85,8 @@ private:
     Clock::time_point _lastFrame;
     Clock::time_point _drawStart;
     double _drawMs = 0;
+    DrawStats _lastDraws;  // the last frame's draw calls and triangles, for F3
+    std::size_t _peakTextureBytes = 0;
     std::vector<std::filesystem::path> _pendingShots;
     bool _optionShotTaken = false;
     FrameStats _stats;

@@ -35,15 +35,25 @@ TextureCache::TextureCache() {
 
 TextureCache::~TextureCache() {
     glDeleteTextures(1, &_white.id);
-    for (auto& [path, texture] : _resources)
-        if (texture.id) glDeleteTextures(1, &texture.id);
+    for (auto* cache : {&_resources, &_tiled})
+        for (auto& [path, texture] : *cache)
+            if (texture.id) glDeleteTextures(1, &texture.id);
     for (auto& [key, uploaded] : _pixels) glDeleteTextures(1, &uploaded.texture.id);
 }
 
 const GlTexture* TextureCache::Resource(const std::string& path) {
-    auto it = _resources.find(path);
-    if (it != _resources.end()) return it->second.id ? &it->second : nullptr;
-    GlTexture& slot = _resources[path];
+    return Load(path, false);
+}
+
+const GlTexture* TextureCache::Tiled(const std::string& path) {
+    return Load(path, true);
+}
+
+const GlTexture* TextureCache::Load(const std::string& path, bool tiled) {
+    auto& cache = tiled ? _tiled : _resources;
+    auto it = cache.find(path);
+    if (it != cache.end()) return it->second.id ? &it->second : nullptr;
+    GlTexture& slot = cache[path];
     auto bytes = Resources::LoadBytes(path, ".png");
     Texture2D picture;
     std::string error;
@@ -63,7 +73,28 @@ const GlTexture* TextureCache::Resource(const std::string& path) {
         std::memcpy(flipped.data() + row * static_cast<std::size_t>(y),
                     picture.pixels.data() + row * static_cast<std::size_t>(picture.height - 1 - y), row);
     slot = Upload(picture.width, picture.height, flipped.data());
+    if (tiled) {
+        // Mipmaps keep distant floors calm and cheap to sample; the sky and materials repeat.
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        slot.mipmapped = true;
+    }
     return &slot;
+}
+
+std::size_t TextureCache::bytes() const {
+    auto size = [](const GlTexture& t) {
+        const std::size_t base = static_cast<std::size_t>(t.size.x) * static_cast<std::size_t>(t.size.y) * 4;
+        return t.mipmapped ? base * 4 / 3 : base;
+    };
+    std::size_t total = size(_white);
+    for (const auto* cache : {&_resources, &_tiled})
+        for (const auto& [path, texture] : *cache)
+            if (texture.id) total += size(texture);
+    for (const auto& [key, uploaded] : _pixels) total += size(uploaded.texture);
+    return total;
 }
 
 const GlTexture* TextureCache::Pixels(const std::shared_ptr<const UiTexture>& pixels) {

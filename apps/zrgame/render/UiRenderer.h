@@ -8,11 +8,10 @@
 // an arrow and, while open, its option list on top.
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "apps/zrgame/render/TextRenderer.h"
 #include "apps/zrgame/render/UiBatch.h"
@@ -40,8 +39,8 @@ struct DrawnElement {
     std::string path;  // object names from the root, '/' between
     std::string kind;  // "Image", "RawImage", "Label", "Slider", "Toggle", "Dropdown"
     UiRect rect;
-    std::string text;  // a label's visible text
-    float alpha = 1;   // how opaque it was drawn (0: there but invisible, as a faded marker)
+    std::string text;        // a label's visible text
+    float alpha = 1;         // how opaque it was drawn (0: there but invisible, as a faded marker)
     glm::vec4 colour{1.0f};  // an image's colour as drawn (tint and alpha)
     bool textured = false;   // an image drawn from a picture rather than flat
     float fill = 1;          // how much of a filled image is drawn (a bar's value)
