@@ -287,7 +287,7 @@ void SceneRenderer::DrawCamera(Engine& engine, const Camera& camera) {
     SetLights(engine);
     // Under a sky, distance fades into its horizon.
     _program.Set("uFog", _sun ? kHorizon : glm::vec3(camera.backgroundColor()));
-    _program.Set("uFogDensity", 0.012f);
+    _program.Set("uFogDensity", _sun ? 0.005f : 0.012f);
     _program.Set("uTexture", 0);
 
     glDisable(GL_BLEND);
