@@ -103,6 +103,7 @@ bool ClientApp::Start() {
     _fonts = FontSet::LoadDefault();
     _scene = std::make_unique<SceneRenderer>(*_textures);
     _scene->recolour = [this](const MeshRenderer& renderer) { return _bots.ColourOf(renderer); };
+    _scene->remesh = [this](const MeshRenderer& renderer) { return _bots.MeshOf(renderer); };
     _ui = std::make_unique<UiRenderer>(*_textures, *_fonts);
     if (!_scene->ready() || !_ui->ready()) {
         std::fprintf(stderr, "zrgame: the renderer's shaders do not build on %s\n",
@@ -173,6 +174,7 @@ void ClientApp::BeginDraw() {
     _drawStart = Clock::now();
     for (Camera* camera : Camera::allCameras()) camera->SetPixelSize(_size.x, _size.y);
     _scene->BeginFrame(_size);
+    _poser.Update(*_engine);
     _bots.Update(*_engine);
 }
 

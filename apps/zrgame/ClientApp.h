@@ -13,6 +13,7 @@
 #include "apps/zrgame/BotLook.h"
 #include "apps/zrgame/ClientOptions.h"
 #include "apps/zrgame/FrameStats.h"
+#include "apps/zrgame/anim/BotPoser.h"
 #include "apps/zrgame/input/PointerCapture.h"
 #include "apps/zrgame/render/DrawStats.h"
 
@@ -65,6 +66,7 @@ private:
     std::unique_ptr<FontSet> _fonts;
     std::unique_ptr<SceneRenderer> _scene;
     BotLook _bots;
+    BotPoser _poser;
     std::unique_ptr<UiRenderer> _ui;
     std::unique_ptr<Engine> _engine;
     std::unique_ptr<AudioOutput> _audio;

@@ -56,6 +56,7 @@ bool ParseMesh(const std::string& text, MeshData& mesh, LoadedMesh& info, std::s
                 at.size() == 3 ? glm::vec3(at[0].get<float>(), at[1].get<float>(), at[2].get<float>())
                                : glm::vec3(0.0f));
         }
+    info.baked = !light.empty();
     mesh.vertices.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
         MeshVertex& v = mesh.vertices[i];

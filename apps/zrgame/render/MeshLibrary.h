@@ -23,6 +23,7 @@ struct LoadedMesh {
     std::unique_ptr<GpuMesh> gpu;
     std::vector<std::string> boneNames;    // empty for a mesh that does not bend
     std::vector<glm::vec3> bindPositions;  // each bone's place in the mesh's space
+    bool baked = false;                    // its light is in its vertices: drawn without the scene's lights
     std::string lodMesh;
     float lodDistance = 0;
 };

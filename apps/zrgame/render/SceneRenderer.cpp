@@ -149,6 +149,42 @@ void main() {
 }
 )";
 
+// A baked batch of the map: its texture under the light its vertices carry, and the fog.
+const char* kBakedVertex = R"(layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec2 aUv;
+layout(location = 4) in vec4 aLight;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec2 vUv;
+out vec3 vLight;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vUv = aUv;
+    vLight = aLight.rgb;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* kBakedFragment = R"(in vec3 vWorld;
+in vec2 vUv;
+in vec3 vLight;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform vec3 uEye;
+uniform vec3 uFog;
+uniform float uFogDensity;
+out vec4 fragColor;
+void main() {
+    vec4 texel = texture(uTexture, vUv) * uColor;
+    vec3 colour = texel.rgb * vLight;
+    colour = min(colour, 0.8) + 0.2 * (1.0 - exp(-max(colour - 0.8, 0.0) / 0.2));
+    float fog = 1.0 - exp(-uFogDensity * length(vWorld - uEye));
+    fragColor = vec4(mix(colour, uFog, fog), texel.a);
+}
+)";
+
 // Whether a box is (partly) inside the view: no corner-free plane test, but every box wholly
 // outside one side of the clip volume is dropped.
 bool InView(const Bounds& bounds, const glm::mat4& viewProjection) {
@@ -175,7 +211,8 @@ bool OnLayers(const GameObject& object, int mask) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(TextureCache& textures) : _textures(textures) {
-    _ready = _program.Build("mesh", kVertex, kFragment) && _effects.ready() && _sky.ready();
+    _ready = _program.Build("mesh", kVertex, kFragment) &&
+             _baked.Build("baked", kBakedVertex, kBakedFragment) && _effects.ready() && _sky.ready();
 }
 
 void SceneRenderer::BeginFrame(glm::ivec2 size) {
@@ -210,7 +247,8 @@ void SceneRenderer::CollectItems(const Engine& engine, const Camera& camera,
         const float distance = glm::length(bounds.center - eye);
         const LoadedMesh* mesh = nullptr;
         if (renderer->primitive() == PrimitiveType::Mesh) {
-            mesh = _library.Get(renderer->meshName());
+            const std::string* other = remesh ? remesh(*renderer) : nullptr;
+            mesh = _library.Get(other ? *other : renderer->meshName());
             if (mesh && !mesh->lodMesh.empty() && distance > mesh->lodDistance)
                 if (const LoadedMesh* plainer = _library.Get(mesh->lodMesh)) mesh = plainer;
             if (!mesh) {
@@ -289,14 +327,21 @@ void SceneRenderer::DrawCamera(Engine& engine, const Camera& camera) {
     _program.Set("uFog", _sun ? kHorizon : glm::vec3(camera.backgroundColor()));
     _program.Set("uFogDensity", _sun ? 0.005f : 0.012f);
     _program.Set("uTexture", 0);
+    _baked.Use();
+    _baked.Set("uViewProjection", viewProjection);
+    _baked.Set("uEye", camera.transform().position());
+    _baked.Set("uFog", _sun ? kHorizon : glm::vec3(camera.backgroundColor()));
+    _baked.Set("uFogDensity", _sun ? 0.005f : 0.012f);
+    _baked.Set("uTexture", 0);
+    _current = &_baked;
 
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     for (const Item& item : _opaque) DrawItem(item);
     if (first && _sun) {
-        _sky.Draw(viewProjection, -_sunDirection, kHorizon,
+        _sky.Draw(viewProjection, camera.transform().position(), -_sunDirection, kHorizon,
                   _skyPicture.empty() ? nullptr : _textures.Tiled(_skyPicture));
-        _program.Use();
+        _current = nullptr;
     }
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -324,7 +369,30 @@ void SceneRenderer::DrawEffects(Engine& engine, const Camera& camera, const glm:
     _effects.Draw(_systems, _trails, EffectView::Of(camera), viewProjection, engine.time().time);
 }
 
+void SceneRenderer::Use(GlProgram& program) {
+    if (_current == &program) return;
+    program.Use();
+    _current = &program;
+}
+
+void SceneRenderer::DrawBaked(const Item& item) {
+    Use(_baked);
+    const MeshRenderer& renderer = *item.renderer;
+    _baked.Set("uModel", item.model);
+    _baked.Set("uColor", renderer.color());
+    const std::string& picture = renderer.material().mainTexture;
+    const GlTexture* texture = picture.empty() ? nullptr : _textures.Tiled(picture);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture ? texture->id : _textures.white().id);
+    item.mesh->gpu->Draw();
+}
+
 void SceneRenderer::DrawItem(const Item& item) {
+    if (item.mesh && item.mesh->baked) {
+        DrawBaked(item);
+        return;
+    }
+    Use(_program);
     const MeshRenderer& renderer = *item.renderer;
     const bool skinned = item.mesh && !item.mesh->boneNames.empty() && SetBones(renderer, *item.mesh);
     _program.Set("uSkinned", skinned ? 1 : 0);

@@ -47,6 +47,8 @@ public:
 
     // The colour a renderer is drawn in instead of its own (the client's look of bots), or null.
     std::function<const glm::vec4*(const MeshRenderer&)> recolour;
+    // The mesh a renderer is drawn with instead of its own (a bot's variant of the body), or null.
+    std::function<const std::string*(const MeshRenderer&)> remesh;
 
 private:
     struct Item {
@@ -61,11 +63,15 @@ private:
     void DrawEffects(Engine& engine, const Camera& camera, const glm::mat4& viewProjection);
     void SetLights(const Engine& engine);
     void DrawItem(const Item& item);
+    void DrawBaked(const Item& item);
+    void Use(GlProgram& program);
     // Sets the bone matrices of a skinned mesh; false when its skeleton is not there.
     bool SetBones(const MeshRenderer& renderer, const LoadedMesh& mesh);
 
     TextureCache& _textures;
     GlProgram _program;
+    GlProgram _baked;
+    GlProgram* _current = nullptr;
     PrimitiveMeshes _meshes;
     MeshLibrary _library;
     SkeletonCache _skeletons;

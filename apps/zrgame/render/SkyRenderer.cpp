@@ -9,25 +9,27 @@ namespace zr {
 namespace {
 
 // One triangle over the whole screen, at the far plane.
-const char* kVertex = R"(out vec2 vClip;
+// The ray of each corner is worked out here: before the division by w it runs straight across
+// the screen, so the pixels get theirs by plain interpolation.
+const char* kVertex = R"(uniform mat4 uInverseViewProjection;
+uniform vec3 uEye;
+out vec3 vRay;
 void main() {
     vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    vClip = corner;
+    vec4 farPoint = uInverseViewProjection * vec4(corner, 1.0, 1.0);
+    vRay = farPoint.xyz - uEye * farPoint.w;
     gl_Position = vec4(corner, 1.0, 1.0);
 }
 )";
 
-const char* kFragment = R"(in vec2 vClip;
-uniform mat4 uInverseViewProjection;
+const char* kFragment = R"(in vec3 vRay;
 uniform vec3 uSun;
 uniform vec3 uHorizon;
 uniform sampler2D uPicture;
 uniform int uHasPicture;
 out vec4 fragColor;
 void main() {
-    vec4 nearPoint = uInverseViewProjection * vec4(vClip, -1.0, 1.0);
-    vec4 farPoint = uInverseViewProjection * vec4(vClip, 1.0, 1.0);
-    vec3 dir = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+    vec3 dir = normalize(vRay);
     float up = clamp(dir.y, 0.0, 1.0);
     vec3 zenith = vec3(0.25, 0.45, 0.78);
     vec3 colour = mix(uHorizon, zenith, pow(up, 0.6));
@@ -55,11 +57,12 @@ SkyRenderer::~SkyRenderer() {
     glDeleteVertexArrays(1, &_vao);
 }
 
-void SkyRenderer::Draw(const glm::mat4& viewProjection, const glm::vec3& towardsSun, const glm::vec3& horizon,
-                       const GlTexture* picture) {
+void SkyRenderer::Draw(const glm::mat4& viewProjection, const glm::vec3& eye, const glm::vec3& towardsSun,
+                       const glm::vec3& horizon, const GlTexture* picture) {
     if (!_ready) return;
     _program.Use();
     _program.Set("uInverseViewProjection", glm::inverse(viewProjection));
+    _program.Set("uEye", eye);
     _program.Set("uSun", towardsSun);
     _program.Set("uHorizon", horizon);
     _program.Set("uHasPicture", picture ? 1 : 0);

@@ -22,8 +22,8 @@ public:
 
     bool ready() const { return _ready; }
     // `towardsSun` is a unit vector; `picture` may be null (the gradient alone).
-    void Draw(const glm::mat4& viewProjection, const glm::vec3& towardsSun, const glm::vec3& horizon,
-              const GlTexture* picture);
+    void Draw(const glm::mat4& viewProjection, const glm::vec3& eye, const glm::vec3& towardsSun,
+              const glm::vec3& horizon, const GlTexture* picture);
 
 private:
     GlProgram _program;

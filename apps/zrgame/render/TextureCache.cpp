@@ -74,9 +74,10 @@ const GlTexture* TextureCache::Load(const std::string& path, bool tiled) {
                     picture.pixels.data() + row * static_cast<std::size_t>(picture.height - 1 - y), row);
     slot = Upload(picture.width, picture.height, flipped.data());
     if (tiled) {
-        // Mipmaps keep distant floors calm and cheap to sample; the sky and materials repeat.
+        // Mipmaps keep distant floors calm and cheap to sample (one level a pixel); the sky and materials
+        // repeat.
         glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
         slot.mipmapped = true;
