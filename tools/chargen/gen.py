@@ -6,6 +6,7 @@
 # the colour of the bot's side.
 #   python3 tools/chargen/gen.py assets
 import json, math, os, sys
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 # Where each bone stands in the rest pose (the prefab's skeleton, identity rotations), metres.
 BONES = {"Hips": (0, 0.95, 0), "Spine": (0, 1.05, 0), "Chest": (0, 1.30, 0), "Neck": (0, 1.52, 0), "Head": (0, 1.62, 0)}
@@ -16,75 +17,7 @@ for side, s in (("Left", -1), ("Right", 1)):
                   side + "Foot": (s * 0.1, 0.02, 0.02)})
 ORDER = list(BONES)
 
-def sub(a, b): return [a[i] - b[i] for i in range(3)]
-def add(a, b): return [a[i] + b[i] for i in range(3)]
-def mul(a, k): return [x * k for x in a]
-def cross(a, b): return [a[1]*b[2]-a[2]*b[1], a[2]*b[0]-a[0]*b[2], a[0]*b[1]-a[1]*b[0]]
-def norm(v):
-    l = math.sqrt(sum(x*x for x in v)) or 1.0
-    return [x / l for x in v]
-
-class Mesh:
-    def __init__(self, bones=ORDER):
-        self.bones = list(bones)
-        self.pos, self.nrm, self.col, self.bone, self.idx = [], [], [], [], []
-
-    def tri(self, bone, a, b, c, colour, tint):
-        # One flat-shaded triangle, wound counter-clockwise seen from outside.
-        n = norm(cross(sub(b, a), sub(c, a)))
-        base = len(self.pos) // 3
-        for p in (a, b, c):
-            self.pos += p; self.nrm += n; self.col += list(colour) + [tint]; self.bone.append(self.bones.index(bone))
-        self.idx += [base, base + 1, base + 2]
-
-    def quad(self, bone, a, b, c, d, colour, tint):
-        self.tri(bone, a, b, c, colour, tint); self.tri(bone, a, c, d, colour, tint)
-
-    def box(self, bone, centre, size, colour, tint=0.0, taper=1.0):
-        # A box; `taper` narrows its top face (x and z) for shoulders, boots and skulls.
-        hx, hy, hz = (s / 2 for s in size)
-        def p(x, y, z):
-            k = taper if y > 0 else 1.0
-            return [centre[0] + x * hx * k, centre[1] + y * hy, centre[2] + z * hz * k]
-        faces = [((1, -1, -1), (1, 1, -1), (1, 1, 1), (1, -1, 1)), ((-1, -1, 1), (-1, 1, 1), (-1, 1, -1), (-1, -1, -1)),
-                 ((-1, 1, -1), (-1, 1, 1), (1, 1, 1), (1, 1, -1)), ((-1, -1, 1), (-1, -1, -1), (1, -1, -1), (1, -1, 1)),
-                 ((-1, -1, 1), (1, -1, 1), (1, 1, 1), (-1, 1, 1)), ((1, -1, -1), (-1, -1, -1), (-1, 1, -1), (1, 1, -1))]
-        for f in faces:
-            self.quad(bone, *(p(*v) for v in f), colour, tint)
-
-    def limb(self, bone, a, b, r0, r1, colour, tint=0.0, sides=6):
-        # A tapered prism from a (radius r0) to b (radius r1), closed at both ends.
-        axis = norm(sub(b, a))
-        ref = [0, 0, 1] if abs(axis[2]) < 0.9 else [1, 0, 0]
-        u = norm(cross(axis, ref)); v = cross(axis, u)
-        ring = lambda c, r: [add(c, add(mul(u, r * math.cos(2 * math.pi * (i + 0.5) / sides)),
-                                        mul(v, r * math.sin(2 * math.pi * (i + 0.5) / sides)))) for i in range(sides)]
-        ra, rb = ring(a, r0), ring(b, r1)
-        for i in range(sides):
-            j = (i + 1) % sides
-            self.quad(bone, ra[i], ra[j], rb[j], rb[i], colour, tint)
-            self.tri(bone, a, ra[j], ra[i], colour, tint)
-            self.tri(bone, b, rb[i], rb[j], colour, tint)
-
-    def ball(self, bone, centre, radii, colour, tint=0.0, seg=8, rings=5):
-        def p(i, j):
-            th = math.pi * j / rings - math.pi / 2; ph = 2 * math.pi * i / seg
-            return [centre[0] + radii[0] * math.cos(th) * math.sin(ph), centre[1] + radii[1] * math.sin(th),
-                    centre[2] + radii[2] * math.cos(th) * math.cos(ph)]
-        for j in range(rings):
-            for i in range(seg):
-                a, b, c, d = p(i, j), p(i + 1, j), p(i + 1, j + 1), p(i, j + 1)
-                if j == 0: self.tri(bone, a, c, d, colour, tint)
-                elif j == rings - 1: self.tri(bone, a, b, c, colour, tint)
-                else: self.quad(bone, a, b, c, d, colour, tint)
-
-    def json(self, lod=None):
-        r = lambda x: round(x, 4)
-        out = {"bones": [{"name": b, "at": list(BONES.get(b, (0, 0, 0)))} for b in self.bones],
-               "positions": [r(x) for x in self.pos], "normals": [round(x, 3) for x in self.nrm],
-               "colors": [round(x, 3) for x in self.col], "bone": self.bone, "indices": self.idx}
-        if lod: out["lod"] = lod
-        return json.dumps(out, separators=(",", ":"))
+from mesh import Mesh, add, sub, mul, cross, norm
 
 SKINS = [(0.93, 0.76, 0.62), (0.78, 0.57, 0.42), (0.52, 0.36, 0.25), (0.96, 0.82, 0.72), (0.66, 0.48, 0.34)]
 HAIR = [(0.2, 0.14, 0.1), (0.1, 0.08, 0.07), (0.45, 0.3, 0.15), (0.6, 0.5, 0.35), (0.15, 0.12, 0.1)]
@@ -120,31 +53,31 @@ def body(variant, detail=True):
     shoulders, belly, gear = VARIANTS[variant]
     skin, hair = SKINS[variant], HAIR[variant]
     sides = 6 if detail else 4
-    m = Mesh()
+    m = Mesh(ORDER, BONES)
     head(m, skin, hair, gear, detail)
     m.limb("Neck", (0, 1.5, 0), (0, 1.66, 0), 0.05, 0.048, skin, sides=sides)
     # Chest and shoulders in the shirt, a vest over them; belly and hips below.
-    m.box("Chest", (0, 1.39, 0), (0.36 * shoulders, 0.26, 0.21), SHIRT, 1.0, taper=1.05)
-    m.box("Chest", (0, 1.38, 0.005), (0.33 * shoulders, 0.22, 0.235), VEST, 1.0)
+    m.box("Chest", (0, 1.39, 0), (0.4 * shoulders, 0.27, 0.23), SHIRT, 1.0, taper=1.05)
+    m.box("Chest", (0, 1.38, 0.005), (0.37 * shoulders, 0.23, 0.255), VEST, 1.0)
     if detail:
         for s in (-1, 1): m.box("Chest", (s * 0.08, 1.34, 0.125), (0.08, 0.07, 0.03), [c * 0.8 for c in VEST], 1.0)
-    m.box("Spine", (0, 1.16, 0), (0.31 * belly, 0.26, 0.19), SHIRT, 1.0)
-    m.box("Hips", (0, 0.97, 0), (0.32 * belly, 0.16, 0.2), PANTS, 1.0)
-    m.box("Hips", (0, 1.045, 0), (0.33 * belly, 0.035, 0.21), (0.2, 0.18, 0.15))  # belt
+    m.box("Spine", (0, 1.16, 0), (0.34 * belly, 0.27, 0.21), SHIRT, 1.0)
+    m.box("Hips", (0, 0.97, 0), (0.35 * belly, 0.17, 0.22), PANTS, 1.0)
+    m.box("Hips", (0, 1.045, 0), (0.36 * belly, 0.035, 0.23), (0.2, 0.18, 0.15))  # belt
     for side, s in (("Left", -1), ("Right", 1)):
         b = lambda n: BONES[side + n]
-        m.ball(side + "UpperArm", b("UpperArm"), (0.07, 0.07, 0.07), SHIRT, 1.0, seg=6, rings=4)
-        m.limb(side + "UpperArm", (s * 0.19, 1.48, 0), (s * 0.49, 1.48, 0), 0.062, 0.052, SHIRT, 1.0, sides)
-        m.limb(side + "LowerArm", (s * 0.47, 1.48, 0), (s * 0.72, 1.48, 0), 0.05, 0.04, SHIRT if detail else skin, 1.0 if detail else 0, sides)
+        m.ball(side + "UpperArm", b("UpperArm"), (0.08, 0.08, 0.08), SHIRT, 1.0, seg=6, rings=4)
+        m.limb(side + "UpperArm", (s * 0.19, 1.48, 0), (s * 0.49, 1.48, 0), 0.072, 0.06, SHIRT, 1.0, sides)
+        m.limb(side + "LowerArm", (s * 0.47, 1.48, 0), (s * 0.72, 1.48, 0), 0.06, 0.048, SHIRT if detail else skin, 1.0 if detail else 0, sides)
         m.limb(side + "LowerArm", (s * 0.62, 1.48, 0), (s * 0.73, 1.48, 0), 0.042, 0.038, skin, 0.0, sides)
         # The hand: palm, fingers and a thumb pointing forwards.
         m.box(side + "Hand", (s * 0.80, 1.475, 0), (0.1, 0.035, 0.085), GLOVES)
         if detail:
             m.box(side + "Hand", (s * 0.86, 1.465, 0), (0.05, 0.03, 0.075), skin)
             m.box(side + "Hand", (s * 0.775, 1.47, 0.055), (0.05, 0.025, 0.03), skin)
-        m.limb(side + "UpperLeg", (s * 0.1, 0.95, 0), (s * 0.1, 0.44, 0), 0.095 * belly, 0.07, PANTS, 1.0, sides)
-        m.ball(side + "LowerLeg", b("LowerLeg"), (0.07, 0.07, 0.07), PANTS, 1.0, seg=6, rings=4)
-        m.limb(side + "LowerLeg", (s * 0.1, 0.46, 0), (s * 0.1, 0.1, 0), 0.068, 0.052, PANTS, 1.0, sides)
+        m.limb(side + "UpperLeg", (s * 0.105, 0.95, 0), (s * 0.105, 0.44, 0), 0.11 * belly, 0.082, PANTS, 1.0, sides)
+        m.ball(side + "LowerLeg", b("LowerLeg"), (0.082, 0.08, 0.082), PANTS, 1.0, seg=6, rings=4)
+        m.limb(side + "LowerLeg", (s * 0.105, 0.46, 0), (s * 0.105, 0.1, 0), 0.08, 0.06, PANTS, 1.0, sides)
         m.box(side + "Foot", (s * 0.1, 0.06, 0.05), (0.11, 0.12, 0.26), BOOTS, taper=0.9)
         if detail: m.box(side + "LowerLeg", (s * 0.1, 0.3, 0.06), (0.1, 0.1, 0.03), VEST, 1.0)  # knee pad
     return m
@@ -156,7 +89,7 @@ for side, s in (("Left", -1), ("Right", 1)):
                       side + "LowerArm": (s * 0.2, -0.28, 0.18), side + "Hand": (s * 0.2, -0.28, 0.44)})
 
 def arms():
-    m = Mesh(list(ARM_BONES))
+    m = Mesh(list(ARM_BONES), ARM_BONES)
     skin = SKINS[0]
     sleeve = (0.3, 0.36, 0.28)
     for side, s in (("Left", -1), ("Right", 1)):
@@ -170,10 +103,7 @@ def arms():
         for f in range(4):
             m.box(side + "Hand", (x + s * (-0.03 + 0.02 * f), y - 0.025, 0.56), (0.018, 0.05, 0.025), (0.25, 0.25, 0.23))
         m.box(side + "Hand", (x - s * 0.05, y + 0.005, 0.53), (0.025, 0.025, 0.06), (0.25, 0.25, 0.23))
-    for name, at in ARM_BONES.items(): BONES.setdefault("FP_" + name, at)
-    out = json.loads(m.json())
-    for b in out["bones"]: b["at"] = list(ARM_BONES[b["name"]])
-    return json.dumps(out, separators=(",", ":"))
+    return m.json()
 
 # ---- clips: rotations (degrees, x y z, applied z x y like the engine) of bones over time ----
 

@@ -136,14 +136,18 @@ write("Characters/Character_1/Body/Character_1_Body.json",
 
 def fp_arm(side):
     s = -1 if side == "Left" else 1
-    hand = bone(side + "Hand", [0, 0, 0.26], meshes=[mesh(side + "Hand_Mesh", "Cube", [0, 0, 0.05], [0.08, 0.04, 0.1], SKIN)])
-    lower = bone(side + "LowerArm", [0, 0, 0.28], [hand], meshes=[mesh(side + "LowerArm_Mesh", "Capsule", [0, 0, 0.13], [0.09, 0.14, 0.09], SKIN)])
-    upper = bone(side + "UpperArm", [0, 0, 0.05], [lower], meshes=[mesh(side + "UpperArm_Mesh", "Capsule", [0, 0, 0.12], [0.1, 0.13, 0.1], CLOTH)])
+    hand = bone(side + "Hand", [0, 0, 0.26])
+    lower = bone(side + "LowerArm", [0, 0, 0.28], [hand])
+    upper = bone(side + "UpperArm", [0, 0, 0.05], [lower])
     return bone(side + "Shoulder", [s * 0.2, -0.28, -0.15], [upper])
-# The arms hold the gun with the left hand pinned to its fore-end (IKController).
+# The arms hold the gun with the left hand pinned to its fore-end (IKController); they wear the
+# character generator's sleeves and gloved hands (tools/chargen), skinned to these bones.
+ARMS_LOOK = {"type": "MeshRenderer", "primitive": "Mesh", "mesh": "Meshes/Characters/Arms",
+             "meshBounds": {"center": [0, -0.28, 0.2], "size": [0.7, 0.4, 1.0]}, "material": "Character",
+             "color": [1, 1, 1, 1], "shadowCastingMode": "Off"}
 write("Characters/Character_1/Arms/Character_1_Arms.json",
       {"name": "Character_1_Arms", "components": [ANIM1, {"type": "BodyPoints", "rightHand": "RightShoulder/RightUpperArm/RightLowerArm/RightHand"},
-                                                  {"type": "IKController"}],
+                                                  {"type": "IKController"}, ARMS_LOOK],
        "children": [fp_arm("Left"), fp_arm("Right")]})
 
 # The bot template (Characters/Bot/Bot_Base.json) and its animator are kept by hand: the bots'
