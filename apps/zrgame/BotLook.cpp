@@ -127,6 +127,13 @@ std::vector<MarkedObject> BotLook::Bots(const Engine& engine, const Camera& came
             const bool inPicture = viewport.z > 0 && viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 &&
                                    viewport.y <= 1 && mark.rect.width() >= 1 && mark.rect.height() >= 1;
             mark.seen = inPicture && !Physics::Linecast(eye, target, walls);
+            // The middle of the head, a hand above the bone it turns on.
+            if (const Transform* head = bot->transform().Find("Hips/Spine/Chest/Neck/Head")) {
+                const glm::vec3 at = camera.WorldToViewportPoint(head->position() + head->up() * 0.1f);
+                if (at.z > 0)
+                    mark.head = {at.x * static_cast<float>(camera.pixelWidth()),
+                                 (1 - at.y) * static_cast<float>(camera.pixelHeight())};
+            }
         }
         bots.push_back(std::move(mark));
     }

@@ -54,6 +54,7 @@ bool Screenshot::Write(const std::filesystem::path& file, glm::ivec2 size,
                            {"rect", {o.rect.x(), o.rect.y(), o.rect.width(), o.rect.height()}},
                            {"colour", {o.colour.r, o.colour.g, o.colour.b, o.colour.a}},
                            {"seen", o.seen},
+                           {"head", {o.head.x, o.head.y}},
                            {"alive", o.alive}});
     std::ofstream(file.string() + ".json") << nlohmann::json{
         {"width", size.x},

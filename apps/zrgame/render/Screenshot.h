@@ -24,6 +24,7 @@ struct MarkedObject {
     glm::vec4 colour;   // what it is drawn in
     bool seen = false;  // nothing solid between the camera and it
     bool alive = true;
+    glm::vec2 head{-1.0f};  // where its head is drawn, pixels from the top-left; negative when not
 };
 
 class Screenshot {
