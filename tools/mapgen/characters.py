@@ -150,6 +150,26 @@ write("Characters/Character_1/Arms/Character_1_Arms.json",
                                                   {"type": "IKController"}, ARMS_LOOK],
        "children": [fp_arm("Left"), fp_arm("Right")]})
 
+# The main menu's character: the body's bones without hit boxes, wearing the character
+# generator's body in the player's side's blue, a weapon container in the right hand where the
+# menu puts the weapon shown, and the arms' IK holding its fore-end.
+def bare(node):
+    node["children"] = [bare(c) for c in node.get("children", []) if not c["name"].endswith("_Mesh")]
+    if not node["children"]: del node["children"]
+    return node
+menu_body = bare(body_skeleton(None, None, hit=False))
+hand = menu_body
+for name in RIGHT_HAND.split("/")[1:]:
+    hand = next(c for c in hand["children"] if c["name"] == name)
+hand.setdefault("children", []).append({"name": "WeaponContainer", "position": [0, 0, 0.05]})
+write("Characters/MenuCharacter.json",
+      {"name": "MenuCharacter", "rotation": [0, 0, 0], "components": [
+          ANIM1, {"type": "IKController"},
+          {"type": "MeshRenderer", "primitive": "Mesh", "mesh": "Meshes/Characters/Bot_0",
+           "meshBounds": {"center": [0, 0.95, 0], "size": [1.0, 1.95, 1.0]}, "material": "Character",
+           "color": [0.25, 0.45, 0.85, 1], "shadowCastingMode": "Off"}],
+       "children": [menu_body]})
+
 # The bot template (Characters/Bot/Bot_Base.json) and its animator are kept by hand: the bots'
 # behaviour, aim targets and indicators are tuned there. The two sides only name it.
 for name in ("Bot_Ally", "Bot_Enemy"):

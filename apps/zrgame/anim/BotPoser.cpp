@@ -17,6 +17,8 @@
 #include "game/bots/BotWeaponController.h"
 #include "game/bots/behaviour/BotBehaviourController.h"
 #include "game/bots/zr_AIShooterHealth.h"
+#include "game/gunplay/player/IKController.h"
+#include "game/menus/MainMenuModel.h"
 #include "game/weapons/WeaponEnums.h"
 
 namespace zr {
@@ -64,17 +66,17 @@ bool Alive(const BotController& bot) {
 
 }  // namespace
 
-BotPoser::Body* BotPoser::BodyOf(BotController& bot) {
-    Body& body = _bodies[bot.gameObject().GetInstanceID()];
+BotPoser::Body* BotPoser::BodyOf(GameObject& character) {
+    Body& body = _bodies[character.GetInstanceID()];
     body.seen = true;
-    if (body.owner.Get() == &bot.gameObject()) return body.bones[0] ? &body : nullptr;
+    if (body.owner.Get() == &character) return body.bones[0] ? &body : nullptr;
     body = {};
     body.seen = true;
-    body.owner = &bot.gameObject();
-    body.lastPosition = bot.transform().position();
+    body.owner = &character;
+    body.lastPosition = character.transform().position();
     for (std::size_t i = 0; i < kPoseBones; ++i) {
         Transform* found = nullptr;
-        std::vector<Transform*> open{&bot.transform()};
+        std::vector<Transform*> open{&character.transform()};
         while (!open.empty() && !found) {
             Transform* at = open.back();
             open.pop_back();
@@ -152,22 +154,28 @@ void BotPoser::Apply(Body& body, const BodyPose& pose) const {
 }
 
 void BotPoser::HoldGun(BotController& bot, Body& body) const {
-    const auto& b = body.bones;
     BotWeaponController* weapons = bot.WeaponController.Get();
     BotWeapon* weapon = weapons ? weapons->weapon() : nullptr;
     // Where the bot looks: its target while it sees it, else straight ahead.
-    const Transform& chest = Bone(b, PoseBone::Chest);
     glm::vec3 look = bot.transform().forward();
     if (bot.BehaviourController) {
         const BotTargetController& targets = bot.BehaviourController->TargetController;
         const GameObject* aim =
             targets.TargetIsVisible && targets.Target ? targets.Target->AimTarget.Get() : nullptr;
-        if (aim) look = aim->transform().position() - chest.position();
+        if (aim) look = aim->transform().position() - Bone(body.bones, PoseBone::Chest).position();
     }
+    const BotIKController* ik = bot.GetComponent<BotIKController>();
+    HoldGun(body, bot.transform(), look, !ik || ik->twoHandedWeapon(),
+            weapon ? weapon->LeftHandPoint.Get() : nullptr);
+}
+
+void BotPoser::HoldGun(Body& body, const Transform& root, glm::vec3 look, bool twoHanded,
+                       const GameObject* fore) const {
+    const auto& b = body.bones;
     if (glm::length(look) < 1e-3f) return;
     look = glm::normalize(look);
     // The chest takes the pitch, the spine half the turn left over from the body's own turning.
-    const glm::vec3 forward = bot.transform().forward(), right = bot.transform().right();
+    const glm::vec3 forward = root.forward(), right = root.right();
     const float pitch = glm::degrees(std::asin(std::clamp(look.y, -0.9f, 0.9f)));
     const float yaw =
         std::clamp(glm::degrees(std::atan2(glm::dot(look, right), glm::dot(look, forward))), -45.0f, 45.0f);
@@ -176,8 +184,6 @@ void BotPoser::HoldGun(BotController& bot, Body& body) const {
     Transform& chestBone = Bone(b, PoseBone::Chest);
     chestBone.SetLocalRotation(Euler(-pitch * 0.4f, yaw * 0.3f, 0) * chestBone.localRotation());
     const glm::quat aim = Facing(look);
-    const BotIKController* ik = bot.GetComponent<BotIKController>();
-    const bool twoHanded = !ik || ik->twoHandedWeapon();
     // The arms start bent down and forwards, so each elbow folds the way an elbow does.
     Transform& rightUpper = Bone(b, PoseBone::RightUpperArm);
     Transform& rightLower = Bone(b, PoseBone::RightLowerArm);
@@ -195,10 +201,23 @@ void BotPoser::HoldGun(BotController& bot, Body& body) const {
     const glm::vec3 grip =
         shoulder + aim * (twoHanded ? glm::vec3(-0.07f, -0.12f, 0.36f) : glm::vec3(-0.16f, -0.04f, 0.5f));
     TwoBoneIK::Solve(rightUpper, rightLower, rightHand, grip, aim, 1, 1);
-    const GameObject* fore = weapon ? weapon->LeftHandPoint.Get() : nullptr;
     const glm::vec3 support =
         fore ? fore->transform().position() : grip + aim * glm::vec3(0.02f, -0.03f, 0.0f);
     TwoBoneIK::Solve(leftUpper, leftLower, leftHand, support, aim * Euler(0, 0, 30), 1, 1);
+}
+
+void BotPoser::PoseMenuCharacters(Engine& engine, float time) {
+    for (const MainMenuModel* model : engine.FindObjectsOfType<MainMenuModel>()) {
+        GameObject* character = model->character();
+        Body* body = character ? BodyOf(*character) : nullptr;
+        if (!body) continue;
+        BodyPose pose;
+        if (const PoseClip* idle = _clips->Find("Idle")) idle->BlendInto(pose, time, 1);
+        Apply(*body, pose);
+        const IKController* ik = character->GetComponent<IKController>();
+        HoldGun(*body, character->transform(), character->transform().forward(), !ik || ik->twoHandedWeapon(),
+                ik ? ik->leftHandPoint() : nullptr);
+    }
 }
 
 void BotPoser::Update(Engine& engine) {
@@ -212,7 +231,7 @@ void BotPoser::Update(Engine& engine) {
     _lastTime = now;
     for (auto& [id, body] : _bodies) body.seen = false;
     for (BotController* bot : engine.FindObjectsOfType<BotController>()) {
-        Body* body = BodyOf(*bot);
+        Body* body = BodyOf(bot->gameObject());
         if (!body) continue;
         const glm::vec3 position = bot->transform().position();
         if (dt > 0) {
@@ -240,6 +259,7 @@ void BotPoser::Update(Engine& engine) {
         Apply(*body, pose);
         HoldGun(*bot, *body);
     }
+    PoseMenuCharacters(engine, static_cast<float>(now));
     std::erase_if(_bodies, [](const auto& entry) { return !entry.second.seen; });
 }
 

@@ -4,7 +4,8 @@
 // directions, blended), its animator's upper-body state (aim, fire recoil, reload, grenade
 // throw), a hit reaction to the side it was hit from when its health drops, and a fall when it
 // dies — then the chest turned to its target and both hands on its gun, the gun pointed where
-// the bot looks (two-bone reach, as the engine's IK bends limbs).
+// the bot looks (two-bone reach, as the engine's IK bends limbs). The main menu's character
+// stands the same way with the weapon it shows.
 #pragma once
 
 #include <glm/vec3.hpp>
@@ -41,11 +42,16 @@ private:
         bool seen = false;
     };
 
-    Body* BodyOf(BotController& bot);
+    Body* BodyOf(GameObject& character);
     BodyPose Locomotion(Body& body, float dt) const;
     void UpperBody(BotController& bot, Body& body, BodyPose& pose, float now) const;
     void Apply(Body& body, const BodyPose& pose) const;
     void HoldGun(BotController& bot, Body& body) const;
+    // Both hands on the gun (the left on `fore`, when there is one), pointed along `look`.
+    void HoldGun(Body& body, const Transform& root, glm::vec3 look, bool twoHanded,
+                 const GameObject* fore) const;
+    // The main menu's character, holding the weapon shown.
+    void PoseMenuCharacters(Engine& engine, float time);
 
     std::shared_ptr<const PoseClips> _clips;
     bool _loaded = false;

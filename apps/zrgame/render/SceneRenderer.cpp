@@ -324,21 +324,22 @@ void SceneRenderer::DrawCamera(Engine& engine, const Camera& camera) {
     _program.Set("uGround", glm::vec3(0.22f, 0.21f, 0.2f));
     SetLights(engine);
     // Under a sky, distance fades into its horizon.
-    _program.Set("uFog", _sun ? kHorizon : glm::vec3(camera.backgroundColor()));
-    _program.Set("uFogDensity", _sun ? 0.005f : 0.012f);
+    const bool outdoors = _sun && !_skyPicture.empty();
+    _program.Set("uFog", outdoors ? kHorizon : glm::vec3(camera.backgroundColor()));
+    _program.Set("uFogDensity", outdoors ? 0.005f : 0.012f);
     _program.Set("uTexture", 0);
     _baked.Use();
     _baked.Set("uViewProjection", viewProjection);
     _baked.Set("uEye", camera.transform().position());
-    _baked.Set("uFog", _sun ? kHorizon : glm::vec3(camera.backgroundColor()));
-    _baked.Set("uFogDensity", _sun ? 0.005f : 0.012f);
+    _baked.Set("uFog", outdoors ? kHorizon : glm::vec3(camera.backgroundColor()));
+    _baked.Set("uFogDensity", outdoors ? 0.005f : 0.012f);
     _baked.Set("uTexture", 0);
     _current = &_baked;
 
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     for (const Item& item : _opaque) DrawItem(item);
-    if (first && _sun) {
+    if (first && outdoors) {
         _sky.Draw(viewProjection, camera.transform().position(), -_sunDirection, kHorizon,
                   _skyPicture.empty() ? nullptr : _textures.Tiled(_skyPicture));
         _current = nullptr;
