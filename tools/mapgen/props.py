@@ -46,7 +46,7 @@ def depot():
     return out
 
 def warehouse():
-    # Roof trusses over the hall, far above every head and line of sight between floor and floor.
-    return [_box("Metal", (x, 11, 0), (0.4, 0.6, 60)) for x in range(-24, 25, 8)]
+    # Roof trusses resting on the walls' tops, above every head and line of sight on the floor.
+    return [_box("Metal", (x, 5.3, 0), (0.35, 0.6, 41)) for x in range(-16, 17, 8)]
 
 PROPS = {"Warehouse": warehouse, "Harbour": harbour, "Village": village, "Depot": depot}

@@ -26,6 +26,31 @@ GlTexture Upload(int width, int height, const std::uint8_t* rgba) {
     return texture;
 }
 
+// The largest box round the middle of the picture whose pixels are all wholly see-through,
+// grown a step at a time in both directions; empty when it covers under a twentieth.
+glm::vec4 ClearMiddle(int width, int height, const std::uint8_t* rgba) {
+    auto clear = [&](int x0, int y0, int x1, int y1) {
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3] != 0) return false;
+        return true;
+    };
+    const int cx = width / 2, cy = height / 2;
+    int hx = 0, hy = 0;
+    for (bool grew = true; grew;) {
+        grew = false;
+        if (cx - hx - 1 >= 0 && cx + hx + 1 < width && clear(cx - hx - 1, cy - hy, cx + hx + 1, cy + hy))
+            ++hx, grew = true;
+        if (cy - hy - 1 >= 0 && cy + hy + 1 < height && clear(cx - hx, cy - hy - 1, cx + hx, cy + hy + 1))
+            ++hy, grew = true;
+    }
+    if (!clear(cx - hx, cy - hy, cx + hx, cy + hy) || (2 * hx + 1) * (2 * hy + 1) * 20 < width * height)
+        return glm::vec4(0.0f);
+    const auto w = static_cast<float>(width), h = static_cast<float>(height);
+    return {static_cast<float>(cx - hx) / w, static_cast<float>(cy - hy) / h,
+            static_cast<float>(cx + hx + 1) / w, static_cast<float>(cy + hy + 1) / h};
+}
+
 }  // namespace
 
 TextureCache::TextureCache() {
@@ -73,6 +98,7 @@ const GlTexture* TextureCache::Load(const std::string& path, bool tiled) {
         std::memcpy(flipped.data() + row * static_cast<std::size_t>(y),
                     picture.pixels.data() + row * static_cast<std::size_t>(picture.height - 1 - y), row);
     slot = Upload(picture.width, picture.height, flipped.data());
+    if (!tiled) slot.clearMiddle = ClearMiddle(picture.width, picture.height, flipped.data());
     if (tiled) {
         // Mipmaps keep distant floors calm and cheap to sample (one level a pixel); the sky and materials
         // repeat.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -18,6 +19,10 @@ struct GlTexture {
     GLuint id = 0;
     glm::ivec2 size{0};
     bool mipmapped = false;
+    // The see-through middle of the picture (0 to 1 in its texture coordinates, lower corner
+    // then upper), empty when there is none worth leaving out: a frame or vignette draws round it.
+    glm::vec4 clearMiddle{0.0f};
+    bool HasClearMiddle() const { return clearMiddle.z > clearMiddle.x; }
 };
 
 class TextureCache {

@@ -152,7 +152,10 @@ void UiRenderer::DrawImage(const Image& image, const UiRect& rect, glm::vec4 col
         // An image turned about the screen's axis (a mini-map icon) turns about its centre.
         const float turn = glm::roll(image.transform().localRotation());
         if (std::abs(turn) < 1e-4f) {
-            _batch.Rect(shown, colour, uv);
+            if (texture && texture->HasClearMiddle())
+                DrawFrame(shown, texture->clearMiddle, colour);
+            else
+                _batch.Rect(shown, colour, uv);
             return;
         }
         const glm::vec2 c = shown.center(), half = shown.size * 0.5f;
@@ -192,6 +195,18 @@ void UiRenderer::DrawImage(const Image& image, const UiRect& rect, glm::vec4 col
         const glm::vec2 uvs[3] = {uvOf(c), uvOf(p1), uvOf(p2)};
         _batch.Triangle(corners, uvs, colour);
     }
+}
+
+void UiRenderer::DrawFrame(const UiRect& rect, const glm::vec4& middle, const glm::vec4& colour) {
+    // The four bands round the see-through middle: a full-screen vignette then blends only the
+    // pixels it darkens.
+    auto band = [&](glm::vec2 lo, glm::vec2 hi) {
+        _batch.Rect({rect.position + rect.size * lo, rect.size * (hi - lo)}, colour, UiRect{lo, hi - lo});
+    };
+    band({0, 0}, {1, middle.y});
+    band({0, middle.w}, {1, 1});
+    band({0, middle.y}, {middle.x, middle.w});
+    band({middle.z, middle.y}, {1, middle.w});
 }
 
 void UiRenderer::DrawRawImage(const RawImage& image, const UiRect& rect, glm::vec4 colour) {

@@ -69,6 +69,7 @@ private:
     void Enter(GameObject& object);
     void Leave(GameObject& object);
     void DrawImage(const Image& image, const UiRect& rect, glm::vec4 colour);
+    void DrawFrame(const UiRect& rect, const glm::vec4& middle, const glm::vec4& colour);
     void DrawRawImage(const RawImage& image, const UiRect& rect, glm::vec4 colour);
     void DrawLabel(const Label& label, const UiRect& rect, float alpha);
     void DrawControls(GameObject& object, const UiRect& rect, float alpha);
