@@ -129,10 +129,23 @@ write("Characters/Character_1/Character_1_Controller.json", controller(["Idle", 
 
 ANIM1 = {"type": "Animator", "controller": "Characters/Character_1/Character_1_Controller"}
 RIGHT_HAND = "Hips/Spine/Chest/RightShoulder/RightUpperArm/RightLowerArm/RightHand"
+# The body wears the character generator's skinned body (tools/chargen) in the player's blue.
+def body_look(colour):
+    return {"type": "MeshRenderer", "primitive": "Mesh", "mesh": "Meshes/Characters/Bot_0",
+            "meshBounds": {"center": [0, 0.95, 0], "size": [2.0, 2.0, 2.0]}, "material": "Character",
+            "color": colour, "shadowCastingMode": "Off"}
+
+def bare(node):
+    node["children"] = [bare(c) for c in node.get("children", []) if not c["name"].endswith("_Mesh")]
+    if not node["children"]: del node["children"]
+    return node
+
+PLAYER_BLUE = [0.25, 0.45, 0.85, 1]
 write("Characters/Character_1/Body/Character_1_Body.json",
       {"name": "Character_1_Body", "components": [ANIM1, {"type": "Ragdoll"},
-                                                  {"type": "BodyPoints", "pelvis": "Hips", "rightHand": RIGHT_HAND}],
-       "children": [body_skeleton("BodyPart", 8, ragdoll=True)]})
+                                                  {"type": "BodyPoints", "pelvis": "Hips", "rightHand": RIGHT_HAND},
+                                                  body_look(PLAYER_BLUE)],
+       "children": [bare(body_skeleton("BodyPart", 8, ragdoll=True))]})
 
 def fp_arm(side):
     s = -1 if side == "Left" else 1
@@ -153,10 +166,6 @@ write("Characters/Character_1/Arms/Character_1_Arms.json",
 # The main menu's character: the body's bones without hit boxes, wearing the character
 # generator's body in the player's side's blue, a weapon container in the right hand where the
 # menu puts the weapon shown, and the arms' IK holding its fore-end.
-def bare(node):
-    node["children"] = [bare(c) for c in node.get("children", []) if not c["name"].endswith("_Mesh")]
-    if not node["children"]: del node["children"]
-    return node
 menu_body = bare(body_skeleton(None, None, hit=False))
 hand = menu_body
 for name in RIGHT_HAND.split("/")[1:]:
@@ -165,9 +174,7 @@ hand.setdefault("children", []).append({"name": "WeaponContainer", "position": [
 write("Characters/MenuCharacter.json",
       {"name": "MenuCharacter", "rotation": [0, 0, 0], "components": [
           ANIM1, {"type": "IKController"},
-          {"type": "MeshRenderer", "primitive": "Mesh", "mesh": "Meshes/Characters/Bot_0",
-           "meshBounds": {"center": [0, 0.95, 0], "size": [1.0, 1.95, 1.0]}, "material": "Character",
-           "color": [0.25, 0.45, 0.85, 1], "shadowCastingMode": "Off"}],
+          body_look(PLAYER_BLUE)],
        "children": [menu_body]})
 
 # The bot template (Characters/Bot/Bot_Base.json) and its animator are kept by hand: the bots'
