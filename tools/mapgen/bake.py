@@ -1,5 +1,5 @@
 # Bakes a map's look: every box's visible faces cut into cells of about a metre, grouped by
-# material and quarter of the map into one mesh each (a draw call each), with the light that
+# material and half of the map (west, east) into one mesh each (a draw call each), with the light that
 # reaches each vertex worked out once here: sky light dimmed by ambient occlusion (short rays
 # into the half space the face looks at), the sun where nothing stands between it and the
 # vertex, and the map's lamps. The game's colliders stay as they are: this is only the picture.
@@ -165,7 +165,7 @@ def _hidden(s, index, n, u, v, c, hu, hv, solids, grid):
     return False
 
 def bake(pieces, light_nodes):
-    # pieces: (material, centre, scale, rotation, is_solid) per box; returns {(material, quarter): Batch}.
+    # pieces: (material, centre, scale, rotation, is_solid) per box; returns {(material, half): Batch}.
     solids = [Solid(c, s, r) for _, c, s, r, solid in pieces]
     occluders = [s if p[4] else None for s, p in zip(solids, pieces)]
     casting = [s for s in occluders if s]
@@ -179,7 +179,7 @@ def bake(pieces, light_nodes):
         for n, u, v, fc, hu, hv in _faces(s):
             if _hidden(s, own, n, u, v, fc, hu, hv, casting, grid): continue
             if material == "Water" and n[1] < 0.9: continue
-            key = (material, (0 if fc[0] < 0 else 1) + (0 if fc[2] < 0 else 2))
+            key = (material, 0 if fc[0] < 0 else 1)
             b = batches.setdefault(key, Batch())
             nu, nv = max(1, math.ceil(2 * hu / CELL)), max(1, math.ceil(2 * hv / CELL))
             dirs = cache.setdefault(tuple(round(x, 3) for x in n), _hemisphere(n))

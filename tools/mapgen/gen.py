@@ -148,13 +148,13 @@ def look(folder, boxes, lights):
     pieces += props.PROPS[folder]()
     batches = bake.bake(pieces, lights)
     children = []
-    for (material, quarter), batch in sorted(batches.items()):
-        path = "Meshes/Maps/%s/%s_%d" % (folder, material, quarter)
+    for (material, half), batch in sorted(batches.items()):
+        path = "Meshes/Maps/%s/%s_%d" % (folder, material, half)
         write(path + ".json", bake.mesh_json(batch))
         centre = [r((batch.lo[i] + batch.hi[i]) / 2) for i in range(3)]
         size = [r(batch.hi[i] - batch.lo[i] + 0.2) for i in range(3)]
         colour = [1, 1, 1, 0.8] if material == "Water" else [1, 1, 1, 1]
-        children.append({"name": "%s_%d" % (material, quarter), "components": [
+        children.append({"name": "%s_%d" % (material, half), "components": [
             {"type": "MeshRenderer", "primitive": "Mesh", "mesh": path, "meshBounds": {"center": centre, "size": size},
              "material": "Baked", "texture": "Textures/" + material, "color": colour}]})
     children.append({"name": "Sky", "components": [
