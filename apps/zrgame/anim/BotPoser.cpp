@@ -131,15 +131,15 @@ void BotPoser::UpperBody(BotController& bot, Body& body, BodyPose& pose, float n
     }
     // A drop of health is a hit: the body flinches away from the side the player stands on.
     const zr_AIShooterHealth* health = bot.HealthController.Get();
-    const float now_health = health ? health->CurrentHealth() : 0;
-    if (body.lastHealth >= 0 && now_health < body.lastHealth - 0.01f) {
+    const float healthNow = health ? health->CurrentHealth() : 0;
+    if (body.lastHealth >= 0 && healthNow < body.lastHealth - 0.01f) {
         body.hitTime = now;
         const Camera* eye = Camera::main();
         const glm::vec3 from =
             eye ? eye->transform().position() - bot.transform().position() : glm::vec3(0.0f);
         body.hitFromLeft = glm::dot(from, bot.transform().right()) < 0;
     }
-    body.lastHealth = now_health;
+    body.lastHealth = healthNow;
     if (body.hitTime >= 0 && now - body.hitTime < 0.5f)
         if (const PoseClip* c = _clips->Find(body.hitFromLeft ? "HitRight" : "HitLeft"))
             c->AddOnto(pose, now - body.hitTime);

@@ -27,10 +27,12 @@ bool SkeletonCache::StillValid(const Entry& entry, const MeshRenderer& renderer)
 
 const std::vector<Transform*>& SkeletonCache::Bones(const MeshRenderer& renderer,
                                                     const std::vector<std::string>& names) {
+    // Renderers come and go with the bots: forget those gone once the list grows.
+    if (_entries.size() > 64) std::erase_if(_entries, [](const auto& kept) { return !kept.second.owner; });
     Entry& entry = _entries[&renderer];
     if (StillValid(entry, renderer) && entry.bones.size() == names.size()) return entry.bones;
     entry = {};
-    entry.owner = const_cast<GameObject*>(&renderer.gameObject());
+    entry.owner = &renderer.gameObject();
     for (const std::string& name : names) {
         Transform* bone = FindBelow(renderer.transform(), name);
         if (!bone) {
