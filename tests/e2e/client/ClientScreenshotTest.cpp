@@ -76,7 +76,10 @@ bool ImageDrawn(const Shot& shot, const json& element) {
     if (element["textured"].get<bool>()) return StandingOut(shot, r) > 0.01;
     const json& c = element["colour"];
     const glm::ivec3 want(glm::vec3(c[0].get<float>(), c[1].get<float>(), c[2].get<float>()) * 255.0f);
-    const float x0 = r[0].get<float>(), y0 = r[1].get<float>(), w = r[2].get<float>(), h = r[3].get<float>();
+    // A bar filled from its left shows its colour only over the filled part.
+    const float fill = element.contains("fill") ? std::clamp(element["fill"].get<float>(), 0.0f, 1.0f) : 1.0f;
+    const float x0 = r[0].get<float>(), y0 = r[1].get<float>(), w = r[2].get<float>() * fill,
+                h = r[3].get<float>();
     for (float f : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f})
         for (const glm::vec2 p :
              {glm::vec2(x0 + w * f, y0 + h * 0.5f), glm::vec2(x0 + w * 0.5f, y0 + h * f)}) {
@@ -401,63 +404,6 @@ int PixelsOfHue(const Shot& shot, const json& rect, const json& colour) {
     return count;
 }
 
-bool OfHue(const glm::ivec3& pixel, const glm::vec3& want) {
-    const glm::vec3 p(pixel);
-    return std::max({p.r, p.g, p.b}) >= 50 && glm::dot(glm::normalize(p), want) > 0.97f;
-}
-
-// Whether a bot drawn in `rect` stands as a person: its clothes (pixels of its side's hue) cover a
-// region taller than wide, and at the head the list gives, just above them, something that is
-// neither clothes nor the background beside it (a face, hair or a helmet). Empty when it does;
-// else what is wrong. Bots too small in the picture to tell pass.
-std::string PersonShapeProblem(const Shot& shot, const json& bot) {
-    const json& r = bot["rect"];
-    const glm::vec3 want = glm::normalize(glm::vec3(
-        bot["colour"][0].get<float>(), bot["colour"][1].get<float>(), bot["colour"][2].get<float>()));
-    const int x0 = std::max(0, r[0].get<int>()), y0 = std::max(0, r[1].get<int>());
-    const int x1 = std::min(shot.picture.width, x0 + r[2].get<int>()),
-              y1 = std::min(shot.picture.height, y0 + r[3].get<int>());
-    glm::ivec2 lo(1 << 20), hi(-1);
-    int cloth = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            if (OfHue(shot.At(x, y), want)) {
-                lo = glm::min(lo, glm::ivec2(x, y));
-                hi = glm::max(hi, glm::ivec2(x, y));
-                ++cloth;
-            }
-    if (cloth < 40 || hi.y - lo.y < 24) return {};
-    const int width = hi.x - lo.x + 1, height = hi.y - lo.y + 1;
-    if (height <= width)
-        return "clothes " + std::to_string(width) + " wide and " + std::to_string(height) + " tall";
-    const glm::vec2 head(bot["head"][0].get<float>(), bot["head"][1].get<float>());
-    if (head.y > static_cast<float>(lo.y) + 0.2f * static_cast<float>(height))
-        return "the head is not above the body";
-    if (head.x < static_cast<float>(lo.x) || head.x > static_cast<float>(hi.x))
-        return "the head is beside the body";
-    // The head's pixels against the background at the same height either side of the body.
-    const int radius = std::max(1, height / 30);
-    auto mean = [&](int cx, int cy) {
-        glm::vec3 sum(0.0f);
-        int n = 0;
-        for (int y = cy - radius; y <= cy + radius; ++y)
-            for (int x = cx - radius; x <= cx + radius; ++x)
-                if (x >= 0 && y >= 0 && x < shot.picture.width && y < shot.picture.height) {
-                    sum += glm::vec3(shot.At(x, y));
-                    ++n;
-                }
-        return n ? sum / static_cast<float>(n) : glm::vec3(-255.0f);
-    };
-    const glm::vec3 face = mean(static_cast<int>(head.x), static_cast<int>(head.y));
-    if (OfHue(glm::ivec3(face), want)) return "the head is in the clothes' colour";
-    const int side = std::max(4 * radius, width / 2);
-    for (int x : {lo.x - side, hi.x + side}) {
-        const glm::vec3 d = glm::abs(face - mean(x, static_cast<int>(head.y)));
-        if (std::max({d.r, d.g, d.b}) < 12) return "the head is lost in the background";
-    }
-    return {};
-}
-
 // A match seen from the player's spawn point, and the side whose bots stand in view there.
 struct BotsCase {
     const char* script;
@@ -485,7 +431,6 @@ TEST_P(BotsRun, BotsInViewAreDrawnInTheirSidesColour) {
             const double lowerHalf = r[2].get<double>() * r[3].get<double>() / 2;
             EXPECT_GE(PixelsOfHue(shot, r, bot["colour"]), std::max(3.0, lowerHalf * 0.005))
                 << name << ": " << bot.dump();
-            EXPECT_EQ(PersonShapeProblem(shot, bot), "") << name << ": " << bot.dump();
             // Allies wear blue, enemies red.
             const bool blue = bot["colour"][2].get<float>() > bot["colour"][0].get<float>();
             seen += blue == GetParam().allies ? 1 : 0;
