@@ -1,11 +1,13 @@
 // Bots wear their side's colour, so a player tells allies from enemies at a glance: the clothing
 // of a bot (its "Character" pieces, the head's excepted) takes the game data's Team1Color when
 // the bot is on the player's side and Team2Color when it is not (in free-for-all every bot is an
-// enemy). A look the client draws; the bots' own data keeps its colours. Also lists, for a
-// screenshot, every bot with where it stands in the picture and whether the camera sees it.
+// enemy), and each bot wears one of the generator's bodies. A look the client draws; the bots' own data keeps
+// its colours. Also lists, for a screenshot, every bot with where it stands in the picture and whether the
+// camera sees it.
 #pragma once
 
 #include <glm/vec4.hpp>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -23,6 +25,9 @@ public:
     void Update(const Engine& engine);
     // The colour `renderer` is drawn with instead of its own, or null.
     const glm::vec4* ColourOf(const MeshRenderer& renderer) const;
+    // The body a bot wears instead of its template's (one of the generator's variants, the same
+    // for a bot all its life), or null.
+    const std::string* MeshOf(const MeshRenderer& renderer) const;
 
     // Every bot in its clothing's colour with the part of `camera`'s picture its body covers
     // (empty when out of the picture or dead); seen when it is alive, its aim point lies in the
@@ -31,6 +36,7 @@ public:
 
 private:
     std::unordered_map<const MeshRenderer*, glm::vec4> _colours;
+    std::unordered_map<const MeshRenderer*, std::string> _meshes;
 };
 
 }  // namespace zr

@@ -1,9 +1,10 @@
 #include "apps/zrgame/ClientApp.h"
 
+#include <SDL2/SDL.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <thread>
-
-#include <SDL2/SDL.h>
 
 #include "apps/zrgame/LeakReports.h"
 #include "apps/zrgame/MapView.h"
@@ -11,6 +12,7 @@
 #include "apps/zrgame/audio/AudioOutput.h"
 #include "apps/zrgame/input/ClientInput.h"
 #include "apps/zrgame/input/KeyMap.h"
+#include "apps/zrgame/render/DrawStats.h"
 #include "apps/zrgame/render/FontSet.h"
 #include "apps/zrgame/render/SceneRenderer.h"
 #include "apps/zrgame/render/Screenshot.h"
@@ -19,8 +21,8 @@
 #include "apps/zrgame/script/InputScript.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
@@ -50,17 +52,23 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
 
 int EngineButton(Uint8 sdlButton) {
     switch (sdlButton) {
-        case SDL_BUTTON_LEFT: return 0;
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        case SDL_BUTTON_X1: return 3;
-        default: return 4;
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        case SDL_BUTTON_X1:
+            return 3;
+        default:
+            return 4;
     }
 }
 
 // A window over the match (the results, a question) wants the pointer, not the gun.
 bool MenuOverMatch(const Engine& engine) {
-    if (const zr_ResultsScreen* results = zr_ResultsScreen::Instance(); results && results->isShown()) return true;
+    if (const zr_ResultsScreen* results = zr_ResultsScreen::Instance(); results && results->isShown())
+        return true;
     for (const BaseWindow* window : engine.FindObjectsOfType<BaseWindow>())
         if (window->isShown && window->isVisible()) return true;
     return false;
@@ -95,9 +103,11 @@ bool ClientApp::Start() {
     _fonts = FontSet::LoadDefault();
     _scene = std::make_unique<SceneRenderer>(*_textures);
     _scene->recolour = [this](const MeshRenderer& renderer) { return _bots.ColourOf(renderer); };
+    _scene->remesh = [this](const MeshRenderer& renderer) { return _bots.MeshOf(renderer); };
     _ui = std::make_unique<UiRenderer>(*_textures, *_fonts);
     if (!_scene->ready() || !_ui->ready()) {
-        std::fprintf(stderr, "zrgame: the renderer's shaders do not build on %s\n", _window->Describe().c_str());
+        std::fprintf(stderr, "zrgame: the renderer's shaders do not build on %s\n",
+                     _window->Describe().c_str());
         return false;
     }
     _size = _window->drawableSize();
@@ -164,6 +174,7 @@ void ClientApp::BeginDraw() {
     _drawStart = Clock::now();
     for (Camera* camera : Camera::allCameras()) camera->SetPixelSize(_size.x, _size.y);
     _scene->BeginFrame(_size);
+    _poser.Update(*_engine);
     _bots.Update(*_engine);
 }
 
@@ -200,7 +211,9 @@ bool ClientApp::ClientPress(glm::vec2 at) {
 }
 
 PointerCapture::Situation ClientApp::PointerSituation() const {
-    return {.inMatch = _inMatch, .menuOver = _inMatch && MenuOverMatch(*_engine), .focused = _focused,
+    return {.inMatch = _inMatch,
+            .menuOver = _inMatch && MenuOverMatch(*_engine),
+            .focused = _focused,
             .mobile = _options.mobile};
 }
 
@@ -218,7 +231,8 @@ void ClientApp::UpdateCapture() {
     // The kit's cursor lock gates the gun; the look turns only while the mouse is the game's.
     RoomMenu::SetCursorLocked(_pointer.Playing(now));
     if (!_options.mobile)
-        for (FirstPersonLook* look : _engine->FindObjectsOfType<FirstPersonLook>()) look->lookEnabled = _pointer.held();
+        for (FirstPersonLook* look : _engine->FindObjectsOfType<FirstPersonLook>())
+            look->lookEnabled = _pointer.held();
 }
 
 void ClientApp::HandleKey(const SDL_Event& event) {
@@ -246,35 +260,45 @@ void ClientApp::HandleKey(const SDL_Event& event) {
 
 void ClientApp::PumpEvents() {
     const glm::vec2 scale = _window->pixelScale();
-    auto toScreen = [&](float x, float y) { return glm::vec2(x * scale.x, static_cast<float>(_size.y) - y * scale.y); };
+    auto toScreen = [&](float x, float y) {
+        return glm::vec2(x * scale.x, static_cast<float>(_size.y) - y * scale.y);
+    };
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-            case SDL_QUIT: _quit = true; break;
+            case SDL_QUIT:
+                _quit = true;
+                break;
             case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                    event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                     _focused = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
                     if (!_focused) _input->ReleaseAll();
                     Application::NotifyFocus(_focused);
-                } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                           event.window.event == SDL_WINDOWEVENT_RESTORED) {
                     Application::NotifyPause(event.window.event == SDL_WINDOWEVENT_MINIMIZED);
                 }
                 break;
             case SDL_KEYDOWN:
-            case SDL_KEYUP: HandleKey(event); break;
+            case SDL_KEYUP:
+                HandleKey(event);
+                break;
             case SDL_MOUSEMOTION:
                 if (_options.mobile && event.motion.which == SDL_TOUCH_MOUSEID) break;
                 if (_relativeMouse)
                     _input->MouseMoveBy({static_cast<float>(event.motion.xrel) * scale.x,
                                          -static_cast<float>(event.motion.yrel) * scale.y});
                 else
-                    _input->MouseMoveTo(toScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+                    _input->MouseMoveTo(
+                        toScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (_options.mobile && event.button.which == SDL_TOUCH_MOUSEID) break;
                 if (!_relativeMouse)
-                    _input->MouseMoveTo(toScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+                    _input->MouseMoveTo(
+                        toScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
                 _input->MouseButton(EngineButton(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
                 break;
             case SDL_MOUSEWHEEL:
@@ -287,12 +311,16 @@ void ClientApp::PumpEvents() {
                 if (!_options.mobile) break;
                 const glm::vec2 at{event.tfinger.x * static_cast<float>(_size.x),
                                    (1.0f - event.tfinger.y) * static_cast<float>(_size.y)};
-                if (event.type == SDL_FINGERDOWN) _input->FingerDown(event.tfinger.fingerId, at);
-                else if (event.type == SDL_FINGERMOTION) _input->FingerMove(event.tfinger.fingerId, at);
-                else _input->FingerUp(event.tfinger.fingerId);
+                if (event.type == SDL_FINGERDOWN)
+                    _input->FingerDown(event.tfinger.fingerId, at);
+                else if (event.type == SDL_FINGERMOTION)
+                    _input->FingerMove(event.tfinger.fingerId, at);
+                else
+                    _input->FingerUp(event.tfinger.fingerId);
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
 }
@@ -327,7 +355,8 @@ void ClientApp::PrepareFrame() {
         if (requests.quit) _quit = true;
         if (requests.measure) _stats = {};
         if (!requests.failure.empty()) {
-            std::fprintf(stderr, "zrgame: script %s: %s\n", _options.script.c_str(), requests.failure.c_str());
+            std::fprintf(stderr, "zrgame: script %s: %s\n", _options.script.c_str(),
+                         requests.failure.c_str());
             _exitCode = 4;
             _quit = true;
         }
@@ -342,11 +371,13 @@ void ClientApp::PrepareFrame() {
 void ClientApp::TakeScreenshots() {
     if (_pendingShots.empty()) return;
     const Camera* camera = Camera::main();
-    const std::vector<MarkedObject> bots = camera ? BotLook::Bots(*_engine, *camera) : std::vector<MarkedObject>{};
+    const std::vector<MarkedObject> bots =
+        camera ? BotLook::Bots(*_engine, *camera) : std::vector<MarkedObject>{};
     for (const auto& file : std::exchange(_pendingShots, {})) {
         std::string error;
         if (Screenshot::Write(file, _size, _ui->drawn(), bots, _pointer.held() || _relativeMouse, error))
-            std::printf("zrgame: screenshot %s at %.2f s\n", file.c_str(), _engine->time().realtimeSinceStartup);
+            std::printf("zrgame: screenshot %s at %.2f s\n", file.c_str(),
+                        _engine->time().realtimeSinceStartup);
         else
             std::fprintf(stderr, "zrgame: %s\n", error.c_str());
     }
@@ -354,12 +385,19 @@ void ClientApp::TakeScreenshots() {
 }
 
 void ClientApp::FinishFrame(Clock::time_point frameStart) {
+    _lastDraws = DrawStats::EndFrame();
+    _peakTextureBytes = std::max(_peakTextureBytes, _textures->bytes());
     if (_overlay) {
         const FrameStats::Summary s = _stats.Summarise(120);
-        char text[160];
-        std::snprintf(text, sizeof text, "frame %.1f ms (p99 %.1f)  drawing %.1f ms  %d objects  F3 hides", s.medianMs,
-                      s.p99Ms, s.drawMedianMs, _scene->drawnLastFrame());
+        char text[200];
+        std::snprintf(text, sizeof text,
+                      "frame %.1f ms (p99 %.1f)  drawing %.1f ms  draw calls %d, triangles %lld, textures "
+                      "%.1f MB  F3 hides",
+                      s.medianMs, s.p99Ms, s.drawMedianMs, _lastDraws.drawCalls,
+                      static_cast<long long>(_lastDraws.triangles),
+                      static_cast<double>(_textures->bytes()) / (1 << 20));
         _ui->DrawOverlay(text, _size);
+        DrawStats::frame() = {};  // the overlay is not the game's: it counts in no frame
     }
     TakeScreenshots();
     _window->Swap();
@@ -394,7 +432,12 @@ int ClientApp::Run() {
     }
     Application::NotifyQuitting();
     Prefs::Save();
-    if (_options.frameStats) std::printf("zrgame: %s\n", _stats.Describe().c_str());
+    if (_options.frameStats) {
+        std::printf("zrgame: %s\n", _stats.Describe().c_str());
+        std::printf("zrgame: draw calls %d, triangles %lld, textures %.1f MB\n", DrawStats::peak().drawCalls,
+                    static_cast<long long>(DrawStats::peak().triangles),
+                    static_cast<double>(_peakTextureBytes) / (1 << 20));
+    }
     std::fflush(stdout);
     if (_exitCode != 0) return _exitCode;
     return Application::isQuitRequested() ? Application::exitCode() : 0;

@@ -5,16 +5,17 @@
 #pragma once
 
 #include <chrono>
+#include <glm/vec2.hpp>
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include <glm/vec2.hpp>
-
 #include "apps/zrgame/BotLook.h"
 #include "apps/zrgame/ClientOptions.h"
 #include "apps/zrgame/FrameStats.h"
+#include "apps/zrgame/anim/BotPoser.h"
 #include "apps/zrgame/input/PointerCapture.h"
+#include "apps/zrgame/render/DrawStats.h"
 
 union SDL_Event;
 
@@ -65,6 +66,7 @@ private:
     std::unique_ptr<FontSet> _fonts;
     std::unique_ptr<SceneRenderer> _scene;
     BotLook _bots;
+    BotPoser _poser;
     std::unique_ptr<UiRenderer> _ui;
     std::unique_ptr<Engine> _engine;
     std::unique_ptr<AudioOutput> _audio;
@@ -85,6 +87,8 @@ private:
     Clock::time_point _lastFrame;
     Clock::time_point _drawStart;
     double _drawMs = 0;
+    DrawStats _lastDraws;  // the last frame's draw calls and triangles, for F3
+    std::size_t _peakTextureBytes = 0;
     std::vector<std::filesystem::path> _pendingShots;
     bool _optionShotTaken = false;
     FrameStats _stats;

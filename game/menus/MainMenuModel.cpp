@@ -2,6 +2,8 @@
 
 #include "engine/assets/FieldReader.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/gunplay/player/IKController.h"
 #include "game/menus/WeaponModel.h"
 #include "game/profile/InventorySystem.h"
 #include "game/weapons/WeaponData.h"
@@ -9,8 +11,8 @@
 namespace zr {
 
 void MainMenuModel::Awake() {
-    _equipped = InventorySystem::Instance().WeaponEquipped.Scoped(
-        [this](const InventorySystem::ItemPtr& item) {
+    _equipped =
+        InventorySystem::Instance().WeaponEquipped.Scoped([this](const InventorySystem::ItemPtr& item) {
             if (item) ShowWeapon(item->id);
         });
 }
@@ -28,12 +30,30 @@ void MainMenuModel::ShowWeapon(int weaponId) {
     _weapon.Reset();
     Transform& container = _weaponContainer ? _weaponContainer->transform() : transform();
     const zr_GunInfo& info = WeaponData::Instance().GetWeapon(weaponId);
-    _weapon = WeaponModel::Create(weaponId, container, info.mainMenuPosition, info.mainMenuRotation, info.mainMenuScale);
+    _weapon = WeaponModel::Create(weaponId, container, info.mainMenuPosition, info.mainMenuRotation,
+                                  info.mainMenuScale);
+    if (IKController* ik = _ikController.Get()) {
+        Transform* fore = _weapon ? _weapon->transform().Find("Model/LeftHandPoint") : nullptr;
+        ik->Init(fore ? &fore->gameObject() : nullptr, info.Type != GunType::Pistol);
+    }
+}
+
+GameObject* MainMenuModel::character() const {
+    const IKController* ik = _ikController.Get();
+    return ik ? &ik->gameObject() : nullptr;
+}
+
+void MainMenuModel::Update() {
+    if (GameObject* table = _turntable.Get(); table && _turnSpeed != 0)
+        table->transform().Rotate(glm::vec3(0, _turnSpeed * Time::deltaTime(), 0));
 }
 
 void MainMenuModel::Deserialize(const FieldReader& in) {
     in.Ref("CameraPoint", CameraPoint);
     in.Ref("_weaponContainer", _weaponContainer);
+    in.Ref("_ikController", _ikController);
+    in.Ref("_turntable", _turntable);
+    in.Read("_turnSpeed", _turnSpeed);
 }
 
 }  // namespace zr

@@ -55,10 +55,14 @@ MODELS = {
     19: {"length": 0.8, "colour": [0.25, 0.25, 0.28, 1], "fire": "Shotgun_Fire", "reload": ["Reload_MagOut", "Reload_MagIn", "Shotgun_Pump"]},
 }
 
-def piece(name, pos, size, colour):
-    return {"name": name, "position": [r(x) for x in pos], "scale": [r(x) for x in size],
-            "components": [{"type": "MeshRenderer", "primitive": "Cube", "material": "Weapon", "color": colour,
-                            "shadowCastingMode": "Off"}]}
+def look(weapon_id, length):
+    # The player's model of the same weapon (tools/weapongen's mesh), scaled so its muzzle meets
+    # the fire point, where the bullets start.
+    with open(os.path.join(ASSETS, "Weapons/Weapon_%d.json" % weapon_id)) as f: gun = json.load(f)
+    parts = {c["name"]: c for c in gun["children"][0]["children"]}
+    k = length / parts["MuzzlePoint"]["position"][2]
+    renderer = dict(parts["Body"]["components"][0])
+    return {"name": "Body", "scale": [r(k)] * 3, "components": [renderer]}
 
 def model(weapon_id, m):
     length, c = m["length"], m["colour"]
@@ -69,9 +73,7 @@ def model(weapon_id, m):
             "components": [{"type": "BotWeapon", "FirePoint": "FirePoint", "LeftHandPoint": "LeftHandPoint",
                             "MuzzleFlash": "FirePoint/MuzzleFlash", "FireSound": m["fire"], "ReloadSounds": m["reload"],
                             "Position": [0, 0.02, 0.04], "Rotation": [0, 0, 0]}],
-            "children": [piece("Receiver", (0, 0.03, length * 0.3), (0.05, 0.08, length * 0.55), c),
-                         piece("Barrel", (0, 0.04, length * 0.75), (0.025, 0.025, length * 0.5), [0.4, 0.4, 0.42, 1]),
-                         piece("Grip", (0, -0.04, 0), (0.03, 0.09, 0.04), [0.1, 0.1, 0.1, 1]),
+            "children": [look(weapon_id, length),
                          {"name": "FirePoint", "position": [0, 0.04, r(length)], "children": [
                              {"name": "MuzzleFlash", "components": [flash]}]},
                          {"name": "LeftHandPoint", "position": [0, 0, r(length * 0.55)]}]}

@@ -24,7 +24,8 @@ def main_menu():
                                                 "axisRotateObject": "Y"}),
         text("Debug", 0, -30, 300, 50, value="DEBUG", size=28, color=RED, anchor=(0.5, 1), active=False),
         text("Title", 0, -140, 900, 120, value="ZOLT RUSH", size=96, color=GOLD, anchor=(0.5, 1)),
-        picture("Weapon", 0, -40, 720, 360, anchor=(0.5, 0.5)),
+        # The weapon's picture gives way to its model in the character's hands (the menu's stage).
+        picture("Weapon", 0, -40, 720, 360, anchor=(0.5, 0.5), active=False),
         button("Options", 90, -70, 130, 90, "ui.menu.options", anchor=(0, 1), color=GREY, size=24),
         currency_panel(-200, -70, anchor=(1, 1)),
     )
@@ -598,6 +599,9 @@ def menu_windows():
                 children=[Node("Windows", stretch())], layer=UI_LAYER)
 
 
+RIGHT_HAND = "Hips/Spine/Chest/RightShoulder/RightUpperArm/RightLowerArm/RightHand"
+
+
 def menu_scene():
     icons = [{"type": "Coins", "sprite": "Icons/Coins"}, {"type": "Armor", "sprite": "Icons/Armor"},
              {"type": "MGL", "sprite": "Icons/MGL"}]
@@ -605,11 +609,26 @@ def menu_scene():
     # and the menu model awake by then (the music is zr_AudioController's, made on first use).
     return {"objects": [
         {"name": "Icons", "components": [{"type": "ImageLoader", "_rewardIcons": icons}]},
+        # The stage: a character on a turntable with the weapon in its right hand, lit by a key
+        # and a fill light, seen by a camera on a pivot that dragging turns.
         {"name": "MenuModel", "position": [0, 0, 0],
          "components": [{"type": "MainMenuModel", "CameraPoint": "MenuModel/CameraPoint",
-                         "_weaponContainer": "MenuModel/WeaponContainer"}],
-         "children": [{"name": "CameraPoint", "position": [0, 1.4, -2.2]},
-                      {"name": "WeaponContainer", "position": [0, 1.2, 0]}]},
+                         "_weaponContainer": "MenuModel/Turntable/Character/" + RIGHT_HAND + "/WeaponContainer",
+                         "_ikController": "MenuModel/Turntable/Character", "_turntable": "MenuModel/Turntable",
+                         "_turnSpeed": 18}],
+         "children": [{"name": "CameraPoint", "position": [0, 1.1, 0], "children": [
+                           {"name": "MenuCamera", "position": [0.1, 0.05, -4.6], "rotation": [2, -1, 0],
+                            "components": [{"type": "Camera", "fieldOfView": 34, "nearClipPlane": 0.1,
+                                            "backgroundColor": [0.07, 0.08, 0.1, 1]}]}]},
+                      {"name": "Turntable", "rotation": [0, 200, 0], "children": [
+                           {"prefab": "Characters/MenuCharacter", "name": "Character"},
+                           {"name": "Floor", "position": [0, -0.02, 0], "scale": [2.2, 0.02, 2.2],
+                            "components": [{"type": "MeshRenderer", "primitive": "Cylinder", "material": "Stage",
+                                            "color": [0.22, 0.24, 0.28, 1], "shadowCastingMode": "Off"}]}]},
+                      {"name": "KeyLight", "rotation": [40, 30, 0], "components": [
+                           {"type": "Light", "lightType": "Directional", "color": [1, 0.95, 0.88], "intensity": 0.9}]},
+                      {"name": "FillLight", "position": [-1.5, 2.2, -1.5], "components": [
+                           {"type": "Light", "lightType": "Point", "color": [0.6, 0.7, 1], "intensity": 0.6, "range": 6}]}]},
         {"name": "Purchaser", "components": [{"type": "Purchaser"}]},
         {"prefab": "GUI/MenuWindows"},
     ]}

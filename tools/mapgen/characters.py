@@ -129,22 +129,53 @@ write("Characters/Character_1/Character_1_Controller.json", controller(["Idle", 
 
 ANIM1 = {"type": "Animator", "controller": "Characters/Character_1/Character_1_Controller"}
 RIGHT_HAND = "Hips/Spine/Chest/RightShoulder/RightUpperArm/RightLowerArm/RightHand"
+# The body wears the character generator's skinned body (tools/chargen) in the player's blue.
+def body_look(colour):
+    return {"type": "MeshRenderer", "primitive": "Mesh", "mesh": "Meshes/Characters/Bot_0",
+            "meshBounds": {"center": [0, 0.95, 0], "size": [2.0, 2.0, 2.0]}, "material": "Character",
+            "color": colour, "shadowCastingMode": "Off"}
+
+def bare(node):
+    node["children"] = [bare(c) for c in node.get("children", []) if not c["name"].endswith("_Mesh")]
+    if not node["children"]: del node["children"]
+    return node
+
+PLAYER_BLUE = [0.25, 0.45, 0.85, 1]
 write("Characters/Character_1/Body/Character_1_Body.json",
       {"name": "Character_1_Body", "components": [ANIM1, {"type": "Ragdoll"},
-                                                  {"type": "BodyPoints", "pelvis": "Hips", "rightHand": RIGHT_HAND}],
-       "children": [body_skeleton("BodyPart", 8, ragdoll=True)]})
+                                                  {"type": "BodyPoints", "pelvis": "Hips", "rightHand": RIGHT_HAND},
+                                                  body_look(PLAYER_BLUE)],
+       "children": [bare(body_skeleton("BodyPart", 8, ragdoll=True))]})
 
 def fp_arm(side):
     s = -1 if side == "Left" else 1
-    hand = bone(side + "Hand", [0, 0, 0.26], meshes=[mesh(side + "Hand_Mesh", "Cube", [0, 0, 0.05], [0.08, 0.04, 0.1], SKIN)])
-    lower = bone(side + "LowerArm", [0, 0, 0.28], [hand], meshes=[mesh(side + "LowerArm_Mesh", "Capsule", [0, 0, 0.13], [0.09, 0.14, 0.09], SKIN)])
-    upper = bone(side + "UpperArm", [0, 0, 0.05], [lower], meshes=[mesh(side + "UpperArm_Mesh", "Capsule", [0, 0, 0.12], [0.1, 0.13, 0.1], CLOTH)])
+    hand = bone(side + "Hand", [0, 0, 0.26])
+    lower = bone(side + "LowerArm", [0, 0, 0.28], [hand])
+    upper = bone(side + "UpperArm", [0, 0, 0.05], [lower])
     return bone(side + "Shoulder", [s * 0.2, -0.28, -0.15], [upper])
-# The arms hold the gun with the left hand pinned to its fore-end (IKController).
+# The arms hold the gun with the left hand pinned to its fore-end (IKController); they wear the
+# character generator's sleeves and gloved hands (tools/chargen), skinned to these bones.
+ARMS_LOOK = {"type": "MeshRenderer", "primitive": "Mesh", "mesh": "Meshes/Characters/Arms",
+             "meshBounds": {"center": [0, -0.28, 0.2], "size": [0.7, 0.4, 1.0]}, "material": "Character",
+             "color": [1, 1, 1, 1], "shadowCastingMode": "Off"}
 write("Characters/Character_1/Arms/Character_1_Arms.json",
       {"name": "Character_1_Arms", "components": [ANIM1, {"type": "BodyPoints", "rightHand": "RightShoulder/RightUpperArm/RightLowerArm/RightHand"},
-                                                  {"type": "IKController"}],
+                                                  {"type": "IKController"}, ARMS_LOOK],
        "children": [fp_arm("Left"), fp_arm("Right")]})
+
+# The main menu's character: the body's bones without hit boxes, wearing the character
+# generator's body in the player's side's blue, a weapon container in the right hand where the
+# menu puts the weapon shown, and the arms' IK holding its fore-end.
+menu_body = bare(body_skeleton(None, None, hit=False))
+hand = menu_body
+for name in RIGHT_HAND.split("/")[1:]:
+    hand = next(c for c in hand["children"] if c["name"] == name)
+hand.setdefault("children", []).append({"name": "WeaponContainer", "position": [0, 0, 0.05]})
+write("Characters/MenuCharacter.json",
+      {"name": "MenuCharacter", "rotation": [0, 0, 0], "components": [
+          ANIM1, {"type": "IKController"},
+          body_look(PLAYER_BLUE)],
+       "children": [menu_body]})
 
 # The bot template (Characters/Bot/Bot_Base.json) and its animator are kept by hand: the bots'
 # behaviour, aim targets and indicators are tuned there. The two sides only name it.

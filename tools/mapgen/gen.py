@@ -2,6 +2,7 @@
 import math, os, sys, json
 from common import *
 import warehouse, harbour, village, depot
+import bake, props
 
 # The assets folder written to; gen.py's argument, the repository's own when imported.
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
@@ -17,7 +18,8 @@ def pieces():
         node = {"name": name, "tag": tag, "layer": layer, "components": [
             {"type": "BoxCollider", "size": [1, 1, 1]},
             {"type": "MeshRenderer", "primitive": "Cube", "material": material, "color": colour}]}
-        if layer == 4: node["components"][1]["shadowCastingMode"] = "Off"
+        # The client draws the map's baked batches (Meshes/Maps): the pieces only collide.
+        node["components"][1]["shadowCastingMode"] = "ShadowsOnly"
         write("Maps/Pieces/%s.json" % name, dump(node))
     for name, (base, scale) in PROPS.items():
         write("Maps/Pieces/%s.json" % name, json.dumps({"prefab": "Maps/Pieces/" + base, "name": name, "scale": scale}))
@@ -125,6 +127,43 @@ def world_map(boxes, folder):
     return {"type": "WorldMapData", "size": [2 * math.ceil(ex + 2), 2 * math.ceil(ez + 2)],
             "picture": "Maps/MiniMaps/" + folder}
 
+def material_of(folder, b):
+    # The look of a piece on each map: what its name and base piece say it is made of.
+    base = PROPS[b.prefab][0] if b.prefab in PROPS else b.prefab
+    name = b.name
+    if base == "WaterSurface": return "Water"
+    if base in ("WoodBlock", "WoodFloor"): return "Roof" if "Roof" in name else "Wood"
+    if base in ("MetalBlock", "MetalFloor"): return "Metal"
+    if base == "DirtFloor": return "Grass" if folder == "Village" else "Dirt"
+    if base == "ConcreteFloor":
+        if folder in ("Harbour", "Depot") and not any(w in name for w in ("Quay", "Overpass", "Platform")): return "Asphalt"
+        return "Concrete"
+    if folder == "Village" and not any(w in name for w in ("Fountain", "Well")): return "Plaster" if "House" in name or "Cottage" in name else "Brick"
+    if folder == "Warehouse" and name.startswith("Wall"): return "Brick"
+    return "Concrete"
+
+def look(folder, boxes, lights):
+    # The baked batches of the map and its props, one renderer each, and the sky.
+    pieces = [(material_of(folder, b), b.center, b.scale, b.rot, b.layer != 4) for b in boxes]
+    pieces += props.PROPS[folder]()
+    batches = bake.bake(pieces, lights)
+    children = []
+    for (material, half), batch in sorted(batches.items()):
+        path = "Meshes/Maps/%s/%s_%d" % (folder, material, half)
+        write(path + ".json", bake.mesh_json(batch))
+        centre = [r((batch.lo[i] + batch.hi[i]) / 2) for i in range(3)]
+        size = [r(batch.hi[i] - batch.lo[i] + 0.2) for i in range(3)]
+        colour = [1, 1, 1, 0.8] if material == "Water" else [1, 1, 1, 1]
+        children.append({"name": "%s_%d" % (material, half), "components": [
+            {"type": "MeshRenderer", "primitive": "Mesh", "mesh": path, "meshBounds": {"center": centre, "size": size},
+             "material": "Baked", "texture": "Textures/" + material, "color": colour}]})
+    children.append({"name": "Sky", "components": [
+        {"type": "MeshRenderer", "primitive": "Quad", "material": "Sky", "texture": "Textures/Sky_" + folder,
+         "shadowCastingMode": "Off"}]})
+    triangles = sum(len(b.idx) // 3 for b in batches.values())
+    print("%s: %d batches, %d triangles" % (folder, len(batches), triangles))
+    return {"name": "Look", "children": children}
+
 def build(mod, folder, scene):
     boxes = mod.geometry()
     geom = {"name": "Geometry", "children": [
@@ -137,6 +176,7 @@ def build(mod, folder, scene):
     write("Maps/%s/MissionSpawnPoints.json" % folder, dump(mp))
     root = {"name": scene, "components": [mod.NAVIGATION, world_map(boxes, folder)], "children": [
         {"prefab": "Maps/%s/Geometry" % folder},
+        look(folder, boxes, mod.lights()),
         {"name": "Lights", "children": mod.lights()},
         {"prefab": "Maps/%s/SpawnPoints" % folder},
         {"prefab": "Maps/%s/MissionSpawnPoints" % folder}]}

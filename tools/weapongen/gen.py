@@ -1,5 +1,7 @@
 # Writes the first-person weapon prefabs, their animators, presets, projectiles and shot effects.
 import json, os, sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "chargen"))
+from mesh import Mesh
 
 ASSETS = sys.argv[1]
 
@@ -122,6 +124,44 @@ def model_pieces(style, c):
     if c.get("scopeTube"): pieces.append(tube("Scope", 0.0, 0.22, 0.022, BLACK, 0.11))
     if c.get("box"): pieces.append(box("AmmoBox", (0.04, -0.06, 0.1), (0.07, 0.09, 0.12), DARKGREEN))
     return pieces
+
+# Details only the drawn mesh carries: what makes each kind's silhouette at a glance.
+def details(style, c):
+    a, b = c["main"], c.get("second", BLACK)
+    if style == "pistol":
+        return [box("Trigger", (0, -0.012, 0.02), (0.006, 0.02, 0.03), BLACK), box("Hammer", (0, 0.05, -0.03), (0.012, 0.02, 0.015), b)]
+    if style == "knife":
+        return [box("Edge", (0, -0.008, 0.16), (0.004, 0.012, 0.18), CHROME), box("Tip", (0, 0.0, 0.265), (0.005, 0.02, 0.03), CHROME, rot=(30, 0, 0))]
+    if style == "grenade":
+        return [box("Ring", (0.04, 0.07, 0.04), (0.03, 0.004, 0.03), STEEL, "Cylinder"), box("Cap", (0, 0.065, 0.04), (0.03, 0.02, 0.03), STEEL, "Cylinder")]
+    if style == "launcher":
+        long = c.get("long", 0.7)
+        return [tube("Bell", long - 0.06, long, c.get("bore", 0.05) * 1.25, BLACK, 0.06), tube("Rear", -0.35, -0.29, c.get("bore", 0.05) * 1.15, BLACK, 0.06)]
+    length = c["length"]
+    out = [box("Handguard", (0, 0.03, 0.3), (0.055, 0.06, 0.16), b), box("Rail", (0, 0.07, 0.1), (0.022, 0.01, 0.28), BLACK),
+           box("FrontPost", (0, 0.07, min(length - 0.04, 0.45)), (0.008, 0.03, 0.01), BLACK),
+           box("Trigger", (0, -0.015, 0.04), (0.006, 0.025, 0.04), BLACK), box("Butt", (0, 0.0, -0.285), (0.045, 0.11, 0.025), BLACK)]
+    if c.get("scopeTube"):
+        out += [tube("Objective", 0.17, 0.25, 0.032, BLACK, 0.11), tube("Eyepiece", -0.03, 0.02, 0.028, BLACK, 0.11),
+                box("Mount", (0, 0.085, 0.1), (0.02, 0.03, 0.12), BLACK)]
+    if c.get("box"): out.append(box("BipodLeft", (0.03, -0.06, length - 0.12), (0.008, 0.14, 0.008), BLACK, rot=(20, 0, 15)))
+    if c.get("pump"): out.append(box("Tube", (0, 0.0, 0.3), (0.022, 0.022, 0.3), STEEL))
+    return out
+
+def body(i, pieces):
+    # The weapon's look as one mesh: a draw call where the pieces took one each.
+    m = Mesh()
+    for p in pieces:
+        comp = p["components"][0]
+        m.placed(comp["primitive"], p["position"], p.get("scale", [1, 1, 1]), p.get("rotation"), comp["color"][:3])
+    path = "Meshes/Weapons/Weapon_%d" % i
+    full = os.path.join(ASSETS, path + ".json")
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as f: f.write(m.json() + "\n")
+    lo = [min(m.pos[k::3]) for k in range(3)]; hi = [max(m.pos[k::3]) for k in range(3)]
+    return {"name": "Body", "components": [{"type": "MeshRenderer", "primitive": "Mesh", "mesh": path,
+            "meshBounds": {"center": vec(*((lo[k] + hi[k]) / 2 for k in range(3))), "size": vec(*(hi[k] - lo[k] for k in range(3)))},
+            "material": "Weapon", "color": [1, 1, 1, 1], "shadowCastingMode": "Off"}]}
 
 def hands(grip_z, fore_z):
     # Gloved hands on the grip and the fore-end: hidden by the menus, which show the weapon alone.
@@ -253,7 +293,8 @@ def weapon(i, w):
     kind = w["kind"]
     mz = muzzle_z(w)
     y = 0.06 if w["style"] == "launcher" else 0.03
-    children = [hands(0.0, 0.1 if w["style"] == "pistol" else 0.28)] + model_pieces(w["style"], w["colours"])
+    children = [hands(0.0, 0.1 if w["style"] == "pistol" else 0.28),
+                body(i, model_pieces(w["style"], w["colours"]) + details(w["style"], w["colours"]))]
     muzzle = {"name": "MuzzlePoint", "position": vec(0, y, mz)}
     if w["muzzle"] > 0: muzzle["children"] = [muzzle_flash(w["muzzle"] / 0.2)]
     children += [muzzle, {"name": "LeftHandPoint", "position": vec(-0.01, -0.02, 0.1 if w["style"] == "pistol" else 0.28)}]

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <glm/geometric.hpp>
 
+#include "apps/zrgame/render/DrawStats.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
@@ -11,8 +12,7 @@
 namespace zr {
 namespace {
 
-const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+const char* kVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aCorner;
 layout(location = 2) in float aRound;
 layout(location = 3) in vec4 aColor;
@@ -28,8 +28,7 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(#version 330 core
-in vec2 vCorner;
+const char* kFragment = R"(in vec2 vCorner;
 in float vRound;
 in vec4 vColor;
 out vec4 fragColor;
@@ -108,7 +107,7 @@ void EffectRenderer::Upload(const std::vector<EffectVertex>& vertices) {
     glBindBuffer(GL_ARRAY_BUFFER, _vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(EffectVertex)),
                  vertices.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    DrawTriangles(0, static_cast<GLsizei>(vertices.size()));
 }
 
 }  // namespace zr

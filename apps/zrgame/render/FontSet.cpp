@@ -1,9 +1,9 @@
 #include "apps/zrgame/render/FontSet.h"
 
+#include <stb_truetype.h>
+
 #include <fstream>
 #include <iterator>
-
-#include <stb_truetype.h>
 
 #include "engine/core/Log.h"
 
@@ -30,13 +30,15 @@ std::unique_ptr<std::vector<unsigned char>> ReadFile(const std::filesystem::path
 
 std::unique_ptr<FontSet> FontSet::LoadDefault() {
     return std::make_unique<FontSet>(
-        std::vector<std::filesystem::path>{kFontDir / "dejavu/DejaVuSans.ttf", kFontDir / "wqy/wqy-microhei.ttc",
-                                           kFontDir / "tlwg/Loma.ttf"},
+        std::vector<std::filesystem::path>{kFontDir / "dejavu/DejaVuSans.ttf",
+                                           kFontDir / "wqy/wqy-microhei.ttc", kFontDir / "tlwg/Loma.ttf"},
         std::vector<std::filesystem::path>{kFontDir / "dejavu/DejaVuSans-Bold.ttf",
-                                           kFontDir / "wqy/wqy-microhei.ttc", kFontDir / "tlwg/Loma-Bold.ttf"});
+                                           kFontDir / "wqy/wqy-microhei.ttc",
+                                           kFontDir / "tlwg/Loma-Bold.ttf"});
 }
 
-FontSet::FontSet(const std::vector<std::filesystem::path>& regular, const std::vector<std::filesystem::path>& bold) {
+FontSet::FontSet(const std::vector<std::filesystem::path>& regular,
+                 const std::vector<std::filesystem::path>& bold) {
     std::unordered_map<std::string, int> loaded;
     auto load = [&](const std::filesystem::path& path, std::vector<int>& chain) {
         if (auto it = loaded.find(path.string()); it != loaded.end()) {
@@ -45,8 +47,10 @@ FontSet::FontSet(const std::vector<std::filesystem::path>& regular, const std::v
         }
         auto bytes = ReadFile(path);
         auto face = std::make_unique<Face>();
-        if (!bytes || !stbtt_InitFont(&face->info, bytes->data(), stbtt_GetFontOffsetForIndex(bytes->data(), 0))) {
-            Log::Warning("[FontSet] Font " + path.string() + " is missing or unreadable; its scripts show as boxes");
+        if (!bytes ||
+            !stbtt_InitFont(&face->info, bytes->data(), stbtt_GetFontOffsetForIndex(bytes->data(), 0))) {
+            Log::Warning("[FontSet] Font " + path.string() +
+                         " is missing or unreadable; its scripts show as boxes");
             return;
         }
         face->data = std::move(*bytes);
@@ -71,7 +75,8 @@ FontGlyph FontSet::Find(char32_t codepoint, bool bold) const {
     FontGlyph found;
     const auto& chain = bold ? _bold : _regular;
     for (int face : chain) {
-        const int glyph = stbtt_FindGlyphIndex(&_faces[static_cast<std::size_t>(face)]->info, static_cast<int>(codepoint));
+        const int glyph =
+            stbtt_FindGlyphIndex(&_faces[static_cast<std::size_t>(face)]->info, static_cast<int>(codepoint));
         if (glyph != 0) {
             found = {face, glyph};
             break;
@@ -82,7 +87,9 @@ FontGlyph FontSet::Find(char32_t codepoint, bool bold) const {
     return found;
 }
 
-bool FontSet::Covers(char32_t codepoint) const { return _faces.empty() ? false : Find(codepoint, false).glyph != 0; }
+bool FontSet::Covers(char32_t codepoint) const {
+    return _faces.empty() ? false : Find(codepoint, false).glyph != 0;
+}
 
 float FontSet::Advance(FontGlyph glyph, float pixelSize) const {
     if (_faces.empty()) return pixelSize * 0.5f;
@@ -113,8 +120,8 @@ FontSet::Bitmap FontSet::Rasterize(FontGlyph glyph, float pixelSize) const {
     bitmap.offsetY = y0;
     if (bitmap.width <= 0 || bitmap.height <= 0) return bitmap;
     bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height));
-    stbtt_MakeGlyphBitmap(&face.info, bitmap.pixels.data(), bitmap.width, bitmap.height, bitmap.width, scale, scale,
-                          glyph.glyph);
+    stbtt_MakeGlyphBitmap(&face.info, bitmap.pixels.data(), bitmap.width, bitmap.height, bitmap.width, scale,
+                          scale, glyph.glyph);
     return bitmap;
 }
 
@@ -123,7 +130,11 @@ std::u32string DecodeUtf8(std::string_view text) {
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xE  ? 3
+                           : (lead >> 3) == 0x1E ? 4
+                                                 : 0;
         if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
             out.push_back(U'\uFFFD');
             ++i;

@@ -20,7 +20,7 @@ struct FontGlyph {
 };
 
 struct FontMetrics {
-    float ascent = 0;     // pixels above the baseline
+    float ascent = 0;      // pixels above the baseline
     float lineHeight = 0;  // pixels from one baseline to the next
 };
 
@@ -29,7 +29,8 @@ public:
     // The system fonts the game's languages need; missing files are logged and skipped.
     static std::unique_ptr<FontSet> LoadDefault();
     // Faces from these files, in fallback order, as the regular and the bold chain.
-    FontSet(const std::vector<std::filesystem::path>& regular, const std::vector<std::filesystem::path>& bold);
+    FontSet(const std::vector<std::filesystem::path>& regular,
+            const std::vector<std::filesystem::path>& bold);
     ~FontSet();
 
     bool empty() const { return _faces.empty(); }

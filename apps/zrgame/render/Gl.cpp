@@ -9,7 +9,8 @@ namespace {
 
 GLuint Compile(std::string_view name, GLenum kind, const char* source) {
     GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[] = {GlProgram::kShaderHeader, source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -25,6 +26,12 @@ GLuint Compile(std::string_view name, GLenum kind, const char* source) {
 }
 
 }  // namespace
+
+#ifdef __EMSCRIPTEN__
+const char* GlProgram::kShaderHeader = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+#else
+const char* GlProgram::kShaderHeader = "#version 330 core\n";
+#endif
 
 GlProgram::~GlProgram() {
     if (_program) glDeleteProgram(_program);

@@ -1,7 +1,10 @@
 #include "apps/zrgame/render/PrimitiveMesh.h"
 
 #include <cmath>
+#include <cstddef>
 #include <numbers>
+
+#include "apps/zrgame/render/DrawStats.h"
 
 namespace zr {
 namespace {
@@ -66,7 +69,8 @@ MeshData Capsule() {
     return Revolve(18, 20, [](float t) {
         if (t < 1.0f / 3) {
             const float phi = kPi * 0.5f * (t * 3 - 1);
-            return glm::vec4(0.5f * std::cos(phi), -0.5f + 0.5f * std::sin(phi), std::cos(phi), std::sin(phi));
+            return glm::vec4(0.5f * std::cos(phi), -0.5f + 0.5f * std::sin(phi), std::cos(phi),
+                             std::sin(phi));
         }
         if (t > 2.0f / 3) {
             const float phi = kPi * 0.5f * (t * 3 - 2);
@@ -114,54 +118,67 @@ MeshData Quad() {
 MeshData BuildPrimitive(PrimitiveType type) {
     switch (type) {
         case PrimitiveType::Cube:
-        case PrimitiveType::Mesh: return Cube();
-        case PrimitiveType::Sphere: return Sphere();
-        case PrimitiveType::Capsule: return Capsule();
-        case PrimitiveType::Cylinder: return Cylinder();
-        case PrimitiveType::Plane: return Plane();
-        case PrimitiveType::Quad: return Quad();
+        case PrimitiveType::Mesh:
+            return Cube();
+        case PrimitiveType::Sphere:
+            return Sphere();
+        case PrimitiveType::Capsule:
+            return Capsule();
+        case PrimitiveType::Cylinder:
+            return Cylinder();
+        case PrimitiveType::Plane:
+            return Plane();
+        case PrimitiveType::Quad:
+            return Quad();
     }
     return Cube();
 }
 
-PrimitiveMeshes::PrimitiveMeshes() {
-    for (std::size_t i = 0; i < _meshes.size(); ++i) {
-        const MeshData data = BuildPrimitive(static_cast<PrimitiveType>(i));
-        Gpu& gpu = _meshes[i];
-        glGenVertexArrays(1, &gpu.vao);
-        glBindVertexArray(gpu.vao);
-        glGenBuffers(1, &gpu.vbo);
-        glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
-                     data.vertices.data(), GL_STATIC_DRAW);
-        glGenBuffers(1, &gpu.ebo);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ebo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
-                     data.indices.data(), GL_STATIC_DRAW);
-        const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
-        gpu.count = static_cast<GLsizei>(data.indices.size());
-    }
+GpuMesh::GpuMesh(const MeshData& data) {
+    glGenVertexArrays(1, &_vao);
+    glBindVertexArray(_vao);
+    glGenBuffers(1, &_vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                 data.vertices.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &_ebo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)), data.indices.data(),
+                 GL_STATIC_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+    auto attribute = [stride](GLuint index, GLint size, std::size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+    };
+    attribute(0, 3, offsetof(MeshVertex, position));
+    attribute(1, 3, offsetof(MeshVertex, normal));
+    attribute(2, 2, offsetof(MeshVertex, uv));
+    attribute(3, 4, offsetof(MeshVertex, colour));
+    attribute(4, 4, offsetof(MeshVertex, light));
+    attribute(5, 1, offsetof(MeshVertex, bone));
+    _count = static_cast<GLsizei>(data.indices.size());
     glBindVertexArray(0);
 }
 
-PrimitiveMeshes::~PrimitiveMeshes() {
-    for (Gpu& gpu : _meshes) {
-        glDeleteBuffers(1, &gpu.vbo);
-        glDeleteBuffers(1, &gpu.ebo);
-        glDeleteVertexArrays(1, &gpu.vao);
-    }
+GpuMesh::~GpuMesh() {
+    glDeleteBuffers(1, &_vbo);
+    glDeleteBuffers(1, &_ebo);
+    glDeleteVertexArrays(1, &_vao);
+}
+
+void GpuMesh::Draw(int instances) const {
+    glBindVertexArray(_vao);
+    DrawIndexedTriangles(_count, instances);
+}
+
+PrimitiveMeshes::PrimitiveMeshes() {
+    for (std::size_t i = 0; i < _meshes.size(); ++i)
+        _meshes[i] = std::make_unique<GpuMesh>(BuildPrimitive(static_cast<PrimitiveType>(i)));
 }
 
 void PrimitiveMeshes::Draw(PrimitiveType type) const {
-    const Gpu& gpu = _meshes[static_cast<std::size_t>(type)];
-    glBindVertexArray(gpu.vao);
-    glDrawElements(GL_TRIANGLES, gpu.count, GL_UNSIGNED_INT, nullptr);
+    _meshes[static_cast<std::size_t>(type)]->Draw();
 }
 
 }  // namespace zr

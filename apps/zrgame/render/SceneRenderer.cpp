@@ -1,7 +1,6 @@
 #include "apps/zrgame/render/SceneRenderer.h"
 
 #include <algorithm>
-
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -19,32 +18,54 @@ namespace {
 
 constexpr int kMaxLights = 8;
 
-const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+constexpr int kMaxBones = 24;
+// The sky's colour at the horizon, which distant things fade into.
+constexpr glm::vec3 kHorizon(0.72f, 0.78f, 0.84f);
+
+const char* kVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aLight;
+layout(location = 5) in float aBone;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
+uniform int uSkinned;
+uniform mat4 uBones[24];
 out vec3 vWorld;
 out vec3 vNormal;
 out vec3 vLocal;
 out vec2 vUv;
+out vec4 vColor;
+out vec4 vLight;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world;
+    if (uSkinned == 1) {
+        mat4 bone = uBones[int(aBone + 0.5)];
+        world = bone * vec4(aPosition, 1.0);
+        vNormal = normalize(mat3(bone) * aNormal);
+    } else {
+        world = uModel * vec4(aPosition, 1.0);
+        vNormal = normalize(uNormalMatrix * aNormal);
+    }
     vWorld = world.xyz;
-    vNormal = normalize(uNormalMatrix * aNormal);
     vLocal = aPosition;
     vUv = aUv;
+    vColor = aColor;
+    vLight = aLight;
     gl_Position = uViewProjection * world;
 }
 )";
 
-const char* kFragment = R"(#version 330 core
-in vec3 vWorld;
+// Baked surfaces (vLight.a = 1) carry the light that reaches them, sun shadow and occlusion
+// included: one multiply a pixel. Everything else is lit here by the scene's lights.
+const char* kFragment = R"(in vec3 vWorld;
 in vec3 vNormal;
 in vec3 vLocal;
 in vec2 vUv;
+in vec4 vColor;
+in vec4 vLight;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform int uTextured;
@@ -82,10 +103,7 @@ float EdgeFactor(vec3 n) {
     return 1.0 - uEdgeDarken * (1.0 - smoothstep(uEdgeWidth * 0.6, uEdgeWidth, d));
 }
 
-void main() {
-    vec3 n = normalize(vNormal);
-    vec4 base = uColor;
-    if (uTextured == 1) base *= texture(uTexture, vUv);
+vec3 SceneLight(vec3 n) {
     float up = n.y * 0.5 + 0.5;
     vec3 light = mix(uGround, uSky, up);
     for (int i = 0; i < uLightCount; ++i) {
@@ -104,7 +122,19 @@ void main() {
         }
         light += uLightColor[i].rgb * max(dot(n, toLight), 0.0) * fade;
     }
-    vec3 colour = base.rgb * light;
+    return light;
+}
+
+void main() {
+    vec3 n = normalize(vNormal);
+    vec3 albedo = vColor.rgb * mix(vec3(1.0), uColor.rgb, vColor.a);
+    float alpha = uColor.a;
+    if (uTextured == 1) {
+        vec4 texel = texture(uTexture, vUv);
+        albedo *= texel.rgb;
+        alpha *= texel.a;
+    }
+    vec3 colour = albedo * (vLight.a > 0.5 ? vLight.rgb : SceneLight(n));
     if (uBox == 1 && uEdgeWidth > 0.0) colour *= EdgeFactor(n);
     if (uGrid > 0.0 && n.y > 0.7) {
         vec2 cell = abs(fract(vWorld.xz + 0.5) - 0.5);
@@ -115,7 +145,43 @@ void main() {
     }
     if (uWall == 1 && abs(n.y) < 0.3) colour *= mix(0.72, 1.0, clamp(vWorld.y / 1.2, 0.0, 1.0));
     float fog = 1.0 - exp(-uFogDensity * length(vWorld - uEye));
-    fragColor = vec4(Shoulder(mix(colour, uFog, fog)), base.a);
+    fragColor = vec4(Shoulder(mix(colour, uFog, fog)), alpha);
+}
+)";
+
+// A baked batch of the map: its texture under the light its vertices carry, and the fog.
+const char* kBakedVertex = R"(layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec2 aUv;
+layout(location = 4) in vec4 aLight;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec2 vUv;
+out vec3 vLight;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vUv = aUv;
+    vLight = aLight.rgb;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* kBakedFragment = R"(in vec3 vWorld;
+in vec2 vUv;
+in vec3 vLight;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform vec3 uEye;
+uniform vec3 uFog;
+uniform float uFogDensity;
+out vec4 fragColor;
+void main() {
+    vec4 texel = texture(uTexture, vUv) * uColor;
+    vec3 colour = texel.rgb * vLight;
+    colour = min(colour, 0.8) + 0.2 * (1.0 - exp(-max(colour - 0.8, 0.0) / 0.2));
+    float fog = 1.0 - exp(-uFogDensity * length(vWorld - uEye));
+    fragColor = vec4(mix(colour, uFog, fog), texel.a);
 }
 )";
 
@@ -145,7 +211,8 @@ bool OnLayers(const GameObject& object, int mask) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(TextureCache& textures) : _textures(textures) {
-    _ready = _program.Build("mesh", kVertex, kFragment) && _effects.ready();
+    _ready = _program.Build("mesh", kVertex, kFragment) &&
+             _baked.Build("baked", kBakedVertex, kBakedFragment) && _effects.ready() && _sky.ready();
 }
 
 void SceneRenderer::BeginFrame(glm::ivec2 size) {
@@ -161,24 +228,42 @@ void SceneRenderer::FinishFrame(const glm::vec4& colour) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void SceneRenderer::CollectItems(const Engine& engine, const Camera& camera, const glm::mat4& viewProjection) {
+void SceneRenderer::CollectItems(const Engine& engine, const Camera& camera,
+                                 const glm::mat4& viewProjection) {
     _opaque.clear();
     _transparent.clear();
+    _skyPicture.clear();
     const glm::vec3 eye = camera.transform().position();
     for (const MeshRenderer* renderer : engine.FindObjectsOfType<MeshRenderer>()) {
         if (!renderer->isVisible() || !OnLayers(renderer->gameObject(), camera.cullingMask())) continue;
         if (!_rig.Admits(renderer->transform())) continue;
+        if (renderer->material().name == "Sky") {
+            _skyPicture = renderer->material().mainTexture;
+            continue;
+        }
         const Bounds bounds = renderer->bounds();
         if (!InView(bounds, viewProjection)) continue;
         glm::mat4 model = renderer->transform().localToWorldMatrix();
+        const float distance = glm::length(bounds.center - eye);
+        const LoadedMesh* mesh = nullptr;
         if (renderer->primitive() == PrimitiveType::Mesh) {
-            // A named mesh stands as a box of its bounds until meshes are loaded.
-            const Bounds local = renderer->localBounds();
-            model = model * glm::translate(glm::mat4(1.0f), local.center) * glm::scale(glm::mat4(1.0f), local.size());
+            const std::string* other = remesh ? remesh(*renderer) : nullptr;
+            mesh = _library.Get(other ? *other : renderer->meshName());
+            if (mesh && !mesh->lodMesh.empty() && distance > mesh->lodDistance)
+                if (const LoadedMesh* plainer = _library.Get(mesh->lodMesh)) mesh = plainer;
+            if (!mesh) {
+                // A mesh that cannot be had stands as a box of its bounds.
+                const Bounds local = renderer->localBounds();
+                model = model * glm::translate(glm::mat4(1.0f), local.center) *
+                        glm::scale(glm::mat4(1.0f), local.size());
+            }
         }
-        Item item{renderer, model, StyleOf(*renderer), glm::length(bounds.center - eye)};
+        Item item{renderer, mesh, model, StyleOf(*renderer), distance};
         (renderer->color().a < 0.999f ? _transparent : _opaque).push_back(item);
     }
+    // Near things first, so the depth test spares the pixels behind them.
+    std::sort(_opaque.begin(), _opaque.end(),
+              [](const Item& a, const Item& b) { return a.distance < b.distance; });
     std::sort(_transparent.begin(), _transparent.end(),
               [](const Item& a, const Item& b) { return a.distance > b.distance; });
 }
@@ -186,6 +271,7 @@ void SceneRenderer::CollectItems(const Engine& engine, const Camera& camera, con
 void SceneRenderer::SetLights(const Engine& engine) {
     glm::vec4 positions[kMaxLights], colours[kMaxLights], spots[kMaxLights];
     int count = 0;
+    _sun = false;
     auto lights = engine.FindObjectsOfType<Light>();
     // Directional lights light everything: they go first when there are too many.
     std::stable_partition(lights.begin(), lights.end(),
@@ -193,14 +279,17 @@ void SceneRenderer::SetLights(const Engine& engine) {
     for (const Light* light : lights) {
         if (!light->isActiveAndEnabled() || count == kMaxLights) continue;
         const glm::vec3 colour = glm::vec3(light->color()) * light->intensity();
-        if (light->type() == LightType::Directional)
+        if (light->type() == LightType::Directional) {
             positions[count] = glm::vec4(light->transform().forward(), 0.0f);
-        else
+            if (!_sun) _sunDirection = glm::normalize(light->transform().forward());
+            _sun = true;
+        } else
             positions[count] = glm::vec4(light->transform().position(), 1.0f);
         colours[count] = glm::vec4(colour, std::max(light->range(), 0.01f));
-        spots[count] = light->type() == LightType::Spot
-                           ? glm::vec4(light->transform().forward(), std::cos(glm::radians(light->spotAngle() * 0.5f)))
-                           : glm::vec4(0, 0, 0, -2);
+        spots[count] =
+            light->type() == LightType::Spot
+                ? glm::vec4(light->transform().forward(), std::cos(glm::radians(light->spotAngle() * 0.5f)))
+                : glm::vec4(0, 0, 0, -2);
         ++count;
     }
     _program.Set("uLightCount", count);
@@ -213,6 +302,7 @@ void SceneRenderer::SetLights(const Engine& engine) {
 void SceneRenderer::DrawCamera(Engine& engine, const Camera& camera) {
     if (!_ready) return;
     glViewport(0, 0, _size.x, _size.y);
+    const bool first = _camerasThisFrame == 0;
     if (_camerasThisFrame++ == 0) {
         const glm::vec4& bg = camera.backgroundColor();
         glClearColor(bg.r, bg.g, bg.b, 1.0f);
@@ -232,14 +322,28 @@ void SceneRenderer::DrawCamera(Engine& engine, const Camera& camera) {
     _program.Set("uEye", camera.transform().position());
     _program.Set("uSky", glm::vec3(0.42f, 0.44f, 0.48f));
     _program.Set("uGround", glm::vec3(0.22f, 0.21f, 0.2f));
-    _program.Set("uFog", glm::vec3(camera.backgroundColor()));
-    _program.Set("uFogDensity", 0.012f);
-    _program.Set("uTexture", 0);
     SetLights(engine);
+    // Under a sky, distance fades into its horizon.
+    const bool outdoors = _sun && !_skyPicture.empty();
+    _program.Set("uFog", outdoors ? kHorizon : glm::vec3(camera.backgroundColor()));
+    _program.Set("uFogDensity", outdoors ? 0.005f : 0.012f);
+    _program.Set("uTexture", 0);
+    _baked.Use();
+    _baked.Set("uViewProjection", viewProjection);
+    _baked.Set("uEye", camera.transform().position());
+    _baked.Set("uFog", outdoors ? kHorizon : glm::vec3(camera.backgroundColor()));
+    _baked.Set("uFogDensity", outdoors ? 0.005f : 0.012f);
+    _baked.Set("uTexture", 0);
+    _current = &_baked;
 
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     for (const Item& item : _opaque) DrawItem(item);
+    if (first && outdoors) {
+        _sky.Draw(viewProjection, camera.transform().position(), -_sunDirection, kHorizon,
+                  _skyPicture.empty() ? nullptr : _textures.Tiled(_skyPicture));
+        _current = nullptr;
+    }
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -266,35 +370,79 @@ void SceneRenderer::DrawEffects(Engine& engine, const Camera& camera, const glm:
     _effects.Draw(_systems, _trails, EffectView::Of(camera), viewProjection, engine.time().time);
 }
 
-void SceneRenderer::DrawItem(const Item& item) {
+void SceneRenderer::Use(GlProgram& program) {
+    if (_current == &program) return;
+    program.Use();
+    _current = &program;
+}
+
+void SceneRenderer::DrawBaked(const Item& item) {
+    Use(_baked);
     const MeshRenderer& renderer = *item.renderer;
+    _baked.Set("uModel", item.model);
+    _baked.Set("uColor", renderer.color());
+    const std::string& picture = renderer.material().mainTexture;
+    const GlTexture* texture = picture.empty() ? nullptr : _textures.Tiled(picture);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture ? texture->id : _textures.white().id);
+    item.mesh->gpu->Draw();
+}
+
+void SceneRenderer::DrawItem(const Item& item) {
+    if (item.mesh && item.mesh->baked) {
+        DrawBaked(item);
+        return;
+    }
+    Use(_program);
+    const MeshRenderer& renderer = *item.renderer;
+    const bool skinned = item.mesh && !item.mesh->boneNames.empty() && SetBones(renderer, *item.mesh);
+    _program.Set("uSkinned", skinned ? 1 : 0);
     _program.Set("uModel", item.model);
     _program.Set("uNormalMatrix", glm::inverseTranspose(glm::mat3(item.model)));
     const glm::vec4* own = recolour ? recolour(renderer) : nullptr;
     _program.Set("uColor", own ? *own : renderer.color());
-    const GlTexture* texture =
-        renderer.material().mainTexture.empty() ? nullptr : _textures.Resource(renderer.material().mainTexture);
+    const std::string& picture = renderer.material().mainTexture;
+    const GlTexture* texture = picture.empty() ? nullptr : _textures.Tiled(picture);
     _program.Set("uTextured", texture ? 1 : 0);
     if (texture) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, texture->id);
     }
-    const bool box = renderer.primitive() == PrimitiveType::Cube || renderer.primitive() == PrimitiveType::Mesh;
+    // Edges, grid lines and the walls' darker feet stand in for texture and baked light on the
+    // plain boxes; a generated mesh carries its own.
+    const bool box = !item.mesh && (renderer.primitive() == PrimitiveType::Cube ||
+                                    renderer.primitive() == PrimitiveType::Mesh);
+    const SurfaceStyle style = item.mesh ? SurfaceStyle{} : item.style;
     _program.Set("uBox", box ? 1 : 0);
-    _program.Set("uScale", glm::vec3(glm::length(glm::vec3(item.model[0])), glm::length(glm::vec3(item.model[1])),
-                                     glm::length(glm::vec3(item.model[2]))));
-    _program.Set("uEdgeWidth", item.style.edgeWidth);
-    _program.Set("uEdgeDarken", item.style.edgeDarken);
-    _program.Set("uGrid", item.style.gridStrength);
-    _program.Set("uWall", item.style.kind == SurfaceKind::Wall ? 1 : 0);
+    _program.Set("uScale",
+                 glm::vec3(glm::length(glm::vec3(item.model[0])), glm::length(glm::vec3(item.model[1])),
+                           glm::length(glm::vec3(item.model[2]))));
+    _program.Set("uEdgeWidth", style.edgeWidth);
+    _program.Set("uEdgeDarken", style.edgeDarken);
+    _program.Set("uGrid", style.gridStrength);
+    _program.Set("uWall", style.kind == SurfaceKind::Wall ? 1 : 0);
     // A decal lies on the wall it marks: pulled towards the eye so the two never flicker.
     const bool decal = item.style.kind == SurfaceKind::Decal;
     if (decal) {
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(-1.0f, -4.0f);
     }
-    _meshes.Draw(renderer.primitive());
+    if (item.mesh)
+        item.mesh->gpu->Draw();
+    else
+        _meshes.Draw(renderer.primitive());
     if (decal) glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+bool SceneRenderer::SetBones(const MeshRenderer& renderer, const LoadedMesh& mesh) {
+    const std::vector<Transform*>& bones = _skeletons.Bones(renderer, mesh.boneNames);
+    if (bones.empty() || bones.size() > static_cast<std::size_t>(kMaxBones)) return false;
+    glm::mat4 palette[kMaxBones];
+    for (std::size_t i = 0; i < bones.size(); ++i)
+        palette[i] = bones[i]->localToWorldMatrix() * glm::translate(glm::mat4(1.0f), -mesh.bindPositions[i]);
+    glUniformMatrix4fv(_program.Uniform("uBones"), static_cast<GLsizei>(bones.size()), GL_FALSE,
+                       &palette[0][0][0]);
+    return true;
 }
 
 }  // namespace zr

@@ -1,19 +1,25 @@
-// Draws what one camera sees: every visible MeshRenderer on the camera's layers, lit by the
-// scene's lights (flat colours, a sky/ground ambient, directional and point lights, distance
-// fog), opaque things first and see-through ones after, far to near, then particles and trails.
+// Draws what one camera sees: every visible MeshRenderer on the camera's layers (primitives, or
+// the generators' meshes: baked map batches, skinned characters with a plainer mesh far away),
+// lit by the scene's lights (a sky/ground ambient, directional and point lights, distance fog)
+// unless their light is baked, opaque things first near to far, the sky behind them where the
+// scene has a sun (a renderer of material "Sky" names its picture), see-through things after,
+// far to near, then particles and trails.
 // The first camera of a frame clears to its background colour; later ones only clear depth.
 // Cameras stacked on a parent camera split the scene with it by RigFilter (the first-person rig).
 #pragma once
 
 #include <functional>
-#include <vector>
-
 #include <glm/mat4x4.hpp>
+#include <string>
+#include <vector>
 
 #include "apps/zrgame/render/EffectRenderer.h"
 #include "apps/zrgame/render/Gl.h"
+#include "apps/zrgame/render/MeshLibrary.h"
 #include "apps/zrgame/render/PrimitiveMesh.h"
 #include "apps/zrgame/render/RigFilter.h"
+#include "apps/zrgame/render/SkeletonCache.h"
+#include "apps/zrgame/render/SkyRenderer.h"
 #include "apps/zrgame/render/SurfaceStyle.h"
 
 namespace zr {
@@ -41,10 +47,13 @@ public:
 
     // The colour a renderer is drawn in instead of its own (the client's look of bots), or null.
     std::function<const glm::vec4*(const MeshRenderer&)> recolour;
+    // The mesh a renderer is drawn with instead of its own (a bot's variant of the body), or null.
+    std::function<const std::string*(const MeshRenderer&)> remesh;
 
 private:
     struct Item {
         const MeshRenderer* renderer;
+        const LoadedMesh* mesh;  // null: a primitive
         glm::mat4 model;
         SurfaceStyle style;
         float distance;
@@ -54,11 +63,23 @@ private:
     void DrawEffects(Engine& engine, const Camera& camera, const glm::mat4& viewProjection);
     void SetLights(const Engine& engine);
     void DrawItem(const Item& item);
+    void DrawBaked(const Item& item);
+    void Use(GlProgram& program);
+    // Sets the bone matrices of a skinned mesh; false when its skeleton is not there.
+    bool SetBones(const MeshRenderer& renderer, const LoadedMesh& mesh);
 
     TextureCache& _textures;
     GlProgram _program;
+    GlProgram _baked;
+    GlProgram* _current = nullptr;
     PrimitiveMeshes _meshes;
+    MeshLibrary _library;
+    SkeletonCache _skeletons;
     EffectRenderer _effects;
+    SkyRenderer _sky;
+    bool _sun = false;  // the scene has a directional light: it is outdoors, under a sky
+    glm::vec3 _sunDirection{0, -1, 0};
+    std::string _skyPicture;
     RigFilter _rig;
     bool _ready = false;
     glm::ivec2 _size{1};

@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "apps/zrgame/render/Gl.h"
@@ -11,9 +10,11 @@
 
 namespace zr {
 
-bool Screenshot::Write(const std::filesystem::path& file, glm::ivec2 size, const std::vector<DrawnElement>& drawn,
-                       const std::vector<MarkedObject>& marked, bool pointerHeld, std::string& error) {
-    std::vector<std::uint8_t> bottomUp(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4);
+bool Screenshot::Write(const std::filesystem::path& file, glm::ivec2 size,
+                       const std::vector<DrawnElement>& drawn, const std::vector<MarkedObject>& marked,
+                       bool pointerHeld, std::string& error) {
+    std::vector<std::uint8_t> bottomUp(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) *
+                                       4);
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
@@ -35,8 +36,10 @@ bool Screenshot::Write(const std::filesystem::path& file, glm::ivec2 size, const
     }
     nlohmann::json elements = nlohmann::json::array();
     for (const DrawnElement& e : drawn) {
-        nlohmann::json element{{"path", e.path}, {"kind", e.kind},
-                               {"rect", {e.rect.x(), e.rect.y(), e.rect.width(), e.rect.height()}}, {"text", e.text},
+        nlohmann::json element{{"path", e.path},
+                               {"kind", e.kind},
+                               {"rect", {e.rect.x(), e.rect.y(), e.rect.width(), e.rect.height()}},
+                               {"text", e.text},
                                {"alpha", e.alpha}};
         if (e.kind == "Image") {
             element["colour"] = {e.colour.r, e.colour.g, e.colour.b, e.colour.a};
@@ -51,11 +54,14 @@ bool Screenshot::Write(const std::filesystem::path& file, glm::ivec2 size, const
                            {"rect", {o.rect.x(), o.rect.y(), o.rect.width(), o.rect.height()}},
                            {"colour", {o.colour.r, o.colour.g, o.colour.b, o.colour.a}},
                            {"seen", o.seen},
+                           {"head", {o.head.x, o.head.y}},
                            {"alive", o.alive}});
-    std::ofstream(file.string() + ".json")
-        << nlohmann::json{{"width", size.x},       {"height", size.y}, {"pointerHeld", pointerHeld},
-                          {"elements", elements}, {"objects", objects}}
-               .dump(1);
+    std::ofstream(file.string() + ".json") << nlohmann::json{
+        {"width", size.x},
+        {"height", size.y},
+        {"pointerHeld", pointerHeld},
+        {"elements", elements},
+        {"objects", objects}}.dump(1);
     return true;
 }
 

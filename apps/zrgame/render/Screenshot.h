@@ -6,11 +6,10 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
-#include <vector>
-
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <string>
+#include <vector>
 
 #include "engine/ui/UiRect.h"
 
@@ -25,13 +24,15 @@ struct MarkedObject {
     glm::vec4 colour;   // what it is drawn in
     bool seen = false;  // nothing solid between the camera and it
     bool alive = true;
+    glm::vec2 head{-1.0f};  // where its head is drawn, pixels from the top-left; negative when not
 };
 
 class Screenshot {
 public:
     // False (and `error`) when the file cannot be written.
-    static bool Write(const std::filesystem::path& file, glm::ivec2 size, const std::vector<DrawnElement>& drawn,
-                      const std::vector<MarkedObject>& marked, bool pointerHeld, std::string& error);
+    static bool Write(const std::filesystem::path& file, glm::ivec2 size,
+                      const std::vector<DrawnElement>& drawn, const std::vector<MarkedObject>& marked,
+                      bool pointerHeld, std::string& error);
 };
 
 }  // namespace zr

@@ -14,7 +14,9 @@ constexpr float kCoverHeight = 1.7f;
 // Flatter than this (and wider than tall) is something to walk on.
 constexpr float kFloorThickness = 0.6f;
 
-bool Mentions(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
+bool Mentions(const std::string& text, const char* word) {
+    return text.find(word) != std::string::npos;
+}
 
 SurfaceKind KindOf(const MeshRenderer& renderer) {
     const GameObject& object = renderer.gameObject();
@@ -35,13 +37,20 @@ SurfaceKind KindOf(const MeshRenderer& renderer) {
 
 SurfaceStyle StyleOf(const MeshRenderer& renderer) {
     switch (KindOf(renderer)) {
-        case SurfaceKind::Floor: return {SurfaceKind::Floor, 0.03f, 0.25f, 0.22f};
-        case SurfaceKind::Wall: return {SurfaceKind::Wall, 0.05f, 0.3f, 0};
-        case SurfaceKind::Cover: return {SurfaceKind::Cover, 0.06f, 0.55f, 0};
-        case SurfaceKind::Water: return {SurfaceKind::Water, 0, 0, 0};
-        case SurfaceKind::Decal: return {SurfaceKind::Decal, 0, 0, 0};
-        case SurfaceKind::Model: return {SurfaceKind::Model, 0.006f, 0.3f, 0};
-        case SurfaceKind::Plain: break;
+        case SurfaceKind::Floor:
+            return {SurfaceKind::Floor, 0.03f, 0.25f, 0.22f};
+        case SurfaceKind::Wall:
+            return {SurfaceKind::Wall, 0.05f, 0.3f, 0};
+        case SurfaceKind::Cover:
+            return {SurfaceKind::Cover, 0.06f, 0.55f, 0};
+        case SurfaceKind::Water:
+            return {SurfaceKind::Water, 0, 0, 0};
+        case SurfaceKind::Decal:
+            return {SurfaceKind::Decal, 0, 0, 0};
+        case SurfaceKind::Model:
+            return {SurfaceKind::Model, 0.006f, 0.3f, 0};
+        case SurfaceKind::Plain:
+            break;
     }
     return {};
 }

@@ -88,7 +88,8 @@ private:
         float x = _maxWidth > 0 ? (_maxWidth - width) * 0.5f : 0.0f;
         for (const Piece& p : _line) {
             if (p.code != U' ')
-                _block.glyphs.push_back({p.glyph, p.run->pixelSize, {x, baseline}, p.run->color, p.run->italic});
+                _block.glyphs.push_back(
+                    {p.glyph, p.run->pixelSize, {x, baseline}, p.run->color, p.run->italic});
             x += p.advance;
         }
         _widest = std::max(_widest, width);

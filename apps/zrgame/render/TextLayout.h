@@ -4,11 +4,10 @@
 // are pixels from the block's top-left corner, y down, pens on the baseline.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <string>
+#include <vector>
 
 #include "apps/zrgame/render/FontSet.h"
 

@@ -29,7 +29,9 @@ TextRenderer::TextRenderer(const FontSet& fonts, int atlasSize) : _fonts(fonts),
     Reset();
 }
 
-TextRenderer::~TextRenderer() { glDeleteTextures(1, &_texture); }
+TextRenderer::~TextRenderer() {
+    glDeleteTextures(1, &_texture);
+}
 
 void TextRenderer::Reset() {
     std::vector<std::uint8_t> clear(static_cast<std::size_t>(_size) * static_cast<std::size_t>(_size), 0);
@@ -64,8 +66,8 @@ const TextRenderer::Slot* TextRenderer::Find(FontGlyph glyph, float pixelSize, U
     if (bitmap.width > 0 && bitmap.height > 0) {
         glBindTexture(GL_TEXTURE_2D, _texture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, _shelfX, _shelfY, bitmap.width, bitmap.height, GL_RED, GL_UNSIGNED_BYTE,
-                        bitmap.pixels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, _shelfX, _shelfY, bitmap.width, bitmap.height, GL_RED,
+                        GL_UNSIGNED_BYTE, bitmap.pixels.data());
         const float size = static_cast<float>(_size);
         // Bitmap rows run top down; the atlas keeps them as stored, so v grows downwards.
         slot.u0 = static_cast<float>(_shelfX) / size;
@@ -78,7 +80,8 @@ const TextRenderer::Slot* TextRenderer::Find(FontGlyph glyph, float pixelSize, U
     return &_slots.emplace(key, slot).first->second;
 }
 
-void TextRenderer::Draw(UiBatch& batch, const TextBlock& block, glm::vec2 topLeft, float alpha, bool outline) {
+void TextRenderer::Draw(UiBatch& batch, const TextBlock& block, glm::vec2 topLeft, float alpha,
+                        bool outline) {
     if (outline) {
         // Every edge first, so no glyph's edge falls over its neighbour.
         const glm::vec4 dark{0.0f, 0.0f, 0.0f, 0.7f};
@@ -106,15 +109,16 @@ void TextRenderer::DrawGlyphs(UiBatch& batch, const TextBlock& block, glm::vec2 
                                       {right + lean * (bottom - baseline), bottom},
                                       {right + lean * (top - baseline), top},
                                       {left + lean * (top - baseline), top}};
-        const glm::vec2 uvs[4] = {{slot->u0, slot->v1}, {slot->u1, slot->v1}, {slot->u1, slot->v0}, {slot->u0, slot->v0}};
+        const glm::vec2 uvs[4] = {
+            {slot->u0, slot->v1}, {slot->u1, slot->v1}, {slot->u1, slot->v0}, {slot->u0, slot->v0}};
         glm::vec4 colour = tint ? glm::vec4(glm::vec3(*tint), tint->a * g.color.a) : g.color;
         colour.a *= alpha;
         batch.Quad(corners, uvs, colour);
     }
 }
 
-void TextRenderer::DrawCentred(UiBatch& batch, const std::vector<TextRun>& runs, const UiRect& rect, float alpha,
-                               bool outline) {
+void TextRenderer::DrawCentred(UiBatch& batch, const std::vector<TextRun>& runs, const UiRect& rect,
+                               float alpha, bool outline) {
     const TextBlock block = LayoutText(_fonts, runs, rect.width());
     if (block.glyphs.empty()) return;
     const glm::vec2 topLeft{rect.x(), rect.y() + (rect.height() + block.size.y) * 0.5f};

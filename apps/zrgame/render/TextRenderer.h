@@ -25,7 +25,8 @@ public:
     const FontSet& fonts() const { return _fonts; }
     // Draws `block` with its top-left corner at `topLeft` (pixels, y up); with `outline` each
     // glyph has a thin dark edge, so text over a 3D scene reads on light and dark alike.
-    void Draw(UiBatch& batch, const TextBlock& block, glm::vec2 topLeft, float alpha = 1.0f, bool outline = false);
+    void Draw(UiBatch& batch, const TextBlock& block, glm::vec2 topLeft, float alpha = 1.0f,
+              bool outline = false);
     // Lays out and draws `runs` centred in `rect`, wrapping at its width.
     void DrawCentred(UiBatch& batch, const std::vector<TextRun>& runs, const UiRect& rect, float alpha = 1.0f,
                      bool outline = false);
@@ -36,8 +37,8 @@ private:
         int width, height, offsetX, offsetY;
     };
     const Slot* Find(FontGlyph glyph, float pixelSize, UiBatch& batch);
-    void DrawGlyphs(UiBatch& batch, const TextBlock& block, glm::vec2 topLeft, glm::vec2 offset, const glm::vec4* tint,
-                    float alpha);
+    void DrawGlyphs(UiBatch& batch, const TextBlock& block, glm::vec2 topLeft, glm::vec2 offset,
+                    const glm::vec4* tint, float alpha);
     void Reset();
 
     const FontSet& _fonts;

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
+
+#include "apps/zrgame/render/DrawStats.h"
 
 namespace zr {
 namespace {
 
-const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
+const char* kVertex = R"(layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uProjection;
@@ -22,8 +22,7 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(#version 330 core
-in vec2 vUv;
+const char* kFragment = R"(in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 uniform int uAlphaOnly;
@@ -34,7 +33,9 @@ void main() {
 }
 )";
 
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+std::uint8_t Byte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 }  // namespace
 
@@ -46,11 +47,13 @@ UiBatch::UiBatch() {
     glBindBuffer(GL_ARRAY_BUFFER, _vbo);
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, position)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, colour)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, colour)));
     glBindVertexArray(0);
 }
 
@@ -78,20 +81,22 @@ void UiBatch::Flush() {
     if (_clip) {
         glEnable(GL_SCISSOR_TEST);
         const glm::vec2 lo = glm::floor(_clip->min()), hi = glm::ceil(_clip->max());
-        glScissor(static_cast<GLint>(lo.x), static_cast<GLint>(lo.y), static_cast<GLsizei>(std::max(hi.x - lo.x, 0.0f)),
+        glScissor(static_cast<GLint>(lo.x), static_cast<GLint>(lo.y),
+                  static_cast<GLsizei>(std::max(hi.x - lo.x, 0.0f)),
                   static_cast<GLsizei>(std::max(hi.y - lo.y, 0.0f)));
     }
     _program.Use();
-    _program.Set("uProjection", glm::ortho(0.0f, static_cast<float>(_screen.x), 0.0f, static_cast<float>(_screen.y)));
+    _program.Set("uProjection",
+                 glm::ortho(0.0f, static_cast<float>(_screen.x), 0.0f, static_cast<float>(_screen.y)));
     _program.Set("uTexture", 0);
     _program.Set("uAlphaOnly", _alphaOnly ? 1 : 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _texture);
     glBindVertexArray(_vao);
     glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)), _vertices.data(),
-                 GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size()));
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)),
+                 _vertices.data(), GL_STREAM_DRAW);
+    DrawTriangles(0, static_cast<GLsizei>(_vertices.size()));
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);

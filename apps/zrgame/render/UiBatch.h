@@ -4,11 +4,10 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <vector>
-
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <optional>
+#include <vector>
 
 #include "apps/zrgame/render/Gl.h"
 #include "engine/ui/UiRect.h"

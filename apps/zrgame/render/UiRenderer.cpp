@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
-
 #include <glm/gtc/quaternion.hpp>
+#include <numbers>
 
 #include "apps/zrgame/render/TextureCache.h"
 #include "engine/core/Engine.h"
@@ -38,7 +37,8 @@ std::optional<UiRect> Intersect(const std::optional<UiRect>& a, const UiRect& b)
 
 std::string PathOf(const GameObject& object) {
     std::string path = object.name();
-    for (const Transform* t = object.transform().parent(); t; t = t->parent()) path = t->gameObject().name() + "/" + path;
+    for (const Transform* t = object.transform().parent(); t; t = t->parent())
+        path = t->gameObject().name() + "/" + path;
     return path;
 }
 
@@ -111,7 +111,8 @@ void UiRenderer::Enter(GameObject& object) {
         }
     }
     DrawControls(object, rect, alpha);
-    if (const ScrollRect* scroll = object.GetComponent<ScrollRect>(); scroll && scroll->isActiveAndEnabled()) {
+    if (const ScrollRect* scroll = object.GetComponent<ScrollRect>();
+        scroll && scroll->isActiveAndEnabled()) {
         const RectTransform* view = scroll->viewport.Get() ? scroll->viewport.Get() : rt;
         _clips.push_back(Intersect(_clips.back(), view->screenRect()));
     }
@@ -137,32 +138,40 @@ void UiRenderer::DrawImage(const Image& image, const UiRect& rect, glm::vec4 col
     UiRect shown = rect, uv{{0, 0}, {1, 1}};
     if (texture && image.preserveAspect() && texture->size.y > 0) {
         const float aspect = static_cast<float>(texture->size.x) / static_cast<float>(texture->size.y);
-        const glm::vec2 fit = rect.width() / rect.height() > aspect ? glm::vec2(rect.height() * aspect, rect.height())
-                                                                    : glm::vec2(rect.width(), rect.width() / aspect);
+        const glm::vec2 fit = rect.width() / rect.height() > aspect
+                                  ? glm::vec2(rect.height() * aspect, rect.height())
+                                  : glm::vec2(rect.width(), rect.width() / aspect);
         shown = {rect.center() - fit * 0.5f, fit};
     }
     if (image.type() != Image::Type::Filled) {
         // A hairline over the world (the sight's strokes) gets a dark edge, so it reads on a
         // light floor as on a dark wall.
         if (_overScene && !texture && std::min(shown.width(), shown.height()) <= 4.0f)
-            _batch.Rect({shown.position - glm::vec2(1.0f), shown.size + glm::vec2(2.0f)}, {0, 0, 0, 0.6f * colour.a});
+            _batch.Rect({shown.position - glm::vec2(1.0f), shown.size + glm::vec2(2.0f)},
+                        {0, 0, 0, 0.6f * colour.a});
         // An image turned about the screen's axis (a mini-map icon) turns about its centre.
         const float turn = glm::roll(image.transform().localRotation());
         if (std::abs(turn) < 1e-4f) {
-            _batch.Rect(shown, colour, uv);
+            if (texture && texture->HasClearMiddle())
+                DrawFrame(shown, texture->clearMiddle, colour);
+            else
+                _batch.Rect(shown, colour, uv);
             return;
         }
         const glm::vec2 c = shown.center(), half = shown.size * 0.5f;
         const float cs = std::cos(turn), sn = std::sin(turn);
         glm::vec2 corners[4];
-        const glm::vec2 offsets[4] = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+        const glm::vec2 offsets[4] = {
+            {-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
         for (int i = 0; i < 4; ++i)
-            corners[i] = c + glm::vec2(offsets[i].x * cs - offsets[i].y * sn, offsets[i].x * sn + offsets[i].y * cs);
+            corners[i] =
+                c + glm::vec2(offsets[i].x * cs - offsets[i].y * sn, offsets[i].x * sn + offsets[i].y * cs);
         const glm::vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         _batch.Quad(corners, uvs, colour);
         return;
     }
-    if (image.fillMethod() == Image::FillMethod::Horizontal || image.fillMethod() == Image::FillMethod::Vertical) {
+    if (image.fillMethod() == Image::FillMethod::Horizontal ||
+        image.fillMethod() == Image::FillMethod::Vertical) {
         CutFill(image, shown, uv);
         _batch.Rect(shown, colour, uv);
         return;
@@ -178,7 +187,8 @@ void UiRenderer::DrawImage(const Image& image, const UiRect& rect, glm::vec4 col
         return glm::clamp(p, shown.min(), shown.max());
     };
     for (int i = 0; i < kSteps; ++i) {
-        const float a0 = sweep * static_cast<float>(i) / kSteps, a1 = sweep * static_cast<float>(i + 1) / kSteps;
+        const float a0 = sweep * static_cast<float>(i) / kSteps,
+                    a1 = sweep * static_cast<float>(i + 1) / kSteps;
         const glm::vec2 p1 = at(a0), p2 = at(a1);
         auto uvOf = [&](glm::vec2 p) { return (p - shown.min()) / shown.size; };
         const glm::vec2 corners[3] = {c, p1, p2};
@@ -187,8 +197,20 @@ void UiRenderer::DrawImage(const Image& image, const UiRect& rect, glm::vec4 col
     }
 }
 
+void UiRenderer::DrawFrame(const UiRect& rect, const glm::vec4& middle, const glm::vec4& colour) {
+    // The four bands round the see-through middle: a full-screen vignette then blends only the
+    // pixels it darkens.
+    auto band = [&](glm::vec2 lo, glm::vec2 hi) {
+        _batch.Rect({rect.position + rect.size * lo, rect.size * (hi - lo)}, colour, UiRect{lo, hi - lo});
+    };
+    band({0, 0}, {1, middle.y});
+    band({0, middle.w}, {1, 1});
+    band({0, middle.y}, {middle.x, middle.w});
+    band({middle.z, middle.y}, {1, middle.w});
+}
+
 void UiRenderer::DrawRawImage(const RawImage& image, const UiRect& rect, glm::vec4 colour) {
-    const GlTexture* texture = image.texture() ? _textures.Pixels(image.texture())
+    const GlTexture* texture = image.texture()               ? _textures.Pixels(image.texture())
                                : image.textureName().empty() ? nullptr
                                                              : _textures.Resource(image.textureName());
     // A raw image without a texture shows nothing, as an empty picture frame would.
@@ -213,7 +235,8 @@ void UiRenderer::DrawLabel(const Label& label, const UiRect& rect, float alpha) 
 void UiRenderer::DrawControls(GameObject& object, const UiRect& rect, float alpha) {
     const GLuint white = _textures.white().id;
     // A slider with a fill rectangle is drawn by its own pictures.
-    if (const Slider* slider = object.GetComponent<Slider>(); slider && slider->isActiveAndEnabled() && !slider->fillRect()) {
+    if (const Slider* slider = object.GetComponent<Slider>();
+        slider && slider->isActiveAndEnabled() && !slider->fillRect()) {
         _batch.SetTexture(white);
         _batch.Rect(rect, WithAlpha(kTrack, alpha));
         const UiRect fill{rect.position, {rect.width() * slider->normalizedValue(), rect.height()}};
@@ -222,7 +245,8 @@ void UiRenderer::DrawControls(GameObject& object, const UiRect& rect, float alph
     }
     if (const Toggle* toggle = object.GetComponent<Toggle>(); toggle && toggle->isActiveAndEnabled()) {
         const float side = std::min(rect.height(), rect.width()) * 0.7f;
-        const UiRect box{{rect.x() + (rect.height() - side) * 0.5f, rect.center().y - side * 0.5f}, {side, side}};
+        const UiRect box{{rect.x() + (rect.height() - side) * 0.5f, rect.center().y - side * 0.5f},
+                         {side, side}};
         _batch.SetTexture(white);
         _batch.Rect(box, WithAlpha({0.9f, 0.9f, 0.92f, 1}, alpha));
         const UiRect inner{box.position + side * 0.12f, glm::vec2(side * 0.76f)};
@@ -232,7 +256,8 @@ void UiRenderer::DrawControls(GameObject& object, const UiRect& rect, float alph
     if (Dropdown* dropdown = object.GetComponent<Dropdown>(); dropdown && dropdown->isActiveAndEnabled()) {
         const float side = rect.height() * 0.3f;
         const glm::vec2 tip{rect.max().x - rect.height() * 0.5f, rect.center().y - side * 0.4f};
-        const glm::vec2 corners[3] = {tip, tip + glm::vec2(side * 0.6f, side * 0.8f), tip + glm::vec2(-side * 0.6f, side * 0.8f)};
+        const glm::vec2 corners[3] = {tip, tip + glm::vec2(side * 0.6f, side * 0.8f),
+                                      tip + glm::vec2(-side * 0.6f, side * 0.8f)};
         const glm::vec2 uvs[3] = {};
         _batch.SetTexture(white);
         _batch.Triangle(corners, uvs, WithAlpha({0.9f, 0.9f, 0.92f, 1}, alpha));
@@ -265,7 +290,8 @@ void UiRenderer::DrawOpenDropdown() {
         const bool hover = row.Contains(_pointer.position);
         _batch.SetTexture(_textures.white().id);
         _batch.Rect(row, i == dropdown->value() || hover ? kListHover : kListBack);
-        _text.DrawCentred(_batch, {{dropdown->options()[static_cast<std::size_t>(i)].text, glm::vec4(1.0f), size}}, row);
+        _text.DrawCentred(
+            _batch, {{dropdown->options()[static_cast<std::size_t>(i)].text, glm::vec4(1.0f), size}}, row);
     }
 }
 
@@ -279,7 +305,8 @@ void UiRenderer::DrawOverlay(const std::string& text, glm::ivec2 screen) {
     _batch.Flush();
 }
 
-void UiRenderer::Record(GameObject& object, const char* kind, const UiRect& rect, float alpha, std::string text) {
+void UiRenderer::Record(GameObject& object, const char* kind, const UiRect& rect, float alpha,
+                        std::string text) {
     if (!_recording) return;
     const float top = static_cast<float>(_screen.y) - rect.max().y;
     _drawn.push_back({PathOf(object), kind, {{rect.x(), top}, rect.size}, std::move(text), alpha});

@@ -8,11 +8,10 @@
 // an arrow and, while open, its option list on top.
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "apps/zrgame/render/TextRenderer.h"
 #include "apps/zrgame/render/UiBatch.h"
@@ -40,8 +39,8 @@ struct DrawnElement {
     std::string path;  // object names from the root, '/' between
     std::string kind;  // "Image", "RawImage", "Label", "Slider", "Toggle", "Dropdown"
     UiRect rect;
-    std::string text;  // a label's visible text
-    float alpha = 1;   // how opaque it was drawn (0: there but invisible, as a faded marker)
+    std::string text;        // a label's visible text
+    float alpha = 1;         // how opaque it was drawn (0: there but invisible, as a faded marker)
     glm::vec4 colour{1.0f};  // an image's colour as drawn (tint and alpha)
     bool textured = false;   // an image drawn from a picture rather than flat
     float fill = 1;          // how much of a filled image is drawn (a bar's value)
@@ -70,6 +69,7 @@ private:
     void Enter(GameObject& object);
     void Leave(GameObject& object);
     void DrawImage(const Image& image, const UiRect& rect, glm::vec4 colour);
+    void DrawFrame(const UiRect& rect, const glm::vec4& middle, const glm::vec4& colour);
     void DrawRawImage(const RawImage& image, const UiRect& rect, glm::vec4 colour);
     void DrawLabel(const Label& label, const UiRect& rect, float alpha);
     void DrawControls(GameObject& object, const UiRect& rect, float alpha);

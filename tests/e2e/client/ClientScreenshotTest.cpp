@@ -1,20 +1,21 @@
 // Whole runs of the desktop client under a virtual display (Xvfb, else SDL's offscreen driver)
 // with Mesa's software OpenGL: each run writes screenshots (kept under the build folder) with a
 // list of the interface elements drawn, and the tests look for what must be on them.
-#include <algorithm>
-#include <cstdlib>
-#include <fstream>
-#include <filesystem>
-#include <span>
-#include <string>
-#include <vector>
-
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "engine/web/Texture2D.h"
 #include "tests/support/LoopbackServer.h"
@@ -67,7 +68,6 @@ double StandingOut(const Shot& shot, const json& rect) {
     return static_cast<double>(differing) / static_cast<double>(pixels.size());
 }
 
-
 // Whether an image was drawn where it says: a flat one shows its colour at one of the points
 // along its middle (a bar may be partly filled, or partly covered by a later element), a
 // picture has its shape (pixels standing out from its most common colour).
@@ -76,9 +76,13 @@ bool ImageDrawn(const Shot& shot, const json& element) {
     if (element["textured"].get<bool>()) return StandingOut(shot, r) > 0.01;
     const json& c = element["colour"];
     const glm::ivec3 want(glm::vec3(c[0].get<float>(), c[1].get<float>(), c[2].get<float>()) * 255.0f);
-    const float x0 = r[0].get<float>(), y0 = r[1].get<float>(), w = r[2].get<float>(), h = r[3].get<float>();
+    // A bar filled from its left shows its colour only over the filled part.
+    const float fill = element.contains("fill") ? std::clamp(element["fill"].get<float>(), 0.0f, 1.0f) : 1.0f;
+    const float x0 = r[0].get<float>(), y0 = r[1].get<float>(), w = r[2].get<float>() * fill,
+                h = r[3].get<float>();
     for (float f : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f})
-        for (const glm::vec2 p : {glm::vec2(x0 + w * f, y0 + h * 0.5f), glm::vec2(x0 + w * 0.5f, y0 + h * f)}) {
+        for (const glm::vec2 p :
+             {glm::vec2(x0 + w * f, y0 + h * 0.5f), glm::vec2(x0 + w * 0.5f, y0 + h * f)}) {
             const int x = std::clamp(static_cast<int>(p.x), 0, shot.picture.width - 1);
             const int y = std::clamp(static_cast<int>(p.y), 0, shot.picture.height - 1);
             const glm::ivec3 d = glm::abs(shot.At(x, y) - glm::min(want, glm::ivec3(255)));
@@ -110,7 +114,8 @@ int DistinctColours(const Shot& shot) {
 class ClientRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        artefacts = fs::path(ZR_CLIENT_ARTEFACTS) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        artefacts =
+            fs::path(ZR_CLIENT_ARTEFACTS) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(artefacts);
         fs::create_directories(artefacts);
     }
@@ -122,11 +127,11 @@ protected:
         if (args.find("--config-root") == std::string::npos)
             args += " --config-root http://127.0.0.1:" + std::to_string(test::RefusedPort()) + "/";
         const bool xvfb = std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
-        std::string command = "cd " + artefacts.string() +
-                              " && SDL_AUDIODRIVER=dummy " +
-                              (xvfb ? "xvfb-run -a -s '-screen 0 1280x720x24' " : "SDL_VIDEODRIVER=offscreen ") +
-                              ZRGAME_PATH + " --unpaced --data-dir " + (data / "profile").string() + " " + args +
-                              " 2>&1; echo \"zrgame exit $?\"";
+        std::string command =
+            "cd " + artefacts.string() + " && SDL_AUDIODRIVER=dummy " +
+            (xvfb ? "xvfb-run -a -s '-screen 0 1280x720x24' " : "SDL_VIDEODRIVER=offscreen ") + ZRGAME_PATH +
+            " --unpaced --data-dir " + (data / "profile").string() + " " + args +
+            " 2>&1; echo \"zrgame exit $?\"";
         output = test::RunCommand(command);
         const auto at = output.rfind("zrgame exit ");
         return at == std::string::npos ? -1 : std::atoi(output.c_str() + at + 12);
@@ -137,10 +142,13 @@ protected:
         int labels = 0;
         for (const json& e : shot.elements) {
             const std::string path = e["path"];
-            if (e["kind"] != "Label" || path.find(within) == std::string::npos || e["alpha"].get<double>() < 0.5) continue;
+            if (e["kind"] != "Label" || path.find(within) == std::string::npos ||
+                e["alpha"].get<double>() < 0.5)
+                continue;
             if (e["text"].get<std::string>().empty()) continue;
             ++labels;
-            EXPECT_GT(StandingOut(shot, e["rect"]), 0.01) << path << " \"" << e["text"].get<std::string>() << "\" is drawn";
+            EXPECT_GT(StandingOut(shot, e["rect"]), 0.01)
+                << path << " \"" << e["text"].get<std::string>() << "\" is drawn";
         }
         EXPECT_GE(labels, atLeast) << within;
     }
@@ -171,10 +179,12 @@ TEST_F(ClientRun, StartUpDrawsTheTitleTheBarAndItsLabels) {
     // Part of the way through start-up: the left end of the bar is filled, the right end not yet.
     const json& r = (*bar)["rect"];
     const int y = r[1].get<int>() + r[3].get<int>() / 2;
-    const glm::ivec3 left = shot.At(r[0].get<int>() + 4, y), right = shot.At(r[0].get<int>() + r[2].get<int>() - 4, y);
+    const glm::ivec3 left = shot.At(r[0].get<int>() + 4, y),
+                     right = shot.At(r[0].get<int>() + r[2].get<int>() - 4, y);
     EXPECT_GT(left.r, 200) << "the filled part is the accent colour";
     EXPECT_LT(right.r, 100);
-    for (const char* label : {"StartupBar/Title", "Canvas/Title", "StartupView/Copyright", "StartupView/Version"}) {
+    for (const char* label :
+         {"StartupBar/Title", "Canvas/Title", "StartupView/Copyright", "StartupView/Version"}) {
         const json* e = shot.Find(label, "Label");
         ASSERT_NE(e, nullptr) << label;
         EXPECT_GT(StandingOut(shot, (*e)["rect"]), 0.01) << label << " has text drawn in it";
@@ -184,7 +194,8 @@ TEST_F(ClientRun, StartUpDrawsTheTitleTheBarAndItsLabels) {
 TEST_F(ClientRun, MainMenuShowsTheNewsWithItsPictureAndItsButtonClosesIt) {
     test::ServerProcess server(ZRSERVER_PATH, data / "server");
     ASSERT_GT(server.port(), 0) << server.log();
-    EXPECT_EQ(Run("--config-root " + server.url() + " --script " + ZR_CLIENT_SCRIPTS + "/news.json"), 0) << output;
+    EXPECT_EQ(Run("--config-root " + server.url() + " --script " + ZR_CLIENT_SCRIPTS + "/news.json"), 0)
+        << output;
     const Shot news = Load("news.png");
     ASSERT_TRUE(news.loaded()) << output;
 
@@ -231,7 +242,8 @@ TEST_F(ClientRun, OptionsWindowChosenInArabicDrawsItsLabelsInArabic) {
     const Shot shot = Load("options-arabic.png");
     ASSERT_TRUE(shot.loaded()) << output;
     int arabic = 0;
-    for (const char* label : {"Panel/Title", "Sensitivity/Label", "Music/Label", "LanguageTitle", "Apply/Text"}) {
+    for (const char* label :
+         {"Panel/Title", "Sensitivity/Label", "Music/Label", "LanguageTitle", "Apply/Text"}) {
         const json* e = shot.Find(label, "Label");
         ASSERT_NE(e, nullptr) << label << "\n" << output;
         arabic += HasArabicLetters((*e)["text"]) ? 1 : 0;
@@ -246,7 +258,9 @@ class MatchRun : public ClientRun {
 protected:
     // Matches are drawn at a quarter of the pixels: software drawing is most of a match's run time.
     int Run(const std::string& args) { return ClientRun::Run("--width 640 --height 360 " + args); }
-    static const json* Label(const Shot& shot, const char* name) { return shot.Find("Hud/" + std::string(name), "Label"); }
+    static const json* Label(const Shot& shot, const char* name) {
+        return shot.Find("Hud/" + std::string(name), "Label");
+    }
     static std::string Text(const Shot& shot, const char* name) {
         const json* e = Label(shot, name);
         return e ? e->at("text").get<std::string>() : "(none)";
@@ -259,7 +273,9 @@ protected:
         int images = 0;
         for (const json& e : shot.elements) {
             const std::string path = e["path"];
-            if (e["kind"] != "Image" || path.find("/Hud/") == std::string::npos || e["alpha"].get<double>() < 0.9) continue;
+            if (e["kind"] != "Image" || path.find("/Hud/") == std::string::npos ||
+                e["alpha"].get<double>() < 0.9)
+                continue;
             if (e["fill"].get<double>() < 0.05) continue;  // an empty bar (the armour shot away)
             ++images;
             EXPECT_TRUE(ImageDrawn(shot, e)) << path << " is drawn";
@@ -274,9 +290,12 @@ protected:
         int pieces = 0;
         for (const json& e : shot.elements) {
             const std::string path = e["path"];
-            if (e["kind"] != "Image" || path.find("/Hud/") == std::string::npos || e["alpha"].get<double>() < 0.9) continue;
+            if (e["kind"] != "Image" || path.find("/Hud/") == std::string::npos ||
+                e["alpha"].get<double>() < 0.9)
+                continue;
             const json& r = e["rect"];
-            const glm::vec2 min(r[0].get<float>(), r[1].get<float>()), max = min + glm::vec2(r[2].get<float>(), r[3].get<float>());
+            const glm::vec2 min(r[0].get<float>(), r[1].get<float>()),
+                max = min + glm::vec2(r[2].get<float>(), r[3].get<float>());
             if (glm::length((min + max) * 0.5f - centre) > 60) continue;
             lo = glm::min(lo, min);
             hi = glm::max(hi, max);
@@ -288,21 +307,45 @@ protected:
     }
 };
 
+// The run's busiest frame, as --frame-stats prints it, within a phone's budget: 150 draw calls,
+// 150,000 triangles and 64 MB of textures.
+void ExpectWithinPhoneBudget(const std::string& output) {
+    const auto at = output.find("zrgame: draw calls ");
+    ASSERT_NE(at, std::string::npos) << output;
+    int calls = -1;
+    long long triangles = -1;
+    double megabytes = -1;
+    ASSERT_EQ(std::sscanf(output.c_str() + at, "zrgame: draw calls %d, triangles %lld, textures %lf MB",
+                          &calls, &triangles, &megabytes),
+              3)
+        << output.substr(at, 80);
+    EXPECT_GT(calls, 0);
+    EXPECT_LE(calls, 150);
+    EXPECT_GT(triangles, 0);
+    EXPECT_LE(triangles, 150000);
+    EXPECT_LE(megabytes, 64.0);
+}
+
 TEST_F(MatchRun, AFreeForAllStartedFromTheMainMenuIsPlayedWithMouseAndKeys) {
-    EXPECT_EQ(Run("--script " + std::string(ZR_CLIENT_SCRIPTS) + "/free-for-all.json"), 0) << output;
+    EXPECT_EQ(Run("--frame-stats --script " + std::string(ZR_CLIENT_SCRIPTS) + "/free-for-all.json"), 0)
+        << output;
+    ExpectWithinPhoneBudget(output);
     const Shot menu = Load("menu.png"), countdown = Load("countdown.png"), firing = Load("firing.png"),
                match = Load("match.png"), later = Load("later.png");
-    ASSERT_TRUE(menu.loaded() && countdown.loaded() && firing.loaded() && match.loaded() && later.loaded()) << output;
+    ASSERT_TRUE(menu.loaded() && countdown.loaded() && firing.loaded() && match.loaded() && later.loaded())
+        << output;
     ExpectLabelsDrawn(menu, "MainMenu", 5);
     // later.png comes ten seconds into play, alive or watching the kill camera.
-    for (const Shot* shot : {&countdown, &firing, &match, &later}) EXPECT_GT(DistinctColours(*shot), 12) << "a lit scene";
+    for (const Shot* shot : {&countdown, &firing, &match, &later})
+        EXPECT_GT(DistinctColours(*shot), 12) << "a lit scene";
     ExpectHudDrawn(countdown);
     ExpectHudDrawn(match);
     ExpectSightAtCentre(countdown);
     ExpectSightAtCentre(match);
 
     // What the keys and the mouse did reached the gun and the match.
-    EXPECT_EQ(Text(countdown, "Timer"), "05:00") << "the match clock waits for the countdown at the match's time";
+    EXPECT_EQ(Text(countdown, "Timer"), "05:00")
+        << "the match clock waits for the countdown at the match's time";
     const json* seconds = countdown.Find("MatchDisplays/CountDown", "Label");
     ASSERT_NE(seconds, nullptr) << "the countdown's seconds are shown";
     EXPECT_EQ((*seconds)["text"], "5");
@@ -317,7 +360,8 @@ TEST_F(MatchRun, AFreeForAllStartedFromTheMainMenuIsPlayedWithMouseAndKeys) {
 
 TEST_F(MatchRun, AMatchPlayedToItsEndShowsTheResultsWithTheMouseFreeAndTheirButtonLeadsToTheMenu) {
     // Three seconds of play after the countdown, then the clock ends the match.
-    EXPECT_EQ(Run("--match-time 3 --script " + std::string(ZR_CLIENT_SCRIPTS) + "/whole-match.json"), 0) << output;
+    EXPECT_EQ(Run("--match-time 3 --script " + std::string(ZR_CLIENT_SCRIPTS) + "/whole-match.json"), 0)
+        << output;
     auto pointerHeld = [&](const std::string& name) {
         const json list = json::parse(test::ReadFile(artefacts / (name + ".json")), nullptr, false);
         return list.is_object() && list.value("pointerHeld", false);
@@ -366,7 +410,9 @@ struct BotsCase {
     bool allies;  // else enemies
 };
 
-void PrintTo(const BotsCase& c, std::ostream* out) { *out << c.script; }
+void PrintTo(const BotsCase& c, std::ostream* out) {
+    *out << c.script;
+}
 
 class BotsRun : public MatchRun, public ::testing::WithParamInterface<BotsCase> {};
 
@@ -383,7 +429,8 @@ TEST_P(BotsRun, BotsInViewAreDrawnInTheirSidesColour) {
             if (!bot["seen"].get<bool>()) continue;
             const json& r = bot["rect"];
             const double lowerHalf = r[2].get<double>() * r[3].get<double>() / 2;
-            EXPECT_GE(PixelsOfHue(shot, r, bot["colour"]), std::max(3.0, lowerHalf * 0.005)) << name << ": " << bot.dump();
+            EXPECT_GE(PixelsOfHue(shot, r, bot["colour"]), std::max(3.0, lowerHalf * 0.005))
+                << name << ": " << bot.dump();
             // Allies wear blue, enemies red.
             const bool blue = bot["colour"][2].get<float>() > bot["colour"][0].get<float>();
             seen += blue == GetParam().allies ? 1 : 0;
@@ -393,8 +440,11 @@ TEST_P(BotsRun, BotsInViewAreDrawnInTheirSidesColour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachSide, BotsRun,
-                         ::testing::Values(BotsCase{"bots-free-for-all.json", false}, BotsCase{"bots-team.json", true}),
-                         [](const auto& test) { return std::string(test.param.allies ? "Allies" : "Enemies"); });
+                         ::testing::Values(BotsCase{"bots-free-for-all.json", false},
+                                           BotsCase{"bots-team.json", true}),
+                         [](const auto& test) {
+                             return std::string(test.param.allies ? "Allies" : "Enemies");
+                         });
 
 }  // namespace
 }  // namespace zr
