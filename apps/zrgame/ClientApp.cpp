@@ -166,7 +166,9 @@ void ClientApp::HookDrawing() {
         if (_drawThisStep) _scene->DrawCamera(*_engine, camera);
     });
     _engine->OnPhase(EnginePhase::EndOfFrame).Subscribe([this] {
-        if (_drawThisStep) DrawInterface();
+        if (!_drawThisStep) return;
+        DrawInterface();
+        _poser.Restore();
     });
 }
 

@@ -145,7 +145,28 @@ void BotPoser::UpperBody(BotController& bot, Body& body, BodyPose& pose, float n
             c->AddOnto(pose, now - body.hitTime);
 }
 
+void BotPoser::KeepGamePose(Body& body) {
+    if (body.posed) return;
+    for (std::size_t i = 0; i < kPoseBones; ++i) {
+        body.gameRotation[i] = body.bones[i]->localRotation();
+        body.gamePosition[i] = body.bones[i]->localPosition();
+    }
+    body.posed = true;
+}
+
+void BotPoser::Restore() {
+    for (auto& [id, body] : _bodies) {
+        if (!body.posed || !body.owner) continue;
+        for (std::size_t i = 0; i < kPoseBones; ++i) {
+            body.bones[i]->SetLocalRotation(body.gameRotation[i]);
+            body.bones[i]->SetLocalPosition(body.gamePosition[i]);
+        }
+        body.posed = false;
+    }
+}
+
 void BotPoser::Apply(Body& body, const BodyPose& pose) const {
+    KeepGamePose(body);
     for (std::size_t i = 0; i < kPoseBones; ++i) body.bones[i]->SetLocalRotation(pose.rotation[i]);
     Transform& hips = Bone(body.bones, PoseBone::Hips);
     glm::vec3 at = hips.localPosition();

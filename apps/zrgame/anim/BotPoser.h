@@ -5,7 +5,9 @@
 // throw), a hit reaction to the side it was hit from when its health drops, and a fall when it
 // dies — then the chest turned to its target and both hands on its gun, the gun pointed where
 // the bot looks (two-bone reach, as the engine's IK bends limbs). The main menu's character
-// stands the same way with the weapon it shows.
+// stands the same way with the weapon it shows. The pose lasts only while the frame is drawn:
+// Restore hands the bones back as the game left them, so the hit boxes riding them, and so the
+// match, are the same in the client as headless.
 #pragma once
 
 #include <glm/vec3.hpp>
@@ -27,11 +29,17 @@ class BotPoser {
 public:
     // Advances every bot's body by the game time since the last call and poses it.
     void Update(Engine& engine);
+    // Puts every posed bone back where the game had it; called once the frame is drawn.
+    void Restore();
 
 private:
     struct Body {
         Handle<GameObject> owner;
         std::array<Transform*, kPoseBones> bones{};
+        // The game's own pose of the bones, kept while the drawn pose stands in for it.
+        std::array<glm::quat, kPoseBones> gameRotation{};
+        std::array<glm::vec3, kPoseBones> gamePosition{};
+        bool posed = false;
         glm::vec3 lastPosition{0.0f};
         glm::vec3 velocity{0.0f};  // smoothed, in the body's own frame (x right, z forward)
         float cycle = 0;           // phase of the step cycle, 0 to 1
@@ -46,6 +54,7 @@ private:
     BodyPose Locomotion(Body& body, float dt) const;
     void UpperBody(BotController& bot, Body& body, BodyPose& pose, float now) const;
     void Apply(Body& body, const BodyPose& pose) const;
+    static void KeepGamePose(Body& body);
     void HoldGun(BotController& bot, Body& body) const;
     // Both hands on the gun (the left on `fore`, when there is one), pointed along `look`.
     void HoldGun(Body& body, const Transform& root, glm::vec3 look, bool twoHanded,
