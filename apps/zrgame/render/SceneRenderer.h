@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -42,6 +43,15 @@ public:
     // The colour a renderer is drawn in instead of its own (the client's look of bots), or null.
     std::function<const glm::vec4*(const MeshRenderer&)> recolour;
 
+    // A viewer's camera that is not in the scene (watching a replay): while set, the first
+    // camera of a frame draws everything on every layer from here, and the cameras stacked on
+    // it (the first-person rig) draw nothing.
+    struct FreeView {
+        glm::vec3 eye{0.0f};
+        glm::mat4 worldToCamera{1.0f};
+    };
+    std::optional<FreeView> freeView;
+
 private:
     struct Item {
         const MeshRenderer* renderer;
@@ -50,8 +60,8 @@ private:
         float distance;
     };
 
-    void CollectItems(const Engine& engine, const Camera& camera, const glm::mat4& viewProjection);
-    void DrawEffects(Engine& engine, const Camera& camera, const glm::mat4& viewProjection);
+    void CollectItems(const Engine& engine, const glm::mat4& viewProjection, glm::vec3 eye, int mask);
+    void DrawEffects(Engine& engine, const Camera& camera, const glm::mat4& viewProjection, int mask);
     void SetLights(const Engine& engine);
     void DrawItem(const Item& item);
 
