@@ -226,6 +226,7 @@ void ClientApp::StopEngine() {
 }
 
 void ClientApp::SwitchIfAsked() {
+    if (_script && (!_watchNext.empty() || _leaveReplay)) _script->ClockChanged();
     if (!_watchNext.empty()) {
         const std::shared_ptr<const MatchReplay> replay = LoadReplay(std::exchange(_watchNext, {}));
         if (!replay) {
@@ -470,8 +471,10 @@ void ClientApp::PrepareFrame() {
     Canvas::SetScreenSize(glm::vec2(_size));
     for (Camera* camera : Camera::allCameras()) camera->SetPixelSize(_size.x, _size.y);
     for (FreeCamera* free : _engine->FindObjectsOfType<FreeCamera>()) free->look = _pointer.held();
-    if (_script && !_viewer) {
-        InputScript::Requests requests = _script->Advance(*_engine, *_input);
+    if (_script) {
+        // While a replay plays, the script's waits and pictures go on and its input goes nowhere.
+        static ClientInput nowhere(false);
+        InputScript::Requests requests = _script->Advance(*_engine, _input ? *_input : nowhere);
         _pendingShots.insert(_pendingShots.end(), requests.screenshots.begin(), requests.screenshots.end());
         if (requests.quit) _quit = true;
         if (requests.measure) _stats = {};

@@ -396,5 +396,39 @@ INSTANTIATE_TEST_SUITE_P(EachSide, BotsRun,
                          ::testing::Values(BotsCase{"bots-free-for-all.json", false}, BotsCase{"bots-team.json", true}),
                          [](const auto& test) { return std::string(test.param.allies ? "Allies" : "Enemies"); });
 
+// A scripted match recorded, then watched: at the same game time the replay draws the same
+// interface elements and sees the same bots where they were; the results screen offers it again.
+TEST_F(MatchRun, AReplayOfARecordedMatchDrawsWhatTheMatchDrewAtTheSameGameTime) {
+    const std::string script = std::string(ZR_CLIENT_SCRIPTS) + "/watch-again.json";
+    ASSERT_EQ(Run("--match-time 4 --script " + script + " --record match.zrr --screenshot live.png --at 6.5"), 0)
+        << output;
+    ASSERT_NE(output.find("the match is recorded in match.zrr"), std::string::npos) << output;
+    const Shot results = Load("results.png"), watching = Load("watching.png");
+    ASSERT_TRUE(results.loaded() && watching.loaded()) << output;
+    const json* watch = results.Find("Panel/Box/WatchAgain/Text", "Label");
+    ASSERT_NE(watch, nullptr) << "the results offer the match again";
+    EXPECT_EQ((*watch)["text"], "Watch again");
+    EXPECT_NE(output.find("zrgame: replaying a match"), std::string::npos) << "and watch again plays it";
+    ExpectHudDrawn(watching);
+
+    ASSERT_EQ(ClientRun::Run("--replay match.zrr --screenshot replayed.png --at 6.5 --quit-at 20"), 0) << output;
+    const json live = json::parse(test::ReadFile(artefacts / "live.png.json"), nullptr, false);
+    const json replayed = json::parse(test::ReadFile(artefacts / "replayed.png.json"), nullptr, false);
+    ASSERT_TRUE(live.is_object() && replayed.is_object()) << output;
+    EXPECT_GT(live["elements"].size(), 20u);
+    EXPECT_EQ(replayed["elements"], live["elements"]);
+    EXPECT_EQ(replayed["objects"], live["objects"]);
+    EXPECT_EQ(output.find("ERROR   [zr_"), std::string::npos) << output;
+}
+
+TEST_F(ClientRun, RefusesAReplayItCannotPlaySayingWhy) {
+    const std::string notes = "a shopping list";
+    std::FILE* file = std::fopen((artefacts / "notes.zrr").c_str(), "wb");
+    std::fwrite(notes.data(), 1, notes.size(), file);
+    std::fclose(file);
+    EXPECT_EQ(Run("--replay notes.zrr"), 2);
+    EXPECT_NE(output.find("notes.zrr: not a replay file"), std::string::npos) << output;
+}
+
 }  // namespace
 }  // namespace zr
