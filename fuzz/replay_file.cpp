@@ -36,8 +36,9 @@ std::vector<unsigned char> WithHead(const std::uint8_t* body, std::size_t size) 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::vector<unsigned char> bytes =
-        size > 0 && (data[0] & 1) ? WithHead(data + 1, size - 1) : std::vector<unsigned char>(data, data + size);
+    const std::vector<unsigned char> bytes = size > 0 && (data[0] & 1)
+                                                 ? WithHead(data + 1, size - 1)
+                                                 : std::vector<unsigned char>(data, data + size);
     std::string error;
     const auto replay = zr::ReplayFile::Decode(bytes, error);
     if (!replay) {

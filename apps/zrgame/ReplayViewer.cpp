@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/trigonometric.hpp>
 
@@ -33,24 +32,45 @@ glm::vec3 Forward(float yaw, float pitch) {
 
 bool ReplayViewer::Key(SDL_Keycode key, bool down) {
     switch (key) {
-        case SDLK_w: _forward = down; return true;
-        case SDLK_s: _back = down; return true;
-        case SDLK_a: _left = down; return true;
-        case SDLK_d: _right = down; return true;
-        case SDLK_e: _up = down; return true;
-        case SDLK_q: _down = down; return true;
+        case SDLK_w:
+            _forward = down;
+            return true;
+        case SDLK_s:
+            _back = down;
+            return true;
+        case SDLK_a:
+            _left = down;
+            return true;
+        case SDLK_d:
+            _right = down;
+            return true;
+        case SDLK_e:
+            _up = down;
+            return true;
+        case SDLK_q:
+            _down = down;
+            return true;
         case SDLK_LSHIFT:
-        case SDLK_RSHIFT: _fast = down; return true;
-        default: break;
+        case SDLK_RSHIFT:
+            _fast = down;
+            return true;
+        default:
+            break;
     }
     if (!down) return false;
     switch (key) {
-        case SDLK_SPACE: _paused = !_paused; return true;
+        case SDLK_SPACE:
+            _paused = !_paused;
+            return true;
         case SDLK_MINUS:
-        case SDLK_KP_MINUS: _speed = std::max(0.5f, _speed / 2); return true;
+        case SDLK_KP_MINUS:
+            _speed = std::max(0.5f, _speed / 2);
+            return true;
         case SDLK_EQUALS:
         case SDLK_PLUS:
-        case SDLK_KP_PLUS: _speed = std::min(2.0f, _speed * 2); return true;
+        case SDLK_KP_PLUS:
+            _speed = std::min(2.0f, _speed * 2);
+            return true;
         case SDLK_v:
             _free = !_free;
             _placed = _placed && _free;
@@ -58,12 +78,14 @@ bool ReplayViewer::Key(SDL_Keycode key, bool down) {
         case SDLK_n: {
             const long long now = _driver->nextFrame();
             const auto& kills = _driver->replay().killFrames;
-            const auto next = std::find_if(kills.begin(), kills.end(), [&](int k) { return k - kLeadIn > now; });
+            const auto next =
+                std::find_if(kills.begin(), kills.end(), [&](int k) { return k - kLeadIn > now; });
             _noMoreKills = next == kills.end();
             if (!_noMoreKills) _jumpTo = *next - kLeadIn;
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 

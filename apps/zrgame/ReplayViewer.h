@@ -5,15 +5,15 @@
 //   V the player's view or the free camera (WASD, Q and E, Shift faster; drag to turn)
 #pragma once
 
+#include <SDL2/SDL_keycode.h>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
-
 #include "apps/zrgame/render/SceneRenderer.h"
-#include <SDL2/SDL_keycode.h>
 
 namespace zr {
 
@@ -55,7 +55,8 @@ private:
     bool _free = false, _placed = false;
     glm::vec3 _eye{0.0f};
     float _yaw = 0, _pitch = 0;
-    bool _forward = false, _back = false, _left = false, _right = false, _up = false, _down = false, _fast = false;
+    bool _forward = false, _back = false, _left = false, _right = false, _up = false, _down = false,
+         _fast = false;
 };
 
 }  // namespace zr

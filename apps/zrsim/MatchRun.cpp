@@ -348,8 +348,9 @@ int MatchRun::Replay() {
     }
     const auto started = std::chrono::steady_clock::now();
     const double cpuAtStart = CpuSeconds();
+    // zrsim's own plays on the phone's path say what the assists did; the client's do not.
     std::optional<AssistCounter> assist;
-    if (replay->mobile) assist.emplace();
+    if (replay->mobile && !replay->label.empty()) assist.emplace();
     std::vector<double> frames;
     Result result;
     const bool ended = Play(engine, frames, result, assist ? &*assist : nullptr, [&] { return !driver->done(); });

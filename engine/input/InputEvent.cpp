@@ -5,7 +5,9 @@
 namespace zr {
 namespace {
 
-int Whole(float value) { return static_cast<int>(std::lround(value)); }
+int Whole(float value) {
+    return static_cast<int>(std::lround(value));
+}
 
 }  // namespace
 
@@ -25,24 +27,39 @@ InputEvent InputEvent::Axis(std::string_view axis, float value) {
     return {.kind = Kind::SetAxis, .x = Whole(value * kAxisSteps), .axis = std::string(axis)};
 }
 
-InputEvent InputEvent::Clear(std::string_view axis) { return {.kind = Kind::ClearAxis, .axis = std::string(axis)}; }
+InputEvent InputEvent::Clear(std::string_view axis) {
+    return {.kind = Kind::ClearAxis, .axis = std::string(axis)};
+}
 
 void InputEvent::ApplyTo(InputSink& sink) const {
     const glm::vec2 at(static_cast<float>(x), static_cast<float>(y));
     switch (kind) {
-        case Kind::KeyDown: return sink.KeyDown(static_cast<KeyCode>(code));
-        case Kind::KeyUp: return sink.KeyUp(static_cast<KeyCode>(code));
-        case Kind::MouseButtonDown: return sink.MouseButtonDown(code);
-        case Kind::MouseButtonUp: return sink.MouseButtonUp(code);
-        case Kind::MouseMoveTo: return sink.MouseMoveTo(at);
-        case Kind::MouseMoveBy: return sink.MouseMoveBy(at);
-        case Kind::MouseScroll: return sink.MouseScroll(at);
-        case Kind::TouchBegan: return sink.TouchBegan(code, at);
-        case Kind::TouchMoved: return sink.TouchMoved(code, at);
-        case Kind::TouchEnded: return sink.TouchEnded(code);
-        case Kind::TouchCanceled: return sink.TouchCanceled(code);
-        case Kind::SetAxis: return sink.SetAxis(axis, static_cast<float>(x) / kAxisSteps);
-        case Kind::ClearAxis: return sink.ClearAxis(axis);
+        case Kind::KeyDown:
+            return sink.KeyDown(static_cast<KeyCode>(code));
+        case Kind::KeyUp:
+            return sink.KeyUp(static_cast<KeyCode>(code));
+        case Kind::MouseButtonDown:
+            return sink.MouseButtonDown(code);
+        case Kind::MouseButtonUp:
+            return sink.MouseButtonUp(code);
+        case Kind::MouseMoveTo:
+            return sink.MouseMoveTo(at);
+        case Kind::MouseMoveBy:
+            return sink.MouseMoveBy(at);
+        case Kind::MouseScroll:
+            return sink.MouseScroll(at);
+        case Kind::TouchBegan:
+            return sink.TouchBegan(code, at);
+        case Kind::TouchMoved:
+            return sink.TouchMoved(code, at);
+        case Kind::TouchEnded:
+            return sink.TouchEnded(code);
+        case Kind::TouchCanceled:
+            return sink.TouchCanceled(code);
+        case Kind::SetAxis:
+            return sink.SetAxis(axis, static_cast<float>(x) / kAxisSteps);
+        case Kind::ClearAxis:
+            return sink.ClearAxis(axis);
     }
 }
 

@@ -23,7 +23,9 @@ public:
         Pass(InputEvent::Pointer(InputEvent::Kind::TouchMoved, finger, p));
     }
     void TouchEnded(int finger) override { Pass({.kind = InputEvent::Kind::TouchEnded, .code = finger}); }
-    void TouchCanceled(int finger) override { Pass({.kind = InputEvent::Kind::TouchCanceled, .code = finger}); }
+    void TouchCanceled(int finger) override {
+        Pass({.kind = InputEvent::Kind::TouchCanceled, .code = finger});
+    }
     void SetAxis(std::string_view axis, float value) override { Pass(InputEvent::Axis(axis, value)); }
     void ClearAxis(std::string_view axis) override { Pass(InputEvent::Clear(axis)); }
 

@@ -21,15 +21,19 @@ MatchControls::MatchControls(Engine& engine)
     : _render(engine.OnPhase(EnginePhase::Render).Scoped([this] { SizeCameras(state.screen); })) {}
 
 void MatchControls::Feed(InputSink&) {
-    Apply(state);
+    Apply();
     if (applied) applied(state);
 }
 
-void MatchControls::Apply(const MatchReplay::Controls& controls) {
-    RoomMenu::SetCursorLocked(controls.playing);
-    for (FirstPersonLook* look : Engine::Current().FindObjectsOfType<FirstPersonLook>()) look->lookEnabled = controls.look;
-    Canvas::SetScreenSize(glm::vec2(controls.screen));
-    SizeCameras(controls.screen);
+void MatchControls::Apply() {
+    RoomMenu::SetCursorLocked(state.playing);
+    // Looks wake turning, so only a look held still (and the change back) walks the scene.
+    if (!state.look || !_lookApplied)
+        for (FirstPersonLook* look : Engine::Current().FindObjectsOfType<FirstPersonLook>())
+            look->lookEnabled = state.look;
+    _lookApplied = state.look;
+    Canvas::SetScreenSize(glm::vec2(state.screen));
+    SizeCameras(state.screen);
 }
 
 }  // namespace zr

@@ -26,10 +26,12 @@ public:
     std::function<void(const MatchReplay::Controls&)> applied;
 
     void Feed(InputSink& sink) override;
-    static void Apply(const MatchReplay::Controls& controls);
 
 private:
+    void Apply();
+
     Subscription _render;
+    bool _lookApplied = true;  // a new look turns with the mouse until told otherwise
 };
 
 }  // namespace zr

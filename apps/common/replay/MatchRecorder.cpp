@@ -44,9 +44,14 @@ MatchReplay::Config ConfigInForce() {
 }
 
 MatchReplay::Clock ClockOf(const TimeState& t) {
-    return {.time = t.time, .unscaledTime = t.unscaledTime, .realtimeSinceStartup = t.realtimeSinceStartup,
-            .fixedTime = t.fixedTime, .frameCount = t.frameCount, .timeScale = t.timeScale,
-            .deltaTime = t.deltaTime, .unscaledDeltaTime = t.unscaledDeltaTime};
+    return {.time = t.time,
+            .unscaledTime = t.unscaledTime,
+            .realtimeSinceStartup = t.realtimeSinceStartup,
+            .fixedTime = t.fixedTime,
+            .frameCount = t.frameCount,
+            .timeScale = t.timeScale,
+            .deltaTime = t.deltaTime,
+            .unscaledDeltaTime = t.unscaledDeltaTime};
 }
 
 // What is down when the match begins: it stays down into the match without being pressed again.
@@ -54,7 +59,8 @@ std::vector<InputEvent> HeldInput(const InputSystem& input) {
     std::vector<InputEvent> held;
     held.push_back(InputEvent::Pointer(InputEvent::Kind::MouseMoveTo, 0, input.mousePosition()));
     for (int code = 1; code < kKeyCodeCount; ++code)
-        if (input.GetKey(static_cast<KeyCode>(code))) held.push_back(InputEvent::Key(static_cast<KeyCode>(code), true));
+        if (input.GetKey(static_cast<KeyCode>(code)))
+            held.push_back(InputEvent::Key(static_cast<KeyCode>(code), true));
     for (const Touch& touch : input.touches())
         if (touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled)
             held.push_back(InputEvent::Pointer(InputEvent::Kind::TouchBegan, touch.fingerId, touch.position));
@@ -68,12 +74,17 @@ MatchRecorder::MatchRecorder(Engine& engine, Options options, std::shared_ptr<Ma
     _loading = engine.scenes().sceneLoading.Scoped([this](const std::string& scene) { Begin(scene); });
     _ended = zr_EventHandler::OnMatchEnded().Scoped([this](const MatchEndData& end) {
         if (!_replay) return;
-        _replay->outcome = {.reason = end.reason, .won = end.localPlayerWon, .kills = end.kills,
-                            .deaths = end.deaths, .score = end.score, .playedSeconds = end.playedSeconds};
+        _replay->outcome = {.reason = end.reason,
+                            .won = end.localPlayerWon,
+                            .kills = end.kills,
+                            .deaths = end.deaths,
+                            .score = end.score,
+                            .playedSeconds = end.playedSeconds};
         End();
     });
     _kills = KillFeed::onMessage().Scoped([this](const KillFeedMessage&) {
-        if (_replay) _replay->killFrames.push_back(static_cast<int>(_engine.time().frameCount - _startFrame - 1));
+        if (_replay)
+            _replay->killFrames.push_back(static_cast<int>(_engine.time().frameCount - _startFrame - 1));
     });
     if (_controls) _controls->applied = [this](const MatchReplay::Controls& c) { RecordControls(c); };
 }
@@ -117,7 +128,8 @@ void MatchRecorder::Begin(const std::string& scene) {
 void MatchRecorder::End() {
     MatchReplay replay = std::move(*_replay);
     _replay.reset();
-    const auto frames = static_cast<std::size_t>(std::max<std::int64_t>(_engine.time().frameCount - _startFrame, 0));
+    const auto frames =
+        static_cast<std::size_t>(std::max<std::int64_t>(_engine.time().frameCount - _startFrame, 0));
     replay.frames.resize(frames);
     if (finished) finished(replay);
 }
@@ -136,7 +148,8 @@ void MatchRecorder::Record(const InputEvent& event) {
     if (!frame) return;
     if (event.kind == InputEvent::Kind::SetAxis || event.kind == InputEvent::Kind::ClearAxis) {
         // An axis held at the same value again changes nothing: kept once.
-        auto it = std::find_if(_axes.begin(), _axes.end(), [&](const auto& a) { return a.first == event.axis; });
+        auto it =
+            std::find_if(_axes.begin(), _axes.end(), [&](const auto& a) { return a.first == event.axis; });
         const int value = event.kind == InputEvent::Kind::SetAxis ? event.x : INT_MIN;
         if (it != _axes.end() && it->second == value) return;
         if (it == _axes.end())

@@ -6,12 +6,11 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "engine/input/InputEvent.h"
 #include "game/match/GameMode.h"
@@ -87,10 +86,10 @@ struct MatchReplay {
     Clock clock;
     std::string language;
     std::vector<ProfileValue> profile;
-    Controls controls;                // at the start
-    std::vector<InputEvent> held;     // keys, buttons, pointer and fingers down at the start
-    std::vector<Frame> frames;        // frame i is the i-th after the start; the last one ends the match
-    std::vector<int> killFrames;      // frames in which someone was killed
+    Controls controls;             // at the start
+    std::vector<InputEvent> held;  // keys, buttons, pointer and fingers down at the start
+    std::vector<Frame> frames;     // frame i is the i-th after the start; the last one ends the match
+    std::vector<int> killFrames;   // frames in which someone was killed
     Outcome outcome;
 
     bool operator==(const MatchReplay&) const = default;

@@ -52,8 +52,8 @@ void SetClock(Engine& engine, const MatchReplay::Clock& k) {
 
 }  // namespace
 
-void MatchWorld::Prepare(Engine& engine, const std::filesystem::path& assetsDir, const std::filesystem::path& dataDir,
-                         std::unique_ptr<SettingsStore> profile) {
+void MatchWorld::Prepare(Engine& engine, const std::filesystem::path& assetsDir,
+                         const std::filesystem::path& dataDir, std::unique_ptr<SettingsStore> profile) {
     RegisterEngineTypes();
     RegisterGameTypes();
     // The match is read where it ends; no menu comes after it.
@@ -66,8 +66,9 @@ void MatchWorld::Prepare(Engine& engine, const std::filesystem::path& assetsDir,
 
 std::string MatchWorld::SceneOf(int index) {
     const auto& maps = zr_GameData::Instance()->AllScenes;
-    return index >= 0 && index < static_cast<int>(maps.size()) ? maps[static_cast<std::size_t>(index)].RealSceneName
-                                                               : std::string();
+    return index >= 0 && index < static_cast<int>(maps.size())
+               ? maps[static_cast<std::size_t>(index)].RealSceneName
+               : std::string();
 }
 
 bool MatchWorld::Start(Engine& engine, const MatchReplay& replay, std::string& error) {
@@ -87,7 +88,8 @@ bool MatchWorld::Start(Engine& engine, const MatchReplay& replay, std::string& e
     SetClock(engine, replay.clock);
     InputSystem& input = engine.Service<InputSystem>();
     for (const InputEvent& held : replay.held) held.ApplyTo(input);
-    auto reseed = engine.scenes().sceneLoading.Scoped([&](const std::string&) { Random::InitState(replay.seed); });
+    auto reseed =
+        engine.scenes().sceneLoading.Scoped([&](const std::string&) { Random::InitState(replay.seed); });
     if (!engine.scenes().LoadSceneNow(scene)) {
         error = "the replay's map scene \"" + scene + "\" could not be loaded";
         return false;

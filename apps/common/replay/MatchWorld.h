@@ -17,8 +17,8 @@ class SettingsStore;
 
 class MatchWorld {
 public:
-    static void Prepare(Engine& engine, const std::filesystem::path& assetsDir, const std::filesystem::path& dataDir,
-                        std::unique_ptr<SettingsStore> profile);
+    static void Prepare(Engine& engine, const std::filesystem::path& assetsDir,
+                        const std::filesystem::path& dataDir, std::unique_ptr<SettingsStore> profile);
 
     // Makes an engine prepared with the replay's profile stand where the replay's match began
     // (the battle, its configuration and language, the frame clock, the input held) and loads

@@ -57,8 +57,10 @@ struct EventCodec {
             case Kind::MouseButtonDown:
             case Kind::MouseButtonUp:
             case Kind::TouchEnded:
-            case Kind::TouchCanceled: return out.Signed(e.code);
-            case Kind::MouseMoveTo: return WriteStep(out, mouse, e);
+            case Kind::TouchCanceled:
+                return out.Signed(e.code);
+            case Kind::MouseMoveTo:
+                return WriteStep(out, mouse, e);
             case Kind::MouseMoveBy:
             case Kind::MouseScroll:
                 out.Signed(e.x);
@@ -73,7 +75,9 @@ struct EventCodec {
                 axisValues[axis] = e.x;
                 return;
             }
-            case Kind::ClearAxis: WriteAxis(out, e.axis); return;
+            case Kind::ClearAxis:
+                WriteAxis(out, e.axis);
+                return;
         }
     }
 
@@ -83,12 +87,18 @@ struct EventCodec {
         e.kind = static_cast<Kind>(in.Ranged(0, InputEvent::kKindCount - 1));
         switch (e.kind) {
             case Kind::KeyDown:
-            case Kind::KeyUp: e.code = static_cast<int>(in.Ranged(0, kKeyCodeCount - 1)); break;
+            case Kind::KeyUp:
+                e.code = static_cast<int>(in.Ranged(0, kKeyCodeCount - 1));
+                break;
             case Kind::MouseButtonDown:
             case Kind::MouseButtonUp:
             case Kind::TouchEnded:
-            case Kind::TouchCanceled: e.code = static_cast<int>(in.Ranged(-kMaxCode, kMaxCode)); break;
-            case Kind::MouseMoveTo: ReadStep(in, mouse, e); break;
+            case Kind::TouchCanceled:
+                e.code = static_cast<int>(in.Ranged(-kMaxCode, kMaxCode));
+                break;
+            case Kind::MouseMoveTo:
+                ReadStep(in, mouse, e);
+                break;
             case Kind::MouseMoveBy:
             case Kind::MouseScroll:
                 e.x = static_cast<int>(in.Ranged(-kMaxPixels, kMaxPixels));
@@ -107,7 +117,9 @@ struct EventCodec {
                 e.x = axisValues[axis] = in.failed ? 0 : static_cast<int>(value);
                 break;
             }
-            case Kind::ClearAxis: ReadAxis(in, e.axis); break;
+            case Kind::ClearAxis:
+                ReadAxis(in, e.axis);
+                break;
         }
         return e;
     }
@@ -189,8 +201,8 @@ void WriteStart(ByteWriter& out, const MatchReplay& r) {
     const MatchReplay::Config& c = r.config;
     out.Signed(c.matchSeconds);
     out.Signed(c.goal);
-    for (float value : {c.tweakCoefficient, c.tweakZoneWidth, c.stickingCoefficient, c.maxAimSpeed, c.extraAimDistance,
-                        c.defaultSensitivity, c.defaultSensitivityAim, c.botDamage})
+    for (float value : {c.tweakCoefficient, c.tweakZoneWidth, c.stickingCoefficient, c.maxAimSpeed,
+                        c.extraAimDistance, c.defaultSensitivity, c.defaultSensitivityAim, c.botDamage})
         out.Float(value);
     const MatchReplay::Clock& k = r.clock;
     for (double value : {k.time, k.unscaledTime, k.realtimeSinceStartup, k.fixedTime}) out.Double(value);
@@ -227,7 +239,8 @@ void ReadStart(ByteReader& in, MatchReplay& r) {
                          &c.extraAimDistance, &c.defaultSensitivity, &c.defaultSensitivityAim, &c.botDamage})
         *value = in.Float();
     MatchReplay::Clock& k = r.clock;
-    for (double* value : {&k.time, &k.unscaledTime, &k.realtimeSinceStartup, &k.fixedTime}) *value = in.Double();
+    for (double* value : {&k.time, &k.unscaledTime, &k.realtimeSinceStartup, &k.fixedTime})
+        *value = in.Double();
     k.frameCount = in.Ranged(0, std::int64_t{1} << 50);
     for (float* value : {&k.timeScale, &k.deltaTime, &k.unscaledDeltaTime}) *value = in.Float();
     r.language = in.String();
@@ -235,9 +248,15 @@ void ReadStart(ByteReader& in, MatchReplay& r) {
     for (MatchReplay::ProfileValue& p : r.profile) {
         p.key = in.String();
         switch (in.Ranged(0, 2)) {
-            case 0: p.value = static_cast<int>(in.Ranged(INT32_MIN, INT32_MAX)); break;
-            case 1: p.value = in.Float(); break;
-            default: p.value = in.String(); break;
+            case 0:
+                p.value = static_cast<int>(in.Ranged(INT32_MIN, INT32_MAX));
+                break;
+            case 1:
+                p.value = in.Float();
+                break;
+            default:
+                p.value = in.String();
+                break;
         }
     }
     r.controls = ReadControls(in);
@@ -426,7 +445,8 @@ std::optional<MatchReplay> ReplayFile::Read(const std::filesystem::path& file, s
     return replay;
 }
 
-std::string ReplayFile::Mismatch(const MatchReplay& replay, const std::string& buildId, const std::string& dataHash) {
+std::string ReplayFile::Mismatch(const MatchReplay& replay, const std::string& buildId,
+                                 const std::string& dataHash) {
     if (replay.buildId != buildId)
         return "the replay was recorded by build " + replay.buildId + ", and this is build " + buildId;
     if (replay.dataHash != dataHash)

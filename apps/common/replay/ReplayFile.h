@@ -27,7 +27,8 @@ public:
     static std::optional<MatchReplay> Read(const std::filesystem::path& file, std::string& error);
 
     // Why this build cannot play `replay` (another build, other data), or "" when it can.
-    static std::string Mismatch(const MatchReplay& replay, const std::string& buildId, const std::string& dataHash);
+    static std::string Mismatch(const MatchReplay& replay, const std::string& buildId,
+                                const std::string& dataHash);
 
     // The file of the n-th match of a run (from 1): `file` itself for the first, then
     // "<stem>-<n><extension>" beside it.

@@ -23,7 +23,8 @@ namespace {
 bool DigitsAfter(std::string_view key, std::string_view prefix) {
     if (!key.starts_with(prefix)) return false;
     const std::string_view rest = key.substr(prefix.size());
-    return std::all_of(rest.begin(), rest.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return std::all_of(rest.begin(), rest.end(),
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
 // A replay's store: the recorded values, and a note of any other key the match asks for.
@@ -59,12 +60,21 @@ private:
 
 bool ReplayProfile::Kept(std::string_view key) {
     // "AID" is the armour record of old saves, which loading the inventory converts.
-    static constexpr std::array<std::string_view, 15> kKeys{
-        InventorySystem::ItemKey,          InventorySystem::ArmorCountKey,      InventorySystem::MGLCountKey,
-        InventoryVersionCompatibility::Version125Key, GameOptions::LanguageKey, GameOptions::VolumeKey,
-        GameOptions::BackgroundVolumeKey,  GameOptions::SensitivityKey,       GameOptions::AimSensitivityKey,
-        GameOptions::AutoAimKey,           GameOptions::AutoShootKey,         GameOptions::BattleCountKey,
-        PurchaseData::AllMissionsKey,      PurchaseData::NoAdsKey,            "AID"};
+    static constexpr std::array<std::string_view, 15> kKeys{InventorySystem::ItemKey,
+                                                            InventorySystem::ArmorCountKey,
+                                                            InventorySystem::MGLCountKey,
+                                                            InventoryVersionCompatibility::Version125Key,
+                                                            GameOptions::LanguageKey,
+                                                            GameOptions::VolumeKey,
+                                                            GameOptions::BackgroundVolumeKey,
+                                                            GameOptions::SensitivityKey,
+                                                            GameOptions::AimSensitivityKey,
+                                                            GameOptions::AutoAimKey,
+                                                            GameOptions::AutoShootKey,
+                                                            GameOptions::BattleCountKey,
+                                                            PurchaseData::AllMissionsKey,
+                                                            PurchaseData::NoAdsKey,
+                                                            "AID"};
     if (std::find(kKeys.begin(), kKeys.end(), key) != kKeys.end()) return true;
     return DigitsAfter(key, InventorySystem::ItemKey) || DigitsAfter(key, MissionManager::MISSION_NUMBER);
 }

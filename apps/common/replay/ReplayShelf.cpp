@@ -24,10 +24,11 @@ long long NumberOf(const std::filesystem::path& file) {
 std::vector<std::filesystem::path> ReplayShelf::Files() const {
     std::vector<std::filesystem::path> files;
     std::error_code ec;
-    for (auto it = std::filesystem::directory_iterator(_folder, ec); !ec && it != std::filesystem::directory_iterator();
-         it.increment(ec))
+    for (auto it = std::filesystem::directory_iterator(_folder, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
         if (NumberOf(it->path()) > 0) files.push_back(it->path());
-    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return NumberOf(a) < NumberOf(b); });
+    std::sort(files.begin(), files.end(),
+              [](const auto& a, const auto& b) { return NumberOf(a) < NumberOf(b); });
     return files;
 }
 

@@ -28,8 +28,14 @@ MatchReplay Sample() {
     r.config.matchSeconds = 95;
     r.config.goal = 12;
     r.config.botDamage = 1.25f;
-    r.clock = {.time = 41.25, .unscaledTime = 41.5, .realtimeSinceStartup = 42, .fixedTime = 41.24,
-               .frameCount = 2475, .timeScale = 1, .deltaTime = 1.0f / 60, .unscaledDeltaTime = 1.0f / 60};
+    r.clock = {.time = 41.25,
+               .unscaledTime = 41.5,
+               .realtimeSinceStartup = 42,
+               .fixedTime = 41.24,
+               .frameCount = 2475,
+               .timeScale = 1,
+               .deltaTime = 1.0f / 60,
+               .unscaledDeltaTime = 1.0f / 60};
     r.language = "Arabic";
     r.profile = {{"I4", std::string("4;1;2;1")}, {"zolt.settings.sensitivity", 2.5f}, {"MN2", -3}};
     r.controls = {.playing = false, .look = false, .screen = {640, 360}};
@@ -43,12 +49,18 @@ MatchReplay Sample() {
                           InputEvent::Pointer(Kind::TouchMoved, 3, {104, 80}),
                           InputEvent::Axis("Horizontal", -0.5f), InputEvent::Axis("Vertical", 1),
                           InputEvent::Clear("Horizontal")};
-    r.frames[200].events = {{.kind = Kind::TouchEnded, .code = 3}, {.kind = Kind::TouchCanceled, .code = 1},
-                            InputEvent::Pointer(Kind::MouseMoveTo, 0, {0, 719}), InputEvent::Axis("Vertical", 0.25f),
+    r.frames[200].events = {{.kind = Kind::TouchEnded, .code = 3},
+                            {.kind = Kind::TouchCanceled, .code = 1},
+                            InputEvent::Pointer(Kind::MouseMoveTo, 0, {0, 719}),
+                            InputEvent::Axis("Vertical", 0.25f),
                             InputEvent::MouseButton(0, false)};
     r.frames[299].controls = MatchReplay::Controls{.playing = false, .look = true, .screen = {1280, 720}};
     r.killFrames = {12, 12, 250};
-    r.outcome = {.reason = MatchEndReason::PlayerDeath, .won = false, .kills = 3, .deaths = 1, .score = 150,
+    r.outcome = {.reason = MatchEndReason::PlayerDeath,
+                 .won = false,
+                 .kills = 3,
+                 .deaths = 1,
+                 .score = 150,
                  .playedSeconds = 64.5};
     return r;
 }

@@ -411,7 +411,11 @@ TEST_F(MatchRun, AReplayOfARecordedMatchDrawsWhatTheMatchDrewAtTheSameGameTime) 
     EXPECT_NE(output.find("zrgame: replaying a match"), std::string::npos) << "and watch again plays it";
     ExpectHudDrawn(watching);
 
+    // The game's advertising, analytics and notifications reach the platform through its Java
+    // side, which a desktop run reports it does not have: the match did, the replay never does.
+    EXPECT_NE(output.find("UnsatisfiedLinkError"), std::string::npos) << output;
     ASSERT_EQ(ClientRun::Run("--replay match.zrr --screenshot replayed.png --at 6.5 --quit-at 20"), 0) << output;
+    EXPECT_EQ(output.find("UnsatisfiedLinkError"), std::string::npos) << output;
     const json live = json::parse(test::ReadFile(artefacts / "live.png.json"), nullptr, false);
     const json replayed = json::parse(test::ReadFile(artefacts / "replayed.png.json"), nullptr, false);
     ASSERT_TRUE(live.is_object() && replayed.is_object()) << output;
@@ -419,6 +423,12 @@ TEST_F(MatchRun, AReplayOfARecordedMatchDrawsWhatTheMatchDrewAtTheSameGameTime) 
     EXPECT_EQ(replayed["elements"], live["elements"]);
     EXPECT_EQ(replayed["objects"], live["objects"]);
     EXPECT_EQ(output.find("ERROR   [zr_"), std::string::npos) << output;
+
+    // zrsim plays the client's match the same way, to the same end.
+    const std::string sim = test::RunCommand("cd " + artefacts.string() + " && " + ZRSIM_PATH + " --replay match.zrr" +
+                                             " --data-dir " + (data / "sim").string() + " 2>&1; echo \"zrsim exit $?\"");
+    EXPECT_NE(sim.find("ended by the time after 00:04"), std::string::npos) << sim;
+    EXPECT_NE(sim.find("zrsim exit 0"), std::string::npos) << sim;
 }
 
 TEST_F(ClientRun, RefusesAReplayItCannotPlaySayingWhy) {

@@ -48,7 +48,8 @@ class ZrsimReplayTest : public ::testing::TestWithParam<Recorded> {};
 TEST_P(ZrsimReplayTest, PrintsTheRecordedMatchByteForByte) {
     const Recorded& recorded = GetParam();
     test::TempDir data;
-    const RunOutput live = Zrsim(std::string(recorded.args) + " --record " + (data / "match.zrr").string(), data);
+    const RunOutput live =
+        Zrsim(std::string(recorded.args) + " --record " + (data / "match.zrr").string(), data);
     ASSERT_EQ(live.exitCode, 0) << live.out << live.err;
     std::string replayed;
     for (const char* file : recorded.files) {
@@ -57,6 +58,7 @@ TEST_P(ZrsimReplayTest, PrintsTheRecordedMatchByteForByte) {
         replayed += replay.out;
     }
     EXPECT_EQ(replayed, live.out);
+    EXPECT_FALSE(std::filesystem::exists(data / "profile.db")) << "neither touches a profile on disk";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,14 +68,16 @@ INSTANTIATE_TEST_SUITE_P(
         Recorded{"TeamMatch", "--mode tdm --map 1 --goal 4 --match-time 40 --seed 2", {"match.zrr"}},
         Recorded{"Mission", "--mode ms --map 1 --mission 0 --seed 1", {"match.zrr"}},
         Recorded{"Phone", "--mobile --map 3 --match-time 20 --seed 3", {"match.zrr", "match-assists.zrr"}},
-        Recorded{"SecondOfARun", "--mode ffa --map 2 --matches 2 --goal 3 --match-time 25 --seed 7",
+        Recorded{"SecondOfARun",
+                 "--mode ffa --map 2 --matches 2 --goal 3 --match-time 25 --seed 7",
                  {"match.zrr", "match-2.zrr"}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(ZrsimReplay, RefusesDamagedForeignAndMismatchedFilesSayingWhy) {
     test::TempDir data;
     const auto file = data / "match.zrr";
-    const RunOutput live = Zrsim("--mode ffa --map 0 --goal 2 --match-time 15 --seed 3 --record " + file.string(), data);
+    const RunOutput live =
+        Zrsim("--mode ffa --map 0 --goal 2 --match-time 15 --seed 3 --record " + file.string(), data);
     ASSERT_EQ(live.exitCode, 0) << live.err;
     std::string error;
     const auto recorded = ReplayFile::Read(file, error);
@@ -97,9 +101,11 @@ TEST(ZrsimReplay, RefusesDamagedForeignAndMismatchedFilesSayingWhy) {
         const char* says;
     };
     const Case cases[] = {
-        {write("cut.zrr", {bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() / 3)}), 2, "is cut short"},
+        {write("cut.zrr", {bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() / 3)}), 2,
+         "is cut short"},
         {write("notes.zrr", {notes.begin(), notes.end()}), 2, "not a replay file"},
-        {write("build.zrr", ReplayFile::Encode(otherBuild)), 5, "recorded by build an-older-build, and this is build"},
+        {write("build.zrr", ReplayFile::Encode(otherBuild)), 5,
+         "recorded by build an-older-build, and this is build"},
         {write("data.zrr", ReplayFile::Encode(otherData)), 5, "recorded on other game data (000000000000;"},
         {data / "missing.zrr", 2, "cannot open the replay"},
     };
