@@ -16,8 +16,8 @@
 #include "apps/common/replay/ReplayProfile.h"
 #include "apps/common/replay/ReplayShelf.h"
 #include "apps/zrgame/LeakReports.h"
-#include "apps/zrgame/ReplayViewer.h"
 #include "apps/zrgame/MapView.h"
+#include "apps/zrgame/ReplayViewer.h"
 #include "apps/zrgame/Window.h"
 #include "apps/zrgame/audio/AudioOutput.h"
 #include "apps/zrgame/input/ClientInput.h"
@@ -143,7 +143,8 @@ bool ClientApp::StartGame() {
     _controls = std::make_shared<MatchControls>(*_engine);
     _recorder = std::make_unique<MatchRecorder>(
         *_engine,
-        MatchRecorder::Options{.buildId = BuildId(), .dataHash = DataHash::Of(_options.game.assetsDir),
+        MatchRecorder::Options{.buildId = BuildId(),
+                               .dataHash = DataHash::Of(_options.game.assetsDir),
                                .seed = [] { return static_cast<std::uint32_t>(Random::Range(1, INT_MAX)); }},
         _controls);
     _recorder->finished = [this](const MatchReplay& replay) { KeepReplay(replay); };
@@ -178,7 +179,8 @@ std::shared_ptr<const MatchReplay> ClientApp::LoadReplay(const std::filesystem::
         _exitCode = 2;
         return nullptr;
     }
-    const std::string mismatch = ReplayFile::Mismatch(*replay, BuildId(), DataHash::Of(_options.game.assetsDir));
+    const std::string mismatch =
+        ReplayFile::Mismatch(*replay, BuildId(), DataHash::Of(_options.game.assetsDir));
     if (!mismatch.empty()) {
         std::fprintf(stderr, "zrgame: cannot replay %s: %s\n", file.c_str(), mismatch.c_str());
         _exitCode = 5;
@@ -191,7 +193,8 @@ bool ClientApp::StartReplay(std::shared_ptr<const MatchReplay> replay, bool back
     _backToGame = backToGame;
     _engine = std::make_unique<Engine>(EngineOptions{.fixedDeltaTime = 0.02f, .seed = replay->seed});
     // A profile in memory made from the recorded values: watching changes nothing of the player's.
-    MatchWorld::Prepare(*_engine, _options.game.assetsDir, _options.game.dataDir, ReplayProfile::Store(replay->profile));
+    MatchWorld::Prepare(*_engine, _options.game.assetsDir, _options.game.dataDir,
+                        ReplayProfile::Store(replay->profile));
     _audio = std::make_unique<AudioOutput>();
     _controls = std::make_shared<MatchControls>(*_engine);
     _replay = std::make_shared<ReplayDriver>(replay, _controls);
@@ -406,7 +409,8 @@ void ClientApp::PumpEvents() {
             case SDL_MOUSEMOTION:
                 if (_viewer) {
                     if (event.motion.state != 0)
-                        _viewer->Drag({static_cast<float>(event.motion.xrel), -static_cast<float>(event.motion.yrel)});
+                        _viewer->Drag(
+                            {static_cast<float>(event.motion.xrel), -static_cast<float>(event.motion.yrel)});
                     break;
                 }
                 if (_options.mobile && event.motion.which == SDL_TOUCH_MOUSEID) break;

@@ -17,7 +17,6 @@
 #include "apps/zrgame/ClientOptions.h"
 #include "apps/zrgame/FrameStats.h"
 #include "apps/zrgame/input/PointerCapture.h"
-#include "apps/common/replay/MatchReplay.h"
 
 union SDL_Event;
 
@@ -28,6 +27,7 @@ class ClientInput;
 class Engine;
 class InputScript;
 class MatchControls;
+struct MatchReplay;
 class MatchRecorder;
 class ReplayDriver;
 class ReplayViewer;

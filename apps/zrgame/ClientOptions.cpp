@@ -122,7 +122,8 @@ std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>
             return std::nullopt;
         }
     }
-    if (!options.replay.empty() && (!options.map.empty() || !options.script.empty() || !options.record.empty())) {
+    if (!options.replay.empty() &&
+        (!options.map.empty() || !options.script.empty() || !options.record.empty())) {
         error = "--replay plays the recorded match: it takes no --map, --script or --record";
         return std::nullopt;
     }

@@ -220,11 +220,16 @@ bool MatchRun::PlayOne(int number, bool assists, std::vector<double>& frames, Re
         GameOptions::SetAutoAim(assists);
         GameOptions::SetAutoShoot(assists);
     }
-    const std::string label = !_options.mobile ? "" : assists ? ", mobile, assists on" : ", mobile, assists off";
+    const std::string label = !_options.mobile ? ""
+                              : assists        ? ", mobile, assists on"
+                                               : ", mobile, assists off";
     auto controls = std::make_shared<MatchControls>(engine);
     MatchRecorder recorder(engine,
-                           {.buildId = BuildId(), .dataHash = DataHash::Of(_options.game.assetsDir),
-                            .seed = [seed] { return seed; }, .number = number, .count = _options.matches,
+                           {.buildId = BuildId(),
+                            .dataHash = DataHash::Of(_options.game.assetsDir),
+                            .seed = [seed] { return seed; },
+                            .number = number,
+                            .count = _options.matches,
                             .label = label},
                            controls);
     recorder.finished = [this](const MatchReplay& replay) { WriteReplay(replay); };
@@ -238,7 +243,8 @@ bool MatchRun::PlayOne(int number, bool assists, std::vector<double>& frames, Re
     const std::string scene = MatchWorld::SceneOf(_options.map);
     result.loaded = engine.scenes().LoadSceneNow(scene);
     if (!result.loaded) {
-        std::fprintf(stderr, "zrsim: map %d's scene \"%s\" could not be loaded\n", _options.map, scene.c_str());
+        std::fprintf(stderr, "zrsim: map %d's scene \"%s\" could not be loaded\n", _options.map,
+                     scene.c_str());
         return false;
     }
     std::optional<AssistCounter> assist;
@@ -275,8 +281,8 @@ int MatchRun::Run() {
         }
         const int missions = static_cast<int>(zr_GameData::Instance()->MissionsData.size());
         if (*_options.mode == GameMode::MS && _options.mission >= missions) {
-            std::fprintf(stderr, "zrsim: unknown mission %d: the game data lists %d missions\n", _options.mission,
-                         missions);
+            std::fprintf(stderr, "zrsim: unknown mission %d: the game data lists %d missions\n",
+                         _options.mission, missions);
             return 2;
         }
         return 0;
@@ -327,7 +333,8 @@ int MatchRun::Replay() {
         std::fprintf(stderr, "zrsim: %s\n", error.c_str());
         return 2;
     }
-    const std::string mismatch = ReplayFile::Mismatch(*read, BuildId(), DataHash::Of(_options.game.assetsDir));
+    const std::string mismatch =
+        ReplayFile::Mismatch(*read, BuildId(), DataHash::Of(_options.game.assetsDir));
     if (!mismatch.empty()) {
         std::fprintf(stderr, "zrsim: cannot replay %s: %s\n", _options.replay.c_str(), mismatch.c_str());
         return 5;
@@ -336,7 +343,8 @@ int MatchRun::Replay() {
     const auto counter =
         Log::AddSink([this](LogLevel level, std::string_view) { _errors += level == LogLevel::Error; });
     Engine engine({.fixedDeltaTime = 0.02f, .seed = replay->seed});
-    MatchWorld::Prepare(engine, _options.game.assetsDir, _options.game.dataDir, ReplayProfile::Store(replay->profile));
+    MatchWorld::Prepare(engine, _options.game.assetsDir, _options.game.dataDir,
+                        ReplayProfile::Store(replay->profile));
     BotBehaviourController::SetTraceBot(_options.traceBot);
     auto controls = std::make_shared<MatchControls>(engine);
     auto driver = std::make_shared<ReplayDriver>(replay, controls);
@@ -353,7 +361,8 @@ int MatchRun::Replay() {
     if (replay->mobile && !replay->label.empty()) assist.emplace();
     std::vector<double> frames;
     Result result;
-    const bool ended = Play(engine, frames, result, assist ? &*assist : nullptr, [&] { return !driver->done(); });
+    const bool ended =
+        Play(engine, frames, result, assist ? &*assist : nullptr, [&] { return !driver->done(); });
     const double gameSeconds = engine.time().time - replay->clock.time;
     int status = 0;
     if (ended) {
@@ -362,19 +371,25 @@ int MatchRun::Replay() {
             AssistCounter::Print(replay->label.ends_with("on") ? "auto-aim and auto-shoot on" : "no assists",
                                  assist->counts(), replay->label.ends_with("on"));
     }
-    const MatchReplay::Outcome played{.reason = result.end.reason, .won = result.end.localPlayerWon,
-                                      .kills = result.end.kills, .deaths = result.end.deaths,
-                                      .score = result.end.score, .playedSeconds = result.end.playedSeconds};
-    if (!ended || played != replay->outcome || driver->nextFrame() != static_cast<std::int64_t>(replay->frames.size())) {
-        std::fprintf(stderr,
-                     "zrsim: the replay went another way than the recorded match: it %s at frame %lld of %zu\n",
-                     ended ? "ended differently" : "had not ended", static_cast<long long>(driver->nextFrame()),
-                     replay->frames.size());
+    const MatchReplay::Outcome played{.reason = result.end.reason,
+                                      .won = result.end.localPlayerWon,
+                                      .kills = result.end.kills,
+                                      .deaths = result.end.deaths,
+                                      .score = result.end.score,
+                                      .playedSeconds = result.end.playedSeconds};
+    if (!ended || played != replay->outcome ||
+        driver->nextFrame() != static_cast<std::int64_t>(replay->frames.size())) {
+        std::fprintf(
+            stderr,
+            "zrsim: the replay went another way than the recorded match: it %s at frame %lld of %zu\n",
+            ended ? "ended differently" : "had not ended", static_cast<long long>(driver->nextFrame()),
+            replay->frames.size());
         status = 1;
     }
     const double wallMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-    std::fprintf(stderr, "zrsim: replayed %.1f s of game time in %.0f ms of real time\n", gameSeconds, wallMs);
+    std::fprintf(stderr, "zrsim: replayed %.1f s of game time in %.0f ms of real time\n", gameSeconds,
+                 wallMs);
     if (_options.frameStats) PrintFrameStats(frames, CpuSeconds() - cpuAtStart, gameSeconds);
     Log::RemoveSink(counter);
     return status != 0 ? status : _errors > 0 ? 1 : 0;

@@ -55,7 +55,8 @@ private:
     void ApplyOverrides() const;
     // One play of match `number` in an engine of its own; false when its map cannot be loaded
     // (said on standard error). `result.loaded` is set.
-    bool PlayOne(int number, bool assists, std::vector<double>& frames, Result& result, AssistCounter::Counts* counts);
+    bool PlayOne(int number, bool assists, std::vector<double>& frames, Result& result,
+                 AssistCounter::Counts* counts);
     // Runs frames (the map loaded) until the match ends (true), overruns its time, or `more` says
     // there is nothing left to play; `assist` follows every frame when given.
     bool Play(Engine& engine, std::vector<double>& frames, Result& result, AssistCounter* assist,

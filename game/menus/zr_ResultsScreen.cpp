@@ -97,7 +97,9 @@ void zr_ResultsScreen::Awake() {
     }));
 }
 
-void zr_ResultsScreen::SetWatchAgain(std::function<void()> watch) { WatchAgain() = std::move(watch); }
+void zr_ResultsScreen::SetWatchAgain(std::function<void()> watch) {
+    WatchAgain() = std::move(watch);
+}
 
 void zr_ResultsScreen::OnDestroy() {
     if (Current().Get() == this) Current().Reset();

@@ -161,7 +161,8 @@ void SceneRenderer::FinishFrame(const glm::vec4& colour) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void SceneRenderer::CollectItems(const Engine& engine, const glm::mat4& viewProjection, glm::vec3 eye, int mask) {
+void SceneRenderer::CollectItems(const Engine& engine, const glm::mat4& viewProjection, glm::vec3 eye,
+                                 int mask) {
     _opaque.clear();
     _transparent.clear();
     for (const MeshRenderer* renderer : engine.FindObjectsOfType<MeshRenderer>()) {
@@ -255,7 +256,8 @@ void SceneRenderer::DrawCamera(Engine& engine, const Camera& camera) {
     _drawn += static_cast<int>(_opaque.size() + _transparent.size()) + _effects.quadsLastDraw();
 }
 
-void SceneRenderer::DrawEffects(Engine& engine, const Camera& camera, const glm::mat4& viewProjection, int mask) {
+void SceneRenderer::DrawEffects(Engine& engine, const Camera& camera, const glm::mat4& viewProjection,
+                                int mask) {
     auto wanted = [&](const Component& c) {
         return c.isActiveAndEnabled() && OnLayers(c.gameObject(), mask) && _rig.Admits(c.transform());
     };

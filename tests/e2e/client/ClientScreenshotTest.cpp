@@ -400,7 +400,8 @@ INSTANTIATE_TEST_SUITE_P(EachSide, BotsRun,
 // interface elements and sees the same bots where they were; the results screen offers it again.
 TEST_F(MatchRun, AReplayOfARecordedMatchDrawsWhatTheMatchDrewAtTheSameGameTime) {
     const std::string script = std::string(ZR_CLIENT_SCRIPTS) + "/watch-again.json";
-    ASSERT_EQ(Run("--match-time 4 --script " + script + " --record match.zrr --screenshot live.png --at 6.5"), 0)
+    ASSERT_EQ(Run("--match-time 4 --script " + script + " --record match.zrr --screenshot live.png --at 6.5"),
+              0)
         << output;
     ASSERT_NE(output.find("the match is recorded in match.zrr"), std::string::npos) << output;
     const Shot results = Load("results.png"), watching = Load("watching.png");
@@ -414,7 +415,8 @@ TEST_F(MatchRun, AReplayOfARecordedMatchDrawsWhatTheMatchDrewAtTheSameGameTime) 
     // The game's advertising, analytics and notifications reach the platform through its Java
     // side, which a desktop run reports it does not have: the match did, the replay never does.
     EXPECT_NE(output.find("UnsatisfiedLinkError"), std::string::npos) << output;
-    ASSERT_EQ(ClientRun::Run("--replay match.zrr --screenshot replayed.png --at 6.5 --quit-at 20"), 0) << output;
+    ASSERT_EQ(ClientRun::Run("--replay match.zrr --screenshot replayed.png --at 6.5 --quit-at 20"), 0)
+        << output;
     EXPECT_EQ(output.find("UnsatisfiedLinkError"), std::string::npos) << output;
     const json live = json::parse(test::ReadFile(artefacts / "live.png.json"), nullptr, false);
     const json replayed = json::parse(test::ReadFile(artefacts / "replayed.png.json"), nullptr, false);
@@ -425,8 +427,9 @@ TEST_F(MatchRun, AReplayOfARecordedMatchDrawsWhatTheMatchDrewAtTheSameGameTime) 
     EXPECT_EQ(output.find("ERROR   [zr_"), std::string::npos) << output;
 
     // zrsim plays the client's match the same way, to the same end.
-    const std::string sim = test::RunCommand("cd " + artefacts.string() + " && " + ZRSIM_PATH + " --replay match.zrr" +
-                                             " --data-dir " + (data / "sim").string() + " 2>&1; echo \"zrsim exit $?\"");
+    const std::string sim =
+        test::RunCommand("cd " + artefacts.string() + " && " + ZRSIM_PATH + " --replay match.zrr" +
+                         " --data-dir " + (data / "sim").string() + " 2>&1; echo \"zrsim exit $?\"");
     EXPECT_NE(sim.find("ended by the time after 00:04"), std::string::npos) << sim;
     EXPECT_NE(sim.find("zrsim exit 0"), std::string::npos) << sim;
 }
