@@ -1,6 +1,5 @@
 #include "apps/zrgame/ClientApp.h"
 
-#include <climits>
 #include <cstdio>
 #include <thread>
 
@@ -30,7 +29,6 @@
 #include "apps/zrgame/script/InputScript.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -145,7 +143,7 @@ bool ClientApp::StartGame() {
         *_engine,
         MatchRecorder::Options{.buildId = BuildId(),
                                .dataHash = DataHash::Of(_options.game.assetsDir),
-                               .seed = [] { return static_cast<std::uint32_t>(Random::Range(1, INT_MAX)); }},
+                               .seed = _options.seed},
         _controls);
     _recorder->finished = [this](const MatchReplay& replay) { KeepReplay(replay); };
     _input = std::make_shared<ClientInput>(_options.mobile);

@@ -227,7 +227,7 @@ bool MatchRun::PlayOne(int number, bool assists, std::vector<double>& frames, Re
     MatchRecorder recorder(engine,
                            {.buildId = BuildId(),
                             .dataHash = DataHash::Of(_options.game.assetsDir),
-                            .seed = [seed] { return seed; },
+                            .seed = seed,
                             .number = number,
                             .count = _options.matches,
                             .label = label},

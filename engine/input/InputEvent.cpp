@@ -5,8 +5,12 @@
 namespace zr {
 namespace {
 
+// Far beyond any screen; a value past it (or not a number) from a faulty driver stays readable.
+constexpr float kLimit = 1 << 24;
+
 int Whole(float value) {
-    return static_cast<int>(std::lround(value));
+    if (!std::isfinite(value)) return 0;
+    return static_cast<int>(std::lround(std::fmax(-kLimit, std::fmin(kLimit, value))));
 }
 
 }  // namespace

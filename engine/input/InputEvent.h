@@ -1,5 +1,5 @@
 // One report of an input device in the raw form a replay keeps: whole pixels for positions,
-// motion and scroll, and axis values in steps of 1/kAxisSteps. A frame's reports written this
+// motion and scroll (within ±2^24), and axis values in steps of 1/kAxisSteps. A frame's reports written this
 // way and played back through ApplyTo give the game exactly the same frame.
 #pragma once
 

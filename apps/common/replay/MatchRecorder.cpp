@@ -108,7 +108,8 @@ void MatchRecorder::Begin(const std::string& scene) {
     r.mission = r.mode == GameMode::MS ? BattleData::currentMissionNumber : -1;
     r.valiant = r.mode == GameMode::MS && BattleData::isValiantMode;
     r.mobile = DefineHelper::IsMobilePlatform();
-    r.seed = _options.seed ? _options.seed() : 1;
+    r.seed = _options.seed;
+    r.random = Random::SaveState();
     r.number = _options.number;
     r.count = _options.count;
     r.label = _options.label;
@@ -121,8 +122,6 @@ void MatchRecorder::Begin(const std::string& scene) {
     _startFrame = _engine.time().frameCount;
     _axes.clear();
     _replay = std::move(r);
-    // The match's random numbers start from its seed, as they do when it is replayed.
-    Random::InitState(_replay->seed);
 }
 
 void MatchRecorder::End() {

@@ -1,8 +1,8 @@
 // Records every match an engine plays, from the moment its map scene begins to load to the end
-// of the match: at that moment it reseeds the game's random numbers with the match's seed and
-// keeps the start (the battle, the clock, the configuration and profile values the match
-// reads, the input held); then, frame by frame, what the drivers it wraps report through the
-// recording seam and the app's controls. A match left before its end is dropped.
+// of the match: at that moment it keeps the start (the battle, the state of the random numbers,
+// the clock, the configuration and profile values the match reads, the input held); then, frame
+// by frame, what the drivers it wraps report through the recording seam and the app's controls.
+// A match left before its end is dropped.
 #pragma once
 
 #include <cstdint>
@@ -25,8 +25,7 @@ class MatchRecorder {
 public:
     struct Options {
         std::string buildId, dataHash;
-        // The seed of the next match (zrsim passes its own; the client draws one).
-        std::function<std::uint32_t()> seed;
+        std::uint32_t seed = 1;  // the run's, to name the match by
         int number = 1, count = 1;
         std::string label;
     };

@@ -78,7 +78,8 @@ struct MatchReplay {
     int mission = -1;
     bool valiant = false;
     bool mobile = false;
-    std::uint32_t seed = 1;
+    std::uint32_t seed = 1;     // the run's seed, as it was given
+    std::string random;         // the state of the game's random numbers at the start
     int number = 1, count = 1;  // which match of how many a run played
     std::string label;          // how the run told this play apart (", mobile, assists on")
 

@@ -85,11 +85,16 @@ bool MatchWorld::Start(Engine& engine, const MatchReplay& replay, std::string& e
     BattleData::currentMapIndex = replay.map;
     BattleData::currentMissionNumber = replay.mission;
     BattleData::isValiantMode = replay.valiant;
+    if (!Random::LoadState(replay.random)) {
+        error = "the replay is damaged (the state of its random numbers does not read)";
+        return false;
+    }
     SetClock(engine, replay.clock);
     InputSystem& input = engine.Service<InputSystem>();
     for (const InputEvent& held : replay.held) held.ApplyTo(input);
+    // The random numbers stand where they stood when the recorded map began to build.
     auto reseed =
-        engine.scenes().sceneLoading.Scoped([&](const std::string&) { Random::InitState(replay.seed); });
+        engine.scenes().sceneLoading.Scoped([&](const std::string&) { Random::LoadState(replay.random); });
     if (!engine.scenes().LoadSceneNow(scene)) {
         error = "the replay's map scene \"" + scene + "\" could not be loaded";
         return false;

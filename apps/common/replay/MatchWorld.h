@@ -22,8 +22,8 @@ public:
 
     // Makes an engine prepared with the replay's profile stand where the replay's match began
     // (the battle, its configuration and language, the frame clock, the input held) and loads
-    // its map, the random numbers reseeded where the recording reseeded them. False with the
-    // reason in `error` when the map is not in the game data or cannot be loaded.
+    // its map, the random numbers as they stood when the recorded map began to build. False with
+    // the reason in `error` when the map is not in the game data or cannot be loaded.
     static bool Start(Engine& engine, const MatchReplay& replay, std::string& error);
     // The scene name of map `index`, or "" when the game data has no such map.
     static std::string SceneOf(int index);

@@ -195,6 +195,7 @@ void WriteStart(ByteWriter& out, const MatchReplay& r) {
     out.Bool(r.valiant);
     out.Bool(r.mobile);
     out.Unsigned(r.seed);
+    out.String(r.random);
     out.Signed(r.number);
     out.Signed(r.count);
     out.String(r.label);
@@ -229,6 +230,7 @@ void ReadStart(ByteReader& in, MatchReplay& r) {
     r.valiant = in.Bool();
     r.mobile = in.Bool();
     r.seed = static_cast<std::uint32_t>(in.Unsigned());
+    r.random = in.String();
     r.number = static_cast<int>(in.Ranged(1, kMaxCode));
     r.count = static_cast<int>(in.Ranged(1, kMaxCode));
     r.label = in.String();

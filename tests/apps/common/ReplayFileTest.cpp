@@ -3,6 +3,7 @@
 // refused with a message saying which; another build or other data is named as such.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "apps/common/replay/ReplayFile.h"
@@ -22,6 +23,7 @@ MatchReplay Sample() {
     r.valiant = true;
     r.mobile = true;
     r.seed = 4000000000u;
+    r.random = "5489 1301868182 2938499221";
     r.number = 3;
     r.count = 5;
     r.label = ", mobile, assists on";
@@ -52,6 +54,9 @@ MatchReplay Sample() {
     r.frames[200].events = {{.kind = Kind::TouchEnded, .code = 3},
                             {.kind = Kind::TouchCanceled, .code = 1},
                             InputEvent::Pointer(Kind::MouseMoveTo, 0, {0, 719}),
+                            // What a faulty driver reports is kept within what the reader takes.
+                            InputEvent::Pointer(Kind::MouseMoveBy, 0, {1e30f, std::nanf("")}),
+                            InputEvent::Pointer(Kind::TouchMoved, 1, {-1e30f, 5}),
                             InputEvent::Axis("Vertical", 0.25f),
                             InputEvent::MouseButton(0, false)};
     r.frames[299].controls = MatchReplay::Controls{.playing = false, .look = true, .screen = {1280, 720}};
@@ -78,6 +83,8 @@ TEST(ReplayFile, GivesBackEveryFieldAndEveryKindOfEvent) {
     // Rounded on the way in: a stick at a third holds 33 steps of a hundred.
     EXPECT_EQ(InputEvent::Axis("Horizontal", 1.0f / 3).x, 33);
     EXPECT_EQ(InputEvent::Pointer(InputEvent::Kind::MouseMoveBy, 0, {2.5f, -0.4f}).x, 3);
+    EXPECT_EQ(written.frames[200].events[3].x, 1 << 24);
+    EXPECT_EQ(written.frames[200].events[3].y, 0);
 }
 
 TEST(ReplayFile, WritesAndReadsAFileAndNumbersTheMatchesOfARun) {

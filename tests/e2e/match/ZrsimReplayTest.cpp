@@ -43,6 +43,8 @@ struct Recorded {
     std::vector<const char*> files;  // in the order zrsim prints their matches
 };
 
+void PrintTo(const Recorded& recorded, std::ostream* out) { *out << recorded.args; }
+
 class ZrsimReplayTest : public ::testing::TestWithParam<Recorded> {};
 
 TEST_P(ZrsimReplayTest, PrintsTheRecordedMatchByteForByte) {
@@ -91,7 +93,8 @@ TEST(ZrsimReplay, RefusesDamagedForeignAndMismatchedFilesSayingWhy) {
         std::fclose(out);
         return path;
     };
-    MatchReplay otherBuild = *recorded, otherData = *recorded;
+    MatchReplay otherBuild = *recorded, otherData = *recorded, badRandom = *recorded;
+    badRandom.random = "not the state of any generator";
     otherBuild.buildId = "an-older-build";
     otherData.dataHash = std::string(64, '0');
     const std::string notes = "not a replay at all";
@@ -108,6 +111,7 @@ TEST(ZrsimReplay, RefusesDamagedForeignAndMismatchedFilesSayingWhy) {
          "recorded by build an-older-build, and this is build"},
         {write("data.zrr", ReplayFile::Encode(otherData)), 5, "recorded on other game data (000000000000;"},
         {data / "missing.zrr", 2, "cannot open the replay"},
+        {write("random.zrr", ReplayFile::Encode(badRandom)), 2, "the state of its random numbers does not read"},
     };
     for (const Case& c : cases) {
         const RunOutput run = Zrsim("--replay " + c.file.string(), data);
