@@ -3,12 +3,13 @@
 // printed, byte for byte; a damaged or foreign file, and one of another build or other data,
 // is refused with a message that says why.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <string>
 
 #include "apps/common/replay/ReplayFile.h"
+#include "tests/support/CommandRun.h"
+#include "tests/support/ServerProcess.h"
 #include "tests/support/TempDir.h"
 
 namespace zr {
@@ -19,22 +20,13 @@ struct RunOutput {
     std::string out, err;
 };
 
+// zrsim's standard output and error apart: the output is what a replay must give again.
 RunOutput Zrsim(const std::string& args, const test::TempDir& data) {
     const auto errFile = data / "stderr.txt";
-    const std::string command = std::string(ZRSIM_PATH) + " " + args + " --data-dir " + data.path().string() +
-                                " 2>" + errFile.string();
-    RunOutput run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe)) run.out += buffer;
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    if (FILE* err = std::fopen(errFile.c_str(), "r")) {
-        while (std::fgets(buffer, sizeof buffer, err)) run.err += buffer;
-        std::fclose(err);
-    }
-    return run;
+    const test::CommandRun run =
+        test::RunCommandToExit("(" + std::string(ZRSIM_PATH) + " " + args + " --data-dir " +
+                               data.path().string() + " 2>" + errFile.string() + ")");
+    return {run.exitCode, run.output, test::ReadFile(errFile)};
 }
 
 struct Recorded {
@@ -43,7 +35,9 @@ struct Recorded {
     std::vector<const char*> files;  // in the order zrsim prints their matches
 };
 
-void PrintTo(const Recorded& recorded, std::ostream* out) { *out << recorded.args; }
+void PrintTo(const Recorded& recorded, std::ostream* out) {
+    *out << recorded.args;
+}
 
 class ZrsimReplayTest : public ::testing::TestWithParam<Recorded> {};
 
@@ -111,7 +105,8 @@ TEST(ZrsimReplay, RefusesDamagedForeignAndMismatchedFilesSayingWhy) {
          "recorded by build an-older-build, and this is build"},
         {write("data.zrr", ReplayFile::Encode(otherData)), 5, "recorded on other game data (000000000000;"},
         {data / "missing.zrr", 2, "cannot open the replay"},
-        {write("random.zrr", ReplayFile::Encode(badRandom)), 2, "the state of its random numbers does not read"},
+        {write("random.zrr", ReplayFile::Encode(badRandom)), 2,
+         "the state of its random numbers does not read"},
     };
     for (const Case& c : cases) {
         const RunOutput run = Zrsim("--replay " + c.file.string(), data);
