@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev librecast-dev nlohmann-json3-dev libcurl4-openssl-dev libsqlite3-dev
-  libcpp-httplib-dev libssl-dev libglm-dev libstb-dev
+  libcpp-httplib-dev libssl-dev zlib1g-dev libglm-dev libstb-dev
   libsdl2-dev libgl-dev libgl1-mesa-dri libimgui-dev fonts-dejavu-core fonts-wqy-microhei fonts-tlwg-loma-ttf xvfb xauth
 )
 if [ "${1:-}" = "--fuzz" ]; then packages+=(clang-14 libclang-rt-14-dev); fi

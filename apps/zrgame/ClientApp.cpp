@@ -6,8 +6,18 @@
 #include <cstdio>
 #include <thread>
 
+#include "apps/common/replay/BuildId.h"
+#include "apps/common/replay/DataHash.h"
+#include "apps/common/replay/MatchControls.h"
+#include "apps/common/replay/MatchRecorder.h"
+#include "apps/common/replay/MatchWorld.h"
+#include "apps/common/replay/ReplayDriver.h"
+#include "apps/common/replay/ReplayFile.h"
+#include "apps/common/replay/ReplayProfile.h"
+#include "apps/common/replay/ReplayShelf.h"
 #include "apps/zrgame/LeakReports.h"
 #include "apps/zrgame/MapView.h"
+#include "apps/zrgame/ReplayViewer.h"
 #include "apps/zrgame/Window.h"
 #include "apps/zrgame/audio/AudioOutput.h"
 #include "apps/zrgame/input/ClientInput.h"
@@ -36,8 +46,6 @@
 #include "game/match/zr_GameData.h"
 #include "game/menus/zr_ResultsScreen.h"
 #include "game/ui/BaseWindow.h"
-#include "kit/controller/FirstPersonLook.h"
-#include "kit/room/RoomMenu.h"
 
 namespace zr {
 namespace {
@@ -90,6 +98,14 @@ ClientApp::~ClientApp() {
 }
 
 bool ClientApp::Start() {
+    std::shared_ptr<const MatchReplay> replay;
+    if (!_options.replay.empty()) {
+        replay = LoadReplay(_options.replay);
+        if (!replay) return false;
+        // The window shows the recorded screen: the game's aiming and touch controls read its size.
+        _options.width = replay->controls.screen.x;
+        _options.height = replay->controls.screen.y;
+    }
     if (_options.mobile) SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_Init(0);
     _window = std::make_unique<Window>(
@@ -113,23 +129,6 @@ bool ClientApp::Start() {
     _size = _window->drawableSize();
     std::printf("zrgame: window %dx%d on %s\n", _size.x, _size.y, _window->Describe().c_str());
     std::fflush(stdout);
-
-    _engine = std::make_unique<Engine>(EngineOptions{.fixedDeltaTime = 0.02f, .seed = _options.seed});
-    GameSetup::Install(*_engine, _options.game);
-    // The phone's path: the game shows its touch controls and reads them instead of mouse and keys.
-    if (_options.mobile) GameSettings::Instance()->ForceMobilePlatform = true;
-    _audio = std::make_unique<AudioOutput>();
-    _input = std::make_shared<ClientInput>(_options.mobile);
-    _input->pressFilter = [this](glm::vec2 at) { return ClientPress(at); };
-    Input::AddDriver(_input);
-    HookDrawing();
-    _engine->scenes().sceneLoaded.Subscribe([this](Scene& scene) {
-        Log::Info("[zrgame] Scene \"" + scene.name() + "\" loaded");
-        // After start-up, which loads the game data as on a phone, and before any match.
-        if (scene.name() != "First") ShortenMatches();
-        _inMatch = _engine->FindObjectOfType<MapNavigation>() != nullptr;
-        if (!_inMatch) RoomMenu::SetCursorLocked(true);
-    });
     if (!_options.script.empty()) {
         std::string error;
         auto script = InputScript::Load(_options.script, error);
@@ -139,6 +138,38 @@ bool ClientApp::Start() {
         }
         _script = std::make_unique<InputScript>(std::move(*script));
     }
+    return replay ? StartReplay(replay, false) : StartGame();
+}
+
+bool ClientApp::StartGame() {
+    _engine = std::make_unique<Engine>(EngineOptions{.fixedDeltaTime = 0.02f, .seed = _options.seed});
+    GameSetup::Install(*_engine, _options.game);
+    // The phone's path: the game shows its touch controls and reads them instead of mouse and keys.
+    if (_options.mobile) GameSettings::Instance()->ForceMobilePlatform = true;
+    _audio = std::make_unique<AudioOutput>();
+    // The controls first: their render-phase step comes before the cameras draw, as in a replay.
+    _controls = std::make_shared<MatchControls>(*_engine);
+    _recorder = std::make_unique<MatchRecorder>(
+        *_engine,
+        MatchRecorder::Options{.buildId = BuildId(),
+                               .dataHash = DataHash::Of(_options.game.assetsDir),
+                               .seed = _options.seed},
+        _controls);
+    _recorder->finished = [this](const MatchReplay& replay) { KeepReplay(replay); };
+    _input = std::make_shared<ClientInput>(_options.mobile);
+    _input->pressFilter = [this](glm::vec2 at) { return ClientPress(at); };
+    Input::AddDriver(_controls);
+    Input::AddDriver(_recorder->Wrap(_input));
+    HookDrawing();
+    _engine->scenes().sceneLoaded.Subscribe([this](Scene& scene) {
+        Log::Info("[zrgame] Scene \"" + scene.name() + "\" loaded");
+        // After start-up, which loads the game data as on a phone, and before any match.
+        if (scene.name() != "First") ShortenMatches();
+        _inMatch = _engine->FindObjectOfType<MapNavigation>() != nullptr;
+    });
+    zr_ResultsScreen::SetWatchAgain([this] {
+        if (!_lastReplay.empty()) _watchNext = _lastReplay;
+    });
     if (!_options.map.empty()) return MapView::Open(*_engine, _options.map);
     if (!_engine->scenes().LoadSceneNow("First")) {
         std::fprintf(stderr, "zrgame: the start-up scene \"First\" could not be loaded from %s\n",
@@ -146,6 +177,111 @@ bool ClientApp::Start() {
         return false;
     }
     return true;
+}
+
+std::shared_ptr<const MatchReplay> ClientApp::LoadReplay(const std::filesystem::path& file) {
+    std::string error;
+    auto replay = ReplayFile::Read(file, error);
+    if (!replay) {
+        std::fprintf(stderr, "zrgame: %s\n", error.c_str());
+        _exitCode = 2;
+        return nullptr;
+    }
+    const std::string mismatch =
+        ReplayFile::Mismatch(*replay, BuildId(), DataHash::Of(_options.game.assetsDir));
+    if (!mismatch.empty()) {
+        std::fprintf(stderr, "zrgame: cannot replay %s: %s\n", file.c_str(), mismatch.c_str());
+        _exitCode = 5;
+        return nullptr;
+    }
+    return std::make_shared<const MatchReplay>(std::move(*replay));
+}
+
+bool ClientApp::StartReplay(std::shared_ptr<const MatchReplay> replay, bool backToGame) {
+    _backToGame = backToGame;
+    _engine = std::make_unique<Engine>(EngineOptions{.fixedDeltaTime = 0.02f, .seed = replay->seed});
+    // A profile in memory made from the recorded values: watching changes nothing of the player's.
+    MatchWorld::Prepare(*_engine, _options.game.assetsDir, _options.game.dataDir,
+                        ReplayProfile::Store(replay->profile));
+    _audio = std::make_unique<AudioOutput>();
+    _controls = std::make_shared<MatchControls>(*_engine);
+    _replay = std::make_shared<ReplayDriver>(replay, _controls);
+    Input::AddDriver(_replay);
+    HookDrawing();
+    _viewer = std::make_unique<ReplayViewer>(_replay);
+    _inMatch = true;
+    std::string error;
+    if (!MatchWorld::Start(*_engine, *replay, error)) {
+        std::fprintf(stderr, "zrgame: cannot replay the match: %s\n", error.c_str());
+        _exitCode = 2;
+        return false;
+    }
+    std::printf("zrgame: replaying a match of %.0f s\n", static_cast<double>(replay->frames.size()) / 60.0);
+    std::fflush(stdout);
+    return true;
+}
+
+void ClientApp::StopEngine() {
+    Prefs::Save();
+    _viewer.reset();
+    _replay.reset();
+    _recorder.reset();
+    _input.reset();
+    _engine.reset();
+    _controls.reset();
+    _audio.reset();
+    _scene->freeView.reset();
+    _pointer.Release();
+    SetRelativeMouse(false);
+    _inMatch = false;
+}
+
+void ClientApp::SwitchIfAsked() {
+    if (_script && (!_watchNext.empty() || _leaveReplay)) _script->ClockChanged();
+    if (!_watchNext.empty()) {
+        const std::shared_ptr<const MatchReplay> replay = LoadReplay(std::exchange(_watchNext, {}));
+        if (!replay) {
+            _exitCode = 0;  // the game goes on without it
+            return;
+        }
+        StopEngine();
+        if (!StartReplay(replay, true)) _quit = true;
+    } else if (_leaveReplay) {
+        _leaveReplay = false;
+        if (!_backToGame) {
+            _quit = true;
+            return;
+        }
+        StopEngine();
+        if (!StartGame()) _quit = true;
+    }
+}
+
+void ClientApp::KeepReplay(const MatchReplay& replay) {
+    std::string error;
+    const std::filesystem::path kept = ReplayShelf(_options.game.dataDir / "replays").Keep(replay, error);
+    if (kept.empty()) {
+        std::fprintf(stderr, "zrgame: %s\n", error.c_str());
+    } else {
+        _lastReplay = kept;
+        std::printf("zrgame: the match is kept as the replay %s\n", kept.c_str());
+    }
+    if (!_options.record.empty()) {
+        const std::filesystem::path file = ReplayFile::Numbered(_options.record, ++_recorded);
+        if (ReplayFile::Write(file, replay, error))
+            std::printf("zrgame: the match is recorded in %s\n", file.c_str());
+        else
+            std::fprintf(stderr, "zrgame: %s\n", error.c_str());
+    }
+    std::fflush(stdout);
+}
+
+void ClientApp::DrawStill() {
+    _drawThisStep = true;
+    BeginDraw();
+    for (Camera* camera : _engine->Service<CameraSystem>().DrawOrder()) _scene->DrawCamera(*_engine, *camera);
+    DrawInterface();
+    _drawThisStep = false;
 }
 
 void ClientApp::ShortenMatches() const {
@@ -182,7 +318,9 @@ void ClientApp::BeginDraw() {
 
 void ClientApp::DrawInterface() {
     _scene->FinishFrame(kMenuBackground);
-    PointerLook pointer{_input->mousePosition(), _input->mouseHeld(0)};
+    // A replay's viewer points at nothing of the match.
+    PointerLook pointer{glm::vec2(-1.0f), false};
+    if (_input) pointer = {_input->mousePosition(), _input->mouseHeld(0)};
     if (_pointer.held()) pointer.position = glm::vec2(-1.0f);
     _ui->SetRecording(!_pendingShots.empty());
     _ui->Draw(*_engine, _size, pointer, _scene->drewScene());
@@ -229,12 +367,10 @@ void ClientApp::SetRelativeMouse(bool on) {
 void ClientApp::UpdateCapture() {
     const PointerCapture::Situation now = PointerSituation();
     if (_pointer.Update(now)) SetRelativeMouse(false);
-    if (!_inMatch) return;
     // The kit's cursor lock gates the gun; the look turns only while the mouse is the game's.
-    RoomMenu::SetCursorLocked(_pointer.Playing(now));
-    if (!_options.mobile)
-        for (FirstPersonLook* look : _engine->FindObjectsOfType<FirstPersonLook>())
-            look->lookEnabled = _pointer.held();
+    // Both go to the game at each step's input, where a replay sets them too.
+    _controls->state.playing = !_inMatch || _pointer.Playing(now);
+    _controls->state.look = !_inMatch || _options.mobile || _pointer.held();
 }
 
 void ClientApp::HandleKey(const SDL_Event& event) {
@@ -250,6 +386,11 @@ void ClientApp::HandleKey(const SDL_Event& event) {
         if (down && !event.key.repeat && key == SDLK_F12)
             _pendingShots.push_back(_options.game.dataDir / "screenshots" /
                                     ("zrgame-" + std::to_string(_frames) + ".png"));
+        return;
+    }
+    if (_viewer) {
+        if (key == SDLK_ESCAPE && down) _leaveReplay = true;
+        if (key != SDLK_ESCAPE) _viewer->Key(key, down);
         return;
     }
     if (key == SDLK_ESCAPE && down && _pointer.held()) {
@@ -275,7 +416,7 @@ void ClientApp::PumpEvents() {
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
                     event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                     _focused = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
-                    if (!_focused) _input->ReleaseAll();
+                    if (!_focused && _input) _input->ReleaseAll();
                     Application::NotifyFocus(_focused);
                 } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
                            event.window.event == SDL_WINDOWEVENT_RESTORED) {
@@ -287,6 +428,12 @@ void ClientApp::PumpEvents() {
                 HandleKey(event);
                 break;
             case SDL_MOUSEMOTION:
+                if (_viewer) {
+                    if (event.motion.state != 0)
+                        _viewer->Drag(
+                            {static_cast<float>(event.motion.xrel), -static_cast<float>(event.motion.yrel)});
+                    break;
+                }
                 if (_options.mobile && event.motion.which == SDL_TOUCH_MOUSEID) break;
                 if (_relativeMouse)
                     _input->MouseMoveBy({static_cast<float>(event.motion.xrel) * scale.x,
@@ -297,6 +444,7 @@ void ClientApp::PumpEvents() {
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
+                if (_viewer) break;
                 if (_options.mobile && event.button.which == SDL_TOUCH_MOUSEID) break;
                 if (!_relativeMouse)
                     _input->MouseMoveTo(
@@ -304,13 +452,14 @@ void ClientApp::PumpEvents() {
                 _input->MouseButton(EngineButton(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
                 break;
             case SDL_MOUSEWHEEL:
+                if (_viewer) break;
                 _input->Scroll({static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
                 // On the desktop path SDL turns touches into mouse events already.
-                if (!_options.mobile) break;
+                if (!_options.mobile || _viewer) break;
                 const glm::vec2 at{event.tfinger.x * static_cast<float>(_size.x),
                                    (1.0f - event.tfinger.y) * static_cast<float>(_size.y)};
                 if (event.type == SDL_FINGERDOWN)
@@ -347,12 +496,16 @@ int ClientApp::StepsDue() {
 }
 
 void ClientApp::PrepareFrame() {
-    _size = _window->drawableSize();
+    // A replay keeps the recorded screen size, which the game read.
+    _size = _viewer ? _controls->state.screen : _window->drawableSize();
+    if (!_viewer) _controls->state.screen = _size;
     Canvas::SetScreenSize(glm::vec2(_size));
     for (Camera* camera : Camera::allCameras()) camera->SetPixelSize(_size.x, _size.y);
     for (FreeCamera* free : _engine->FindObjectsOfType<FreeCamera>()) free->look = _pointer.held();
     if (_script) {
-        InputScript::Requests requests = _script->Advance(*_engine, *_input);
+        // While a replay plays, the script's waits and pictures go on and its input goes nowhere.
+        static ClientInput nowhere(false);
+        InputScript::Requests requests = _script->Advance(*_engine, _input ? *_input : nowhere);
         _pendingShots.insert(_pendingShots.end(), requests.screenshots.begin(), requests.screenshots.end());
         if (requests.quit) _quit = true;
         if (requests.measure) _stats = {};
@@ -389,6 +542,8 @@ void ClientApp::TakeScreenshots() {
 void ClientApp::FinishFrame(Clock::time_point frameStart) {
     _lastDraws = DrawStats::EndFrame();
     _peakTextureBytes = std::max(_peakTextureBytes, _textures->bytes());
+    std::string overlay;
+    if (_viewer) overlay = _viewer->Status(static_cast<double>(_replay->nextFrame()) / 60.0);
     if (_overlay) {
         const FrameStats::Summary s = _stats.Summarise(120);
         char text[200];
@@ -398,7 +553,10 @@ void ClientApp::FinishFrame(Clock::time_point frameStart) {
                       s.medianMs, s.p99Ms, s.drawMedianMs, _lastDraws.drawCalls,
                       static_cast<long long>(_lastDraws.triangles),
                       static_cast<double>(_textures->bytes()) / (1 << 20));
-        _ui->DrawOverlay(text, _size);
+        overlay += (overlay.empty() ? "" : "   ") + std::string(text);
+    }
+    if (!overlay.empty()) {
+        _ui->DrawOverlay(overlay, _size);
         DrawStats::frame() = {};  // the overlay is not the game's: it counts in no frame
     }
     TakeScreenshots();
@@ -410,6 +568,8 @@ void ClientApp::FinishFrame(Clock::time_point frameStart) {
 bool ClientApp::ShouldQuit() const {
     if (_quit || Application::isQuitRequested()) return true;
     if (_options.quitAt && _engine->time().realtimeSinceStartup >= *_options.quitAt) return true;
+    // A replay played to its end stops its clock: a later --quit-at is then as good as reached.
+    if (_options.quitAt && _viewer && _replay->done()) return true;
     return _options.frames && _frames >= *_options.frames;
 }
 
@@ -420,17 +580,24 @@ int ClientApp::Run() {
     while (!ShouldQuit()) {
         const auto frameStart = Clock::now();
         PumpEvents();
-        UpdateCapture();
+        if (!_viewer) UpdateCapture();
         // A quit asked for now still draws this frame, so a screenshot asked with it is taken.
         PrepareFrame();
-        const int steps = StepsDue();
+        int steps = StepsDue();
+        if (_viewer) {
+            steps = _viewer->Steps(steps);
+            _viewer->MoveCamera(static_cast<float>(_options.step), Camera::main());
+            _scene->freeView = _viewer->View();
+        }
         for (int i = 0; i < steps; ++i) {
             _drawThisStep = i == steps - 1;
             _engine->Tick(_options.step);
         }
+        if (steps == 0) DrawStill();
         _drawThisStep = false;
         _audio->Update(*_engine);
         FinishFrame(frameStart);
+        SwitchIfAsked();
     }
     Application::NotifyQuitting();
     Prefs::Save();

@@ -37,6 +37,12 @@ const std::string& ClientOptions::Usage() {
         "  --frames N          quit after N displayed frames\n"
         "  --match-time SECONDS  how long a match lasts (default: the game data's)\n"
         "  --goal KILLS        the kills that win a match, in every mode (default: the game data's)\n"
+        "  --record FILE       keep each match played as a replay in FILE (then FILE-2, ...); the\n"
+        "                      last matches are kept in DIR/replays anyway\n"
+        "  --replay FILE       watch a recorded match: Space pauses, - and + halve and double the\n"
+        "                      speed, N jumps to the next kill, V switches between the player's view\n"
+        "                      and a free camera (WASD, Q and E, the mouse with the right button\n"
+        "                      held); Escape quits\n"
         "  --unpaced           no vsync and no timer: draw frames as fast as the machine allows\n"
         "  --frame-stats       print frame and drawing times at exit (and wait for drawing each frame)\n"
         "  --help              this text\n";
@@ -104,6 +110,9 @@ std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>
             int number = 0;
             if (!value() || !ParseWhole(v, number, 1) || number > 100000) return bad("a whole number from 1");
             (arg == "--goal" ? options.goal : options.matchTime) = number;
+        } else if (arg == "--record" || arg == "--replay") {
+            if (!value() || v.empty()) return bad("a file name");
+            (arg == "--record" ? options.record : options.replay) = v;
         } else if (arg == "--unpaced") {
             options.unpaced = true;
         } else if (arg == "--frame-stats") {
@@ -112,6 +121,11 @@ std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>
             error = "unknown option '" + arg + "'";
             return std::nullopt;
         }
+    }
+    if (!options.replay.empty() &&
+        (!options.map.empty() || !options.script.empty() || !options.record.empty())) {
+        error = "--replay plays the recorded match: it takes no --map, --script or --record";
+        return std::nullopt;
     }
     return options;
 }

@@ -25,6 +25,8 @@ struct ClientOptions {
     std::optional<int> frames;            // displayed frames before quitting
     std::optional<int> matchTime;         // --match-time SECONDS: instead of the game data's match time
     std::optional<int> goal;              // --goal KILLS: every mode's kill goal
+    std::filesystem::path record;         // --record FILE: each match kept as a replay
+    std::filesystem::path replay;         // --replay FILE: watch a recorded match
     bool unpaced = false;                 // no vsync, no timer: frames as fast as they draw
     bool frameStats = false;              // print frame times at exit
     float step = 1.0f / 60.0f;

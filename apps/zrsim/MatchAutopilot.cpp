@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
@@ -274,7 +275,11 @@ void MatchAutopilot::Turn(InputSink& sink, const View& view, float yawDegrees, f
     }
     const glm::vec2 pixels(yawDegrees / (0.1f * std::max(look.sensitivityX, 0.01f)),
                            -pitchDegrees / (0.1f * std::max(look.sensitivityY, 0.01f)));
-    if (std::abs(pixels.x) > 0.05f || std::abs(pixels.y) > 0.05f) sink.MouseMoveBy(pixels);
+    // A mouse moves in whole counts; the part of a count not moved yet waits for the next frame.
+    _mouseCarry += pixels;
+    const glm::vec2 counts = glm::round(_mouseCarry);
+    _mouseCarry -= counts;
+    if (counts != glm::vec2(0.0f)) sink.MouseMoveBy(counts);
 }
 
 void MatchAutopilot::Walk(InputSink& sink, float right, float forward) {

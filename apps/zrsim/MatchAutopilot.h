@@ -90,6 +90,7 @@ private:
     float _stuckTimer = 0;
     float _reloadTimer = 0;
     float _switchTimer = 0;
+    glm::vec2 _mouseCarry{0.0f};  // mouse counts owed to the look, less than one each way
 };
 
 }  // namespace zr

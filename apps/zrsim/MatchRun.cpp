@@ -8,20 +8,22 @@
 #include <memory>
 #include <optional>
 
+#include "apps/common/replay/BuildId.h"
+#include "apps/common/replay/DataHash.h"
+#include "apps/common/replay/MatchControls.h"
+#include "apps/common/replay/MatchRecorder.h"
+#include "apps/common/replay/MatchWorld.h"
+#include "apps/common/replay/ReplayDriver.h"
+#include "apps/common/replay/ReplayFile.h"
+#include "apps/common/replay/ReplayProfile.h"
 #include "apps/zrsim/AssistCounter.h"
 #include "apps/zrsim/MatchAutopilot.h"
-#include "engine/EngineTypes.h"
-#include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/MemorySettingsStore.h"
-#include "engine/prefs/Prefs.h"
-#include "engine/world/MapNavigation.h"
-#include "game/GameTypes.h"
 #include "game/bots/BotsManager.h"
 #include "game/bots/behaviour/BotBehaviourController.h"
 #include "game/config/GameOptions.h"
@@ -157,14 +159,8 @@ void MatchRun::Print(int number, int count, const std::string& mapName, const Re
     std::fflush(stdout);
 }
 
-bool MatchRun::Play(Engine& engine, const std::string& scene, std::vector<double>& frames, Result& result,
-                    AssistCounter* assist) const {
-    BattleData::currentGameMode = *_options.mode;
-    BattleData::currentMapIndex = _options.map;
-    BattleData::currentMissionNumber = *_options.mode == GameMode::MS ? _options.mission : -1;
-    BattleData::isValiantMode = *_options.mode == GameMode::MS && _options.valiant;
-    result.loaded = engine.scenes().LoadSceneNow(scene);
-    if (!result.loaded) return false;
+bool MatchRun::Play(Engine& engine, std::vector<double>& frames, Result& result, AssistCounter* assist,
+                    const std::function<bool()>& more) const {
     bool ended = false;
     // Every shot of the player's guns (an automatic's burst counts each round).
     Subscription shots = zr_EventHandler::Fired().Scoped([&](zr_GunBase*) { ++result.shots; });
@@ -174,13 +170,13 @@ bool MatchRun::Play(Engine& engine, const std::string& scene, std::vector<double
         ended = true;
     });
     result.goal = OfflineRoomProperties::Goal();
-    if (*_options.mode == GameMode::MS) {
+    if (BattleData::currentGameMode == GameMode::MS) {
         engine.Tick(_options.step);  // the mission's rules start and count its bots
         result.mission = MissionText();
     }
     const double limit = engine.time().time + OfflineRoomProperties::MatchTime() +
                          zr_GameData::Instance()->CountDownTime + kOvertime;
-    while (!ended && engine.time().time < limit) {
+    while (!ended && engine.time().time < limit && more()) {
         const auto before = std::chrono::steady_clock::now();
         engine.Tick(_options.step);
         if (assist) assist->Frame();
@@ -191,56 +187,113 @@ bool MatchRun::Play(Engine& engine, const std::string& scene, std::vector<double
     return ended;
 }
 
-int MatchRun::Unloadable(Log::Token counter, int map, const std::string& scene) {
-    std::fprintf(stderr, "zrsim: map %d's scene \"%s\" could not be loaded\n", map, scene.c_str());
-    Log::RemoveSink(counter);
-    return 3;
+std::string MatchRun::MapName(int map) {
+    std::string name = MatchWorld::SceneOf(map);
+    if (name.starts_with("Map_")) name.erase(0, 4);
+    return name + " (map " + std::to_string(map) + ")";
+}
+
+void MatchRun::WriteReplay(const MatchReplay& replay) {
+    if (_options.record.empty()) return;
+    std::filesystem::path file = ReplayFile::Numbered(_options.record, replay.number);
+    if (_options.mobile && !replay.label.ends_with("off"))
+        file.replace_filename(file.stem().string() + "-assists" + file.extension().string());
+    std::string error;
+    if (!ReplayFile::Write(file, replay, error)) {
+        std::fprintf(stderr, "zrsim: %s\n", error.c_str());
+        ++_unwritten;
+    }
+}
+
+bool MatchRun::PlayOne(int number, bool assists, std::vector<double>& frames, Result& result,
+                       AssistCounter::Counts* counts) {
+    const auto seed = _options.seed + static_cast<unsigned>(number - 1);
+    Engine engine({.fixedDeltaTime = 0.02f, .seed = seed});
+    // A fresh profile in memory: the start weapons, and nothing written.
+    MatchWorld::Prepare(engine, _options.game.assetsDir, _options.game.dataDir,
+                        std::make_unique<MemorySettingsStore>());
+    BotBehaviourController::SetTraceBot(_options.traceBot);
+    ApplyOverrides();
+    if (_options.mobile) {
+        // The phone's path: touch controls, and the fire button hidden while auto-shoot is on.
+        GameSettings::Instance()->ForceMobilePlatform = true;
+        GameOptions::SetAutoAim(assists);
+        GameOptions::SetAutoShoot(assists);
+    }
+    const std::string label = !_options.mobile ? ""
+                              : assists        ? ", mobile, assists on"
+                                               : ", mobile, assists off";
+    auto controls = std::make_shared<MatchControls>(engine);
+    MatchRecorder recorder(engine,
+                           {.buildId = BuildId(),
+                            .dataHash = DataHash::Of(_options.game.assetsDir),
+                            .seed = seed,
+                            .number = number,
+                            .count = _options.matches,
+                            .label = label},
+                           controls);
+    recorder.finished = [this](const MatchReplay& replay) { WriteReplay(replay); };
+    Input::AddDriver(controls);
+    Input::AddDriver(recorder.Wrap(std::make_shared<MatchAutopilot>(seed, _options.mobile)));
+
+    BattleData::currentGameMode = *_options.mode;
+    BattleData::currentMapIndex = _options.map;
+    BattleData::currentMissionNumber = *_options.mode == GameMode::MS ? _options.mission : -1;
+    BattleData::isValiantMode = *_options.mode == GameMode::MS && _options.valiant;
+    const std::string scene = MatchWorld::SceneOf(_options.map);
+    result.loaded = engine.scenes().LoadSceneNow(scene);
+    if (!result.loaded) {
+        std::fprintf(stderr, "zrsim: map %d's scene \"%s\" could not be loaded\n", _options.map,
+                     scene.c_str());
+        return false;
+    }
+    std::optional<AssistCounter> assist;
+    if (_options.mobile) assist.emplace();
+    const bool ended = Play(engine, frames, result, assist ? &*assist : nullptr, [] { return true; });
+    _gameSeconds += engine.time().time;
+    if (!ended) {
+        std::fprintf(stderr, "zrsim: match %d did not end within its time\n", number);
+        return true;
+    }
+    Print(number, _options.matches, MapName(_options.map) + label, result);
+    if (assist) {
+        const AssistCounter::Counts played = assist->counts();
+        AssistCounter::Print(assists ? "auto-aim and auto-shoot on" : "no assists", played, assists);
+        if (counts) *counts += played;
+    }
+    return true;
 }
 
 int MatchRun::Run() {
     Log::EnableStderr(_options.traceBot >= 0 ? LogLevel::Info : LogLevel::Warning);
-    int errors = 0;
     const auto counter =
-        Log::AddSink([&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
-    Engine engine({.fixedDeltaTime = 0.02f, .seed = _options.seed});
-    RegisterEngineTypes();
-    RegisterGameTypes();
-    // zrsim reads the result from the match; it has no menu to go back to.
-    zr_GameManager::SetResultsScreen({});
-    Resources::SetRoot(_options.game.assetsDir);
-    Resources::InstallSceneSource(engine.scenes());
-    // A fresh profile in memory: the start weapons, and nothing written.
-    Prefs::Install(std::make_unique<MemorySettingsStore>());
-    MapNavigation::SetCacheDirectory(_options.game.dataDir / "NavMeshCache");
-    BotBehaviourController::SetTraceBot(_options.traceBot);
-
-    const auto& maps = zr_GameData::Instance()->AllScenes;
-    const int map = _options.map;
-    if (map < 0 || map >= static_cast<int>(maps.size())) {
-        std::fprintf(stderr, "zrsim: unknown map index %d: the game data lists %zu maps\n", map, maps.size());
+        Log::AddSink([this](LogLevel level, std::string_view) { _errors += level == LogLevel::Error; });
+    const int checked = [&] {
+        // The game data says which maps and missions there are.
+        Engine engine;
+        MatchWorld::Prepare(engine, _options.game.assetsDir, _options.game.dataDir,
+                            std::make_unique<MemorySettingsStore>());
+        const auto& maps = zr_GameData::Instance()->AllScenes;
+        if (_options.map < 0 || _options.map >= static_cast<int>(maps.size())) {
+            std::fprintf(stderr, "zrsim: unknown map index %d: the game data lists %zu maps\n", _options.map,
+                         maps.size());
+            return 2;
+        }
+        const int missions = static_cast<int>(zr_GameData::Instance()->MissionsData.size());
+        if (*_options.mode == GameMode::MS && _options.mission >= missions) {
+            std::fprintf(stderr, "zrsim: unknown mission %d: the game data lists %d missions\n",
+                         _options.mission, missions);
+            return 2;
+        }
+        return 0;
+    }();
+    if (checked != 0) {
         Log::RemoveSink(counter);
-        return 2;
+        return checked;
     }
-    const std::string& scene = maps[static_cast<std::size_t>(map)].RealSceneName;
-    std::string mapName = scene;
-    if (mapName.starts_with("Map_")) mapName.erase(0, 4);
-    mapName += " (map " + std::to_string(map) + ")";
-    const int missions = static_cast<int>(zr_GameData::Instance()->MissionsData.size());
-    if (*_options.mode == GameMode::MS && _options.mission >= missions) {
-        std::fprintf(stderr, "zrsim: unknown mission %d: the game data lists %d missions\n", _options.mission,
-                     missions);
-        Log::RemoveSink(counter);
-        return 2;
-    }
-    ApplyOverrides();
-    // The phone's path: touch controls, and the fire button hidden while auto-shoot is on.
-    if (_options.mobile) GameSettings::Instance()->ForceMobilePlatform = true;
-    auto pilot = std::make_shared<MatchAutopilot>(_options.seed, _options.mobile);
-    Input::AddDriver(pilot);
 
     const auto started = std::chrono::steady_clock::now();
     const double cpuAtStart = CpuSeconds();
-    const double gameAtStart = engine.time().time;
     std::vector<double> frames;
     int unfinished = 0;
     AssistCounter::Counts without, with;
@@ -248,29 +301,12 @@ int MatchRun::Run() {
     const std::vector<bool> passes = _options.mobile ? std::vector<bool>{false, true} : std::vector<bool>{false};
     for (int number = 1; number <= _options.matches; ++number) {
         for (const bool assists : passes) {
-            std::optional<AssistCounter> assist;
-            if (_options.mobile) {
-                GameOptions::SetAutoAim(assists);
-                GameOptions::SetAutoShoot(assists);
-                // Both plays of a match start from the same random draws.
-                const auto seed = _options.seed + static_cast<unsigned>(number);
-                Random::InitState(seed);
-                pilot->Reseed(seed);
-                assist.emplace();
-            }
             Result result;
-            if (!Play(engine, scene, frames, result, assist ? &*assist : nullptr)) {
-                if (!result.loaded) return Unloadable(counter, map, scene);
-                std::fprintf(stderr, "zrsim: match %d did not end within its time\n", number);
-                ++unfinished;
-                continue;
+            if (!PlayOne(number, assists, frames, result, assists ? &with : &without)) {
+                Log::RemoveSink(counter);
+                return 3;
             }
-            Print(number, _options.matches,
-                  !assist ? mapName : mapName + (assists ? ", mobile, assists on" : ", mobile, assists off"), result);
-            if (!assist) continue;
-            const AssistCounter::Counts counts = assist->counts();
-            AssistCounter::Print(assists ? "auto-aim and auto-shoot on" : "no assists", counts, assists);
-            (assists ? with : without) += counts;
+            unfinished += result.scoreboard.empty() ? 1 : 0;
         }
     }
     if (_options.mobile && _options.matches > 1) {
@@ -283,11 +319,80 @@ int MatchRun::Run() {
     // The wall clock is not part of the matches: it goes to standard error, so the output of a
     // seed stays the same.
     std::fprintf(stderr, "zrsim: %d matches, %.1f s of game time in %.0f ms of real time\n", _options.matches,
-                 engine.time().time, wallMs);
-    if (_options.frameStats)
-        PrintFrameStats(frames, CpuSeconds() - cpuAtStart, engine.time().time - gameAtStart);
+                 _gameSeconds, wallMs);
+    if (_options.frameStats) PrintFrameStats(frames, CpuSeconds() - cpuAtStart, _gameSeconds);
     Log::RemoveSink(counter);
-    return unfinished + errors > 0 ? 1 : 0;
+    return unfinished + _errors + _unwritten > 0 ? 1 : 0;
+}
+
+int MatchRun::Replay() {
+    Log::EnableStderr(_options.traceBot >= 0 ? LogLevel::Info : LogLevel::Warning);
+    std::string error;
+    auto read = ReplayFile::Read(_options.replay, error);
+    if (!read) {
+        std::fprintf(stderr, "zrsim: %s\n", error.c_str());
+        return 2;
+    }
+    const std::string mismatch =
+        ReplayFile::Mismatch(*read, BuildId(), DataHash::Of(_options.game.assetsDir));
+    if (!mismatch.empty()) {
+        std::fprintf(stderr, "zrsim: cannot replay %s: %s\n", _options.replay.c_str(), mismatch.c_str());
+        return 5;
+    }
+    const auto replay = std::make_shared<const MatchReplay>(std::move(*read));
+    const auto counter =
+        Log::AddSink([this](LogLevel level, std::string_view) { _errors += level == LogLevel::Error; });
+    Engine engine({.fixedDeltaTime = 0.02f, .seed = replay->seed});
+    MatchWorld::Prepare(engine, _options.game.assetsDir, _options.game.dataDir,
+                        ReplayProfile::Store(replay->profile));
+    BotBehaviourController::SetTraceBot(_options.traceBot);
+    auto controls = std::make_shared<MatchControls>(engine);
+    auto driver = std::make_shared<ReplayDriver>(replay, controls);
+    Input::AddDriver(driver);
+    if (!MatchWorld::Start(engine, *replay, error)) {
+        std::fprintf(stderr, "zrsim: cannot replay %s: %s\n", _options.replay.c_str(), error.c_str());
+        Log::RemoveSink(counter);
+        return 2;
+    }
+    const auto started = std::chrono::steady_clock::now();
+    const double cpuAtStart = CpuSeconds();
+    // zrsim's own plays on the phone's path say what the assists did; the client's do not.
+    std::optional<AssistCounter> assist;
+    if (replay->mobile && !replay->label.empty()) assist.emplace();
+    std::vector<double> frames;
+    Result result;
+    const bool ended =
+        Play(engine, frames, result, assist ? &*assist : nullptr, [&] { return !driver->done(); });
+    const double gameSeconds = engine.time().time - replay->clock.time;
+    int status = 0;
+    if (ended) {
+        Print(replay->number, replay->count, MapName(replay->map) + replay->label, result);
+        if (assist)
+            AssistCounter::Print(replay->label.ends_with("on") ? "auto-aim and auto-shoot on" : "no assists",
+                                 assist->counts(), replay->label.ends_with("on"));
+    }
+    const MatchReplay::Outcome played{.reason = result.end.reason,
+                                      .won = result.end.localPlayerWon,
+                                      .kills = result.end.kills,
+                                      .deaths = result.end.deaths,
+                                      .score = result.end.score,
+                                      .playedSeconds = result.end.playedSeconds};
+    if (!ended || played != replay->outcome ||
+        driver->nextFrame() != static_cast<std::int64_t>(replay->frames.size())) {
+        std::fprintf(
+            stderr,
+            "zrsim: the replay went another way than the recorded match: it %s at frame %lld of %zu\n",
+            ended ? "ended differently" : "had not ended", static_cast<long long>(driver->nextFrame()),
+            replay->frames.size());
+        status = 1;
+    }
+    const double wallMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    std::fprintf(stderr, "zrsim: replayed %.1f s of game time in %.0f ms of real time\n", gameSeconds,
+                 wallMs);
+    if (_options.frameStats) PrintFrameStats(frames, CpuSeconds() - cpuAtStart, gameSeconds);
+    Log::RemoveSink(counter);
+    return status != 0 ? status : _errors > 0 ? 1 : 0;
 }
 
 }  // namespace zr

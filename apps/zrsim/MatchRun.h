@@ -1,24 +1,28 @@
-// `zrsim --mode ffa|tdm --map N --matches K --seed S`: whole matches. The map's scene is loaded
-// for each match with the battle's mode, the autopilot plays the player through the input path,
-// and frames run at the fixed step as fast as the machine allows until the match ends by its
-// kill goal or its time. After each match the scoreboard (name, team, kills, deaths, score), the
-// winner, the end reason and the match time are printed. The profile is a fresh one held in
-// memory, so the same seed prints the same matches byte for byte. With --mobile each match is
-// played on the phone's path twice, without and with the aim assists, and what the assists did
-// and the player's hit rate follow each scoreboard.
+// `zrsim --mode ffa|tdm --map N --matches K --seed S`: whole matches. Each match is played in
+// an engine of its own with seed S + n - 1 (match n), so a match stands on its own: the map's
+// scene is loaded with the battle's mode, the autopilot plays the player through the input path
+// and the recording seam, and frames run at the fixed step as fast as the machine allows until
+// the match ends by its kill goal or its time. After each match the scoreboard (name, team,
+// kills, deaths, score), the winner, the end reason and the match time are printed. The profile
+// is a fresh one held in memory, so the same seed prints the same matches byte for byte. With
+// --mobile each match is played on the phone's path twice, without and with the aim assists,
+// and what the assists did and the player's hit rate follow each scoreboard. --record keeps
+// each play as a replay; `zrsim --replay FILE` plays one again and prints the same.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "apps/zrsim/AssistCounter.h"
 #include "apps/zrsim/SimOptions.h"
 #include "engine/core/Log.h"
 #include "game/match/MatchEndData.h"
 
 namespace zr {
 
-class AssistCounter;
 class Engine;
+struct MatchReplay;
 
 class MatchRun {
 public:
@@ -38,6 +42,9 @@ public:
     explicit MatchRun(SimOptions options) : _options(std::move(options)) {}
     // The process exit code: 0 when every match finished without an error.
     int Run();
+    // --replay FILE: the recorded match played again. 0 when it ends as recorded; 1 when it
+    // went another way, 2 when the file cannot be read, 5 when it is of another build or data.
+    int Replay();
 
     // The scoreboard of the match now ending, read from the room and the bots' statistics.
     static std::vector<Row> Scoreboard();
@@ -46,11 +53,21 @@ public:
 private:
     // The match time and goal asked for on the command line, over the game data's.
     void ApplyOverrides() const;
-    // Loads the map and runs frames until the match ends (true) or overruns its time; `assist`
-    // follows every frame when given.
-    bool Play(Engine& engine, const std::string& scene, std::vector<double>& frames, Result& result,
-              AssistCounter* assist = nullptr) const;
-    static int Unloadable(Log::Token counter, int map, const std::string& scene);
+    // One play of match `number` in an engine of its own; false when its map cannot be loaded
+    // (said on standard error). `result.loaded` is set.
+    bool PlayOne(int number, bool assists, std::vector<double>& frames, Result& result,
+                 AssistCounter::Counts* counts);
+    // Runs frames (the map loaded) until the match ends (true), overruns its time, or `more` says
+    // there is nothing left to play; `assist` follows every frame when given.
+    bool Play(Engine& engine, std::vector<double>& frames, Result& result, AssistCounter* assist,
+              const std::function<bool()>& more) const;
+    void WriteReplay(const MatchReplay& replay);
+    // The map's name as the header of a match prints it: "Warehouse (map 0)".
+    static std::string MapName(int map);
+
+    int _errors = 0;
+    int _unwritten = 0;
+    double _gameSeconds = 0;
 
     SimOptions _options;
 };

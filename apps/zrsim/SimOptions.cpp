@@ -97,6 +97,11 @@ const char* SimOptions::Usage() {
         "                      action's score and the one that won\n"
         "  --match-time SECONDS  how long each match lasts (default: the game data's)\n"
         "  --goal KILLS        the kills that win a match (default: the game data's for the mode)\n"
+        "  --record FILE       keep each match as a replay in FILE (with --matches, match n in\n"
+        "                      FILE-n; with --mobile, the play with the assists in FILE-assists)\n"
+        "  --replay FILE       play a recorded match again headless and print its scoreboard, winner,\n"
+        "                      end reason and time (exit 1 when it went another way than recorded,\n"
+        "                      2 when the file cannot be read, 5 when it is of another build or data)\n"
         "  --frame-stats       after the matches, print to standard error the frame times (median,\n"
         "                      99th percentile, worst), the CPU time per second of game time and\n"
         "                      the peak resident memory\n"
@@ -243,6 +248,13 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             (arg == "--goal" ? options.goal : options.matchTime) = static_cast<int>(number);
+        } else if (arg == "--record" || arg == "--replay") {
+            if (!value(v)) return std::nullopt;
+            if (v.empty()) {
+                error = arg + " takes a file";
+                return std::nullopt;
+            }
+            (arg == "--record" ? options.record : options.replay) = v;
         } else if (arg == "--frame-stats") {
             options.frameStats = true;
         } else if (arg == "--magazines") {
@@ -270,6 +282,14 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
     if ((!options.menuScript.empty() || options.days > 0) && options.ads.empty()) options.ads = "watched";
     if (options.mobile && !options.mode) options.mode = GameMode::FFA;
     if (options.days > 0 && !matchesGiven) options.matches = 4;
+    if (!options.record.empty() && !options.mode) {
+        error = "--record keeps matches: it needs --mode (or --mobile)";
+        return std::nullopt;
+    }
+    if (!options.replay.empty() && (options.mode || !options.record.empty())) {
+        error = "--replay plays the recorded match: it takes no --mode, --mobile or --record";
+        return std::nullopt;
+    }
     if (!options.menuScript.empty() && options.days > 0) {
         error = "--menu and --days do not go together";
         return std::nullopt;

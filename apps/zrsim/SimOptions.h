@@ -43,6 +43,8 @@ struct SimOptions {
     bool frameStats = false;          // --frame-stats: the matches' frame times, CPU and memory on stderr
     std::optional<int> matchTime;     // --match-time SECONDS: instead of the game data's match time
     std::optional<int> goal;          // --goal KILLS: instead of the game data's goal of the mode
+    std::filesystem::path record;     // --record FILE: each match kept as a replay (FILE, FILE-2, ...)
+    std::filesystem::path replay;     // --replay FILE: play a recorded match again
 
     // Parses argv; on a bad argument returns nothing and fills `error`. `--help` sets `help`.
     static std::optional<SimOptions> Parse(const std::vector<std::string>& args, std::string& error, bool& help);

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     if (options->mapInfo) return zr::MapInfo(*options).Run();
     if (options->range) return zr::RangeRun(*options).Run();
     if (options->duel) return zr::DuelRun(*options).Run();
+    if (!options->replay.empty()) return zr::MatchRun(*options).Replay();
     if (options->mode) return zr::MatchRun(*options).Run();
     return zr::SimRunner(*options).Run();
 }

@@ -1,6 +1,7 @@
 #include "engine/core/Random.h"
 
 #include <cmath>
+#include <sstream>
 
 #include <glm/geometric.hpp>
 
@@ -20,6 +21,21 @@ std::mt19937& Random::Generator() {
 }
 
 void Random::InitState(std::uint32_t seed) { Generator().seed(seed); }
+
+std::string Random::SaveState() {
+    std::ostringstream out;
+    out << Generator();
+    return out.str();
+}
+
+bool Random::LoadState(const std::string& state) {
+    std::istringstream in(state);
+    std::mt19937 read;
+    in >> read;
+    if (in.fail() || !(in >> std::ws).eof()) return false;
+    Generator() = read;
+    return true;
+}
 
 // Written out rather than through std's distributions, whose results differ between libraries.
 float Random::value() { return static_cast<float>(Generator()() / 4294967295.0); }

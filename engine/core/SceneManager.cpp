@@ -29,6 +29,7 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
 
     _retired = std::move(_active);  // objects still pointing at it are gone; keep it until next load
     _active = std::make_unique<Scene>(name);
+    sceneLoading.Raise(name);
     _engine.BeginBatch();
     bool found = _source(name);
     _engine.EndBatch();

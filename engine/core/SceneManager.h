@@ -39,6 +39,9 @@ public:
 
     void SetSceneSource(SceneSource source) { _source = std::move(source); }
 
+    // Raised with the new scene's name once the old scene is gone and before the new one is
+    // built: the last moment before the new scene's objects wake.
+    Event<const std::string&> sceneLoading;
     Event<Scene&> sceneLoaded;
 
 private:

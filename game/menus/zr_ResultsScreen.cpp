@@ -35,6 +35,15 @@ Handle<zr_ResultsScreen>& Current() {
     return *slot;
 }
 
+std::function<void()>& WatchAgain() {
+    static std::function<void()>* watch = [] {
+        auto* w = new std::function<void()>();
+        StaticState::Register([] { WatchAgain() = nullptr; });
+        return w;
+    }();
+    return *watch;
+}
+
 const char* TitleKey(BattleData::MatchResult result) {
     switch (result) {
         case BattleData::MatchResult::Win: return "ui.win.text";
@@ -83,6 +92,13 @@ void zr_ResultsScreen::Awake() {
     SetShown(_panel, false);
     _taps.push_back(BindClick(_tripleButton, [this] { OnTripleClicked(); }));
     _taps.push_back(BindClick(_continueButton, [this] { GoBack(); }));
+    _taps.push_back(BindClick(_watchAgainButton, [] {
+        if (WatchAgain()) WatchAgain()();
+    }));
+}
+
+void zr_ResultsScreen::SetWatchAgain(std::function<void()> watch) {
+    WatchAgain() = std::move(watch);
 }
 
 void zr_ResultsScreen::OnDestroy() {
@@ -113,6 +129,7 @@ void zr_ResultsScreen::CollectResults(const MatchOutcome& outcome) {
         _killDeathBar->SetFillAmount(static_cast<float>(outcome.kills) / static_cast<float>(outcome.deaths) - 0.5f);
     SetText(_timeText, PlayedTime(outcome.playedSeconds));
     SetShown(_tripleButton, _reward.count > 0);
+    SetShown(_watchAgainButton, static_cast<bool>(WatchAgain()));
     if (_reward.count >= 1 && outcome.addVirtualCoins) outcome.addVirtualCoins(outcome.playerName, _reward.count);
 
     if (GameObject* touch = GameObject::Find(TouchControlsName)) touch->SetActive(false);
@@ -181,6 +198,7 @@ void zr_ResultsScreen::Deserialize(const FieldReader& in) {
     in.Ref("_killDeathBar", _killDeathBar);
     in.Ref("_timeText", _timeText);
     in.Ref("_continueButton", _continueButton);
+    in.Ref("_watchAgainButton", _watchAgainButton);
 }
 
 }  // namespace zr

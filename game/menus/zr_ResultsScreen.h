@@ -1,8 +1,10 @@
 // The end-of-match results: the match's coins (paid through the reward path, and tripled for a
 // rewarded advertisement), the experience it brought, the kill-to-death figure and the result.
-// It owns BattleData.matchResult. Back (or 60 seconds) returns to the menu.
+// It owns BattleData.matchResult. Back (or 60 seconds) returns to the menu. Where the app keeps
+// the match as a replay it installs "watch again", and the screen offers it.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -35,6 +37,8 @@ public:
     static int ExperienceFor(const MatchOutcome& outcome);
     // Kills per death in whole numbers; the kills without deaths; minus the deaths without kills.
     static int KillDeathFigure(int kills, int deaths);
+    // What "watch again" does (the app plays the match just kept); empty hides the button.
+    static void SetWatchAgain(std::function<void()> watch);
 
     void CollectResults(const MatchOutcome& outcome);
     void OnTripleClicked();
@@ -66,6 +70,7 @@ private:
     Handle<Image> _killDeathBar;
     Handle<Label> _timeText;
     Handle<Button> _continueButton;
+    Handle<Button> _watchAgainButton;
     RewardItem _reward;
     int _experience = 0;
     bool _leaving = false;

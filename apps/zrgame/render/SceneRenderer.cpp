@@ -228,14 +228,13 @@ void SceneRenderer::FinishFrame(const glm::vec4& colour) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void SceneRenderer::CollectItems(const Engine& engine, const Camera& camera,
-                                 const glm::mat4& viewProjection) {
+void SceneRenderer::CollectItems(const Engine& engine, const glm::mat4& viewProjection, glm::vec3 eye,
+                                 int mask) {
     _opaque.clear();
     _transparent.clear();
     _skyPicture.clear();
-    const glm::vec3 eye = camera.transform().position();
     for (const MeshRenderer* renderer : engine.FindObjectsOfType<MeshRenderer>()) {
-        if (!renderer->isVisible() || !OnLayers(renderer->gameObject(), camera.cullingMask())) continue;
+        if (!renderer->isVisible() || !OnLayers(renderer->gameObject(), mask)) continue;
         if (!_rig.Admits(renderer->transform())) continue;
         if (renderer->material().name == "Sky") {
             _skyPicture = renderer->material().mainTexture;
@@ -301,6 +300,7 @@ void SceneRenderer::SetLights(const Engine& engine) {
 
 void SceneRenderer::DrawCamera(Engine& engine, const Camera& camera) {
     if (!_ready) return;
+    if (freeView && _camerasThisFrame > 0) return;
     glViewport(0, 0, _size.x, _size.y);
     const bool first = _camerasThisFrame == 0;
     if (_camerasThisFrame++ == 0) {
@@ -310,16 +310,19 @@ void SceneRenderer::DrawCamera(Engine& engine, const Camera& camera) {
     } else {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
-    const glm::mat4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
-    _rig = RigFilter::Of(camera);
-    CollectItems(engine, camera, viewProjection);
+    const glm::mat4 view = freeView ? freeView->worldToCamera : camera.worldToCameraMatrix();
+    const glm::vec3 eye = freeView ? freeView->eye : camera.transform().position();
+    const int mask = freeView ? ~0 : camera.cullingMask();
+    const glm::mat4 viewProjection = camera.projectionMatrix() * view;
+    _rig = freeView ? RigFilter{} : RigFilter::Of(camera);
+    CollectItems(engine, viewProjection, eye, mask);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
     _program.Use();
     _program.Set("uViewProjection", viewProjection);
-    _program.Set("uEye", camera.transform().position());
+    _program.Set("uEye", eye);
     _program.Set("uSky", glm::vec3(0.42f, 0.44f, 0.48f));
     _program.Set("uGround", glm::vec3(0.22f, 0.21f, 0.2f));
     SetLights(engine);
@@ -351,13 +354,13 @@ void SceneRenderer::DrawCamera(Engine& engine, const Camera& camera) {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
-    DrawEffects(engine, camera, viewProjection);
+    DrawEffects(engine, camera, viewProjection, mask);
     glDisable(GL_DEPTH_TEST);
     _drawn += static_cast<int>(_opaque.size() + _transparent.size()) + _effects.quadsLastDraw();
 }
 
-void SceneRenderer::DrawEffects(Engine& engine, const Camera& camera, const glm::mat4& viewProjection) {
-    const int mask = camera.cullingMask();
+void SceneRenderer::DrawEffects(Engine& engine, const Camera& camera, const glm::mat4& viewProjection,
+                                int mask) {
     auto wanted = [&](const Component& c) {
         return c.isActiveAndEnabled() && OnLayers(c.gameObject(), mask) && _rig.Admits(c.transform());
     };
@@ -367,7 +370,14 @@ void SceneRenderer::DrawEffects(Engine& engine, const Camera& camera, const glm:
     _trails.clear();
     for (const TrailRenderer* trail : engine.FindObjectsOfType<TrailRenderer>())
         if (!trail->points().empty() && wanted(*trail)) _trails.push_back(trail);
-    _effects.Draw(_systems, _trails, EffectView::Of(camera), viewProjection, engine.time().time);
+    EffectView view = EffectView::Of(camera);
+    if (freeView) {
+        const glm::mat4 cameraToWorld = glm::inverse(freeView->worldToCamera);
+        view.eye = freeView->eye;
+        view.right = glm::vec3(cameraToWorld[0]);
+        view.up = glm::vec3(cameraToWorld[1]);
+    }
+    _effects.Draw(_systems, _trails, view, viewProjection, engine.time().time);
 }
 
 void SceneRenderer::Use(GlProgram& program) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <glm/mat4x4.hpp>
 #include <string>
 #include <vector>
@@ -50,6 +51,15 @@ public:
     // The mesh a renderer is drawn with instead of its own (a bot's variant of the body), or null.
     std::function<const std::string*(const MeshRenderer&)> remesh;
 
+    // A viewer's camera that is not in the scene (watching a replay): while set, the first
+    // camera of a frame draws everything on every layer from here, and the cameras stacked on
+    // it (the first-person rig) draw nothing.
+    struct FreeView {
+        glm::vec3 eye{0.0f};
+        glm::mat4 worldToCamera{1.0f};
+    };
+    std::optional<FreeView> freeView;
+
 private:
     struct Item {
         const MeshRenderer* renderer;
@@ -59,8 +69,8 @@ private:
         float distance;
     };
 
-    void CollectItems(const Engine& engine, const Camera& camera, const glm::mat4& viewProjection);
-    void DrawEffects(Engine& engine, const Camera& camera, const glm::mat4& viewProjection);
+    void CollectItems(const Engine& engine, const glm::mat4& viewProjection, glm::vec3 eye, int mask);
+    void DrawEffects(Engine& engine, const Camera& camera, const glm::mat4& viewProjection, int mask);
     void SetLights(const Engine& engine);
     void DrawItem(const Item& item);
     void DrawBaked(const Item& item);

@@ -60,6 +60,8 @@ public:
     // Runs the steps that are due at the engine's current time; the input goes to `input`.
     Requests Advance(Engine& engine, ClientInput& input);
     bool finished() const { return _next >= _steps.size(); }
+    // The game's clock was replaced (a replay began or ended): the step under way counts afresh.
+    void ClockChanged() { _stepStarted = -1; }
 
     // The active object whose path from the root ends with `path`, or null.
     static GameObject* FindByPath(const Engine& engine, const std::string& path);

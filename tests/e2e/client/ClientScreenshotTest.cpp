@@ -446,5 +446,52 @@ INSTANTIATE_TEST_SUITE_P(EachSide, BotsRun,
                              return std::string(test.param.allies ? "Allies" : "Enemies");
                          });
 
+// A scripted match recorded, then watched: at the same game time the replay draws the same
+// interface elements and sees the same bots where they were; the results screen offers it again.
+TEST_F(MatchRun, AReplayOfARecordedMatchDrawsWhatTheMatchDrewAtTheSameGameTime) {
+    const std::string script = std::string(ZR_CLIENT_SCRIPTS) + "/watch-again.json";
+    ASSERT_EQ(Run("--match-time 4 --script " + script + " --record match.zrr --screenshot live.png --at 6.5"),
+              0)
+        << output;
+    ASSERT_NE(output.find("the match is recorded in match.zrr"), std::string::npos) << output;
+    const Shot results = Load("results.png"), watching = Load("watching.png");
+    ASSERT_TRUE(results.loaded() && watching.loaded()) << output;
+    const json* watch = results.Find("Panel/Box/WatchAgain/Text", "Label");
+    ASSERT_NE(watch, nullptr) << "the results offer the match again";
+    EXPECT_EQ((*watch)["text"], "Watch again");
+    EXPECT_NE(output.find("zrgame: replaying a match"), std::string::npos) << "and watch again plays it";
+    ExpectHudDrawn(watching);
+
+    // The game's advertising, analytics and notifications reach the platform through its Java
+    // side, which a desktop run reports it does not have: the match did, the replay never does.
+    EXPECT_NE(output.find("UnsatisfiedLinkError"), std::string::npos) << output;
+    ASSERT_EQ(ClientRun::Run("--replay match.zrr --screenshot replayed.png --at 6.5 --quit-at 20"), 0)
+        << output;
+    EXPECT_EQ(output.find("UnsatisfiedLinkError"), std::string::npos) << output;
+    const json live = json::parse(test::ReadFile(artefacts / "live.png.json"), nullptr, false);
+    const json replayed = json::parse(test::ReadFile(artefacts / "replayed.png.json"), nullptr, false);
+    ASSERT_TRUE(live.is_object() && replayed.is_object()) << output;
+    EXPECT_GT(live["elements"].size(), 20u);
+    EXPECT_EQ(replayed["elements"], live["elements"]);
+    EXPECT_EQ(replayed["objects"], live["objects"]);
+    EXPECT_EQ(output.find("ERROR   [zr_"), std::string::npos) << output;
+
+    // zrsim plays the client's match the same way, to the same end.
+    const std::string sim =
+        test::RunCommand("cd " + artefacts.string() + " && " + ZRSIM_PATH + " --replay match.zrr" +
+                         " --data-dir " + (data / "sim").string() + " 2>&1; echo \"zrsim exit $?\"");
+    EXPECT_NE(sim.find("ended by the time after 00:04"), std::string::npos) << sim;
+    EXPECT_NE(sim.find("zrsim exit 0"), std::string::npos) << sim;
+}
+
+TEST_F(ClientRun, RefusesAReplayItCannotPlaySayingWhy) {
+    const std::string notes = "a shopping list";
+    std::FILE* file = std::fopen((artefacts / "notes.zrr").c_str(), "wb");
+    std::fwrite(notes.data(), 1, notes.size(), file);
+    std::fclose(file);
+    EXPECT_EQ(Run("--replay notes.zrr"), 2);
+    EXPECT_NE(output.find("notes.zrr: not a replay file"), std::string::npos) << output;
+}
+
 }  // namespace
 }  // namespace zr
