@@ -408,10 +408,10 @@ int PixelsOfHue(const Shot& shot, const json& rect, const json& colour) {
 
 // Which pixels of a bot's rectangle are drawn over the background: those that differ from the
 // background just left and right of the rectangle on the same row (the median of a few pixels
-// each side) by more than shading noise over the three channels. A row with no background beside it in the
-// picture has none.
+// each side) by more than shading noise over the three channels. A row with no background
+// beside it in the picture has none.
 struct Silhouette {
-    int x0 = 0, y0 = 0, width = 0, height = 0;
+    int width = 0, height = 0;
     std::vector<bool> drawn;  // row by row
 
     bool At(int x, int y) const {
@@ -436,8 +436,7 @@ struct Silhouette {
 
 Silhouette SilhouetteIn(const Shot& shot, const json& rect) {
     Silhouette s;
-    s.x0 = rect[0].get<int>();
-    s.y0 = rect[1].get<int>();
+    const int x0 = rect[0].get<int>(), y0 = rect[1].get<int>();
     s.width = rect[2].get<int>();
     s.height = rect[3].get<int>();
     s.drawn.assign(static_cast<std::size_t>(std::max(0, s.width * s.height)), false);
@@ -460,12 +459,12 @@ Silhouette SilhouetteIn(const Shot& shot, const json& rect) {
         return d.r + d.g + d.b > 40;
     };
     for (int y = 0; y < s.height; ++y) {
-        const int py = s.y0 + y;
+        const int py = y0 + y;
         if (py < 0 || py >= shot.picture.height) continue;
-        const glm::ivec3 left = median(s.x0 - 6, py), right = median(s.x0 + s.width + 2, py);
+        const glm::ivec3 left = median(x0 - 6, py), right = median(x0 + s.width + 2, py);
         if (left.r < 0 && right.r < 0) continue;
         for (int x = 0; x < s.width; ++x) {
-            const int px = s.x0 + x;
+            const int px = x0 + x;
             if (px < 0 || px >= shot.picture.width) continue;
             const glm::ivec3 p = shot.At(px, py);
             s.drawn[static_cast<std::size_t>(y * s.width + x)] =
@@ -587,7 +586,7 @@ void PrintTo(const BotsCase& c, std::ostream* out) {
 
 class BotsRun : public MatchRun, public ::testing::WithParamInterface<BotsCase> {};
 
-TEST_P(BotsRun, BotsInViewAreDrawnInTheirSidesColour) {
+TEST_P(BotsRun, BotsInViewAreDrawnAsPeopleInTheirSidesColour) {
     EXPECT_EQ(Run("--script " + std::string(ZR_CLIENT_SCRIPTS) + "/" + GetParam().script), 0) << output;
     int seen = 0, told = 0;
     for (const std::string name : {"ahead-0.png", "ahead-1.png", "ahead-2.png", "ahead-3.png", "around-0.png",
