@@ -39,8 +39,8 @@ bool OnHead(const MeshRenderer& renderer) {
     return box && box->isHead;
 }
 
-// Around the bot's posed bones and what it holds, with room for the flesh on them and the top
-// of the head; false when nothing of it is drawn.
+// Around the bot's posed bones, with room for the flesh on them and the top of the head (its
+// gun left out, so the box has the body's shape); false when nothing of it is drawn.
 bool BodyBounds(const BotController& bot, Bounds& body) {
     bool drawn = false;
     for (const MeshRenderer* piece : bot.gameObject().GetComponentsInChildren<MeshRenderer>())
@@ -53,6 +53,7 @@ bool BodyBounds(const BotController& bot, Bounds& body) {
         open.pop_back();
         for (int i = 0; i < at->childCount(); ++i) {
             const Transform* child = at->GetChild(i);
+            if (child->gameObject().name() == "WeaponHolder") continue;  // the body, not what it holds
             open.push_back(child);
             if (child->gameObject().GetComponent<Collider>() &&
                 !child->gameObject().GetComponent<zr_AIHitBox>())

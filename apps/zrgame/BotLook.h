@@ -29,9 +29,9 @@ public:
     // for a bot all its life), or null.
     const std::string* MeshOf(const MeshRenderer& renderer) const;
 
-    // Every bot in its clothing's colour with the part of `camera`'s picture its body covers
-    // (empty when out of the picture or dead); seen when it is alive, its aim point lies in the
-    // picture and nothing solid stands between the camera and that point.
+    // Every bot in its clothing's colour with the part of `camera`'s picture its body (not its
+    // gun) covers (empty when out of the picture or dead); seen when it is alive, its aim point
+    // lies in the picture and nothing solid stands between the camera and that point.
     static std::vector<MarkedObject> Bots(const Engine& engine, const Camera& camera);
 
 private:

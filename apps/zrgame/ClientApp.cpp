@@ -304,6 +304,8 @@ void ClientApp::HookDrawing() {
     _engine->OnPhase(EnginePhase::EndOfFrame).Subscribe([this] {
         if (!_drawThisStep) return;
         DrawInterface();
+        // A screenshot lists the bots as drawn, before their bones go back to the game's pose.
+        if (!_pendingShots.empty()) MarkBots();
         _poser.Restore();
     });
 }
@@ -523,11 +525,14 @@ void ClientApp::PrepareFrame() {
     }
 }
 
+void ClientApp::MarkBots() {
+    const Camera* camera = Camera::main();
+    _shotBots = camera ? BotLook::Bots(*_engine, *camera) : std::vector<MarkedObject>{};
+}
+
 void ClientApp::TakeScreenshots() {
     if (_pendingShots.empty()) return;
-    const Camera* camera = Camera::main();
-    const std::vector<MarkedObject> bots =
-        camera ? BotLook::Bots(*_engine, *camera) : std::vector<MarkedObject>{};
+    const std::vector<MarkedObject> bots = std::exchange(_shotBots, {});
     for (const auto& file : std::exchange(_pendingShots, {})) {
         std::string error;
         if (Screenshot::Write(file, _size, _ui->drawn(), bots, _pointer.held() || _relativeMouse, error))

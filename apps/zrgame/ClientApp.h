@@ -78,6 +78,8 @@ private:
     void DrawInterface();
     void FinishFrame(Clock::time_point frameStart);
     void TakeScreenshots();
+    // The bots of the picture for the screenshots this frame takes.
+    void MarkBots();
     bool ShouldQuit() const;
 
     ClientOptions _options;
@@ -118,6 +120,7 @@ private:
     DrawStats _lastDraws;  // the last frame's draw calls and triangles, for F3
     std::size_t _peakTextureBytes = 0;
     std::vector<std::filesystem::path> _pendingShots;
+    std::vector<MarkedObject> _shotBots;
     bool _optionShotTaken = false;
     FrameStats _stats;
 };

@@ -89,6 +89,16 @@ bool SetWebHost(const fs::path& file, const std::string& url, std::string& error
     return !ec;
 }
 
+// The sample news' picture: the one tools/newsgen draws into the assets, else a plain banner.
+std::string SamplePicture(const fs::path& assets, std::ostream& out) {
+    const fs::path file = assets / "ServerData" / "News" / (std::string(SampleData::kPictureName) + ".png");
+    std::string bytes;
+    if (ReadWholeFile(file, bytes) && PictureFiles::LooksLikePng(bytes)) return bytes;
+    std::error_code ec;
+    if (fs::exists(file, ec)) out << file.string() << " is not a PNG picture; a plain banner instead\n";
+    return SampleData::NewsPicturePng();
+}
+
 // The record `news add` describes, picture aside.
 std::optional<NewsRecord> ReadDraft(const CommandLine& line, std::string& error) {
     for (const char* required : {"game", "lang", "title", "text"}) {
@@ -296,7 +306,7 @@ int AdminCommands::InitSample(const std::vector<std::string>& options) {
         return 0;
     }
     PictureFiles pictures(*data / "pictures");
-    if (!pictures.Store(SampleData::kPictureName, SampleData::NewsPicturePng(), error)) {
+    if (!pictures.Store(SampleData::kPictureName, SamplePicture(assets, _out), error)) {
         return Fail(kFailed, error);
     }
     for (const auto& record : SampleData::News()) {

@@ -1,5 +1,6 @@
 // What `zrserver init-sample` writes: a stand-in configuration file and a few news items with a
-// generated picture, enough to run the game against a local server.
+// picture (ASSETS/ServerData/News/sample_news.png, drawn by tools/newsgen), enough to run the
+// game against a local server.
 #pragma once
 
 #include <string>
@@ -14,7 +15,8 @@ public:
     static constexpr const char* kPictureName = "sample_news";
     static constexpr int kGame = 118;
 
-    // PNG bytes of a width × height banner (at least 1 × 1).
+    // PNG bytes of a plain width × height banner (at least 1 × 1), for when the assets lack the
+    // sample picture.
     static std::string NewsPicturePng(int width = 1268, int height = 520);
     // A small configuration file for when the game's own sample is not at hand.
     static std::string MinimalConfigJson();

@@ -1,3 +1,4 @@
+#include "apps/zrserver/ConfigFiles.h"
 #include "apps/zrserver/SampleData.h"
 #include "tests/apps/zrserver/ServerFixture.h"
 
@@ -147,6 +148,8 @@ TEST_F(AdminCommandsTest, RefusesADifferentPictureUnderAStoredName) {
 TEST_F(AdminCommandsTest, SampleDataServesTheGamesConfigurationAndNewsOnce) {
     const std::string gameConfig = R"({"MinVersion": "0.8.0", "Marker": "from the game's assets"})";
     WriteFile(dir / "assets" / "ServerData" / "Config_VX7_GooglePlay.json", gameConfig);
+    const std::string newsPicture = SampleData::NewsPicturePng(5, 2);
+    WriteFile(dir / "assets" / "ServerData" / "News" / "sample_news.png", newsPicture);
     ASSERT_EQ(Admin({"init-sample"}), 0) << adminErr;
     ASSERT_EQ(Admin({"init-sample"}), 0) << adminErr;
     EXPECT_NE(adminOut.find("no sample news added"), std::string::npos);
@@ -165,7 +168,7 @@ TEST_F(AdminCommandsTest, SampleDataServesTheGamesConfigurationAndNewsOnce) {
     auto picture = client->Get(link.substr(link.find("/pictures/")));
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->status, 200);
-    EXPECT_EQ(picture->body.substr(1, 3), "PNG");
+    EXPECT_EQ(picture->body, newsPicture) << "the assets' picture";
 }
 
 TEST_F(AdminCommandsTest, SampleDataNamesTheWebHostItIsGivenAlsoInAFileKeptFromAnEarlierRun) {
@@ -193,8 +196,15 @@ TEST_F(AdminCommandsTest, SampleDataNamesTheWebHostItIsGivenAlsoInAFileKeptFromA
     }
 }
 
-TEST_F(AdminCommandsTest, SampleDataWritesAMinimalConfigurationWithoutTheGamesAssets) {
+TEST_F(AdminCommandsTest,
+       SampleDataWritesAMinimalConfigurationWithoutTheGamesAssetsAndAPlainPictureForABrokenOne) {
+    // A picture that is no PNG is named and stands aside for the plain banner.
+    WriteFile(dir / "assets" / "ServerData" / "News" / "sample_news.png", "not a picture");
     ASSERT_EQ(Admin({"init-sample"}), 0) << adminErr;
+    EXPECT_NE(adminOut.find("sample_news.png is not a PNG picture"), std::string::npos) << adminOut;
+    std::string banner;
+    ASSERT_TRUE(ReadWholeFile(data() / "pictures" / "sample_news.png", banner));
+    EXPECT_EQ(banner, SampleData::NewsPicturePng());
     std::ifstream in(data() / "config" / "Config_VX7_GooglePlay.json");
     auto config = nlohmann::json::parse(in, nullptr, false);
     ASSERT_FALSE(config.is_discarded());

@@ -8,10 +8,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 #include <nlohmann/json.hpp>
 #include <span>
 #include <string>
@@ -404,6 +406,174 @@ int PixelsOfHue(const Shot& shot, const json& rect, const json& colour) {
     return count;
 }
 
+// Which pixels of a bot's rectangle are drawn over the background: those that differ from the
+// background just left and right of the rectangle on the same row (the median of a few pixels
+// each side) by more than shading noise over the three channels. A row with no background
+// beside it in the picture has none.
+struct Silhouette {
+    int width = 0, height = 0;
+    std::vector<bool> drawn;  // row by row
+
+    bool At(int x, int y) const {
+        return x >= 0 && y >= 0 && x < width && y < height && drawn[static_cast<std::size_t>(y * width + x)];
+    }
+    // How far the drawn run through x on row y reaches, in pixels; 0 when (x, y) is not drawn.
+    int RunWidth(int x, int y) const {
+        if (!At(x, y)) return 0;
+        int lo = x, hi = x;
+        while (At(lo - 1, y)) --lo;
+        while (At(hi + 1, y)) ++hi;
+        return hi - lo + 1;
+    }
+    // From the leftmost to the rightmost drawn pixel of row y.
+    int Extent(int y) const {
+        int lo = width, hi = -1;
+        for (int x = 0; x < width; ++x)
+            if (At(x, y)) lo = std::min(lo, x), hi = std::max(hi, x);
+        return hi < lo ? 0 : hi - lo + 1;
+    }
+};
+
+Silhouette SilhouetteIn(const Shot& shot, const json& rect) {
+    Silhouette s;
+    const int x0 = rect[0].get<int>(), y0 = rect[1].get<int>();
+    s.width = rect[2].get<int>();
+    s.height = rect[3].get<int>();
+    s.drawn.assign(static_cast<std::size_t>(std::max(0, s.width * s.height)), false);
+    auto median = [&](int from, int y) {
+        std::vector<glm::ivec3> side;
+        for (int x = from; x < from + 4; ++x)
+            if (x >= 0 && x < shot.picture.width) side.push_back(shot.At(x, y));
+        if (side.empty()) return glm::ivec3(-1000);
+        glm::ivec3 m;
+        for (int channel = 0; channel < 3; ++channel) {
+            std::vector<int> values;
+            for (const glm::ivec3& p : side) values.push_back(p[channel]);
+            std::sort(values.begin(), values.end());
+            m[channel] = values[values.size() / 2];
+        }
+        return m;
+    };
+    auto differs = [](glm::ivec3 a, glm::ivec3 b) {
+        const glm::ivec3 d = glm::abs(a - b);
+        return d.r + d.g + d.b > 40;
+    };
+    for (int y = 0; y < s.height; ++y) {
+        const int py = y0 + y;
+        if (py < 0 || py >= shot.picture.height) continue;
+        const glm::ivec3 left = median(x0 - 6, py), right = median(x0 + s.width + 2, py);
+        if (left.r < 0 && right.r < 0) continue;
+        for (int x = 0; x < s.width; ++x) {
+            const int px = x0 + x;
+            if (px < 0 || px >= shot.picture.width) continue;
+            const glm::ivec3 p = shot.At(px, py);
+            s.drawn[static_cast<std::size_t>(y * s.width + x)] =
+                (left.r < 0 || differs(p, left)) && (right.r < 0 || differs(p, right));
+        }
+    }
+    return s;
+}
+
+// Whether a bot drawn in its rectangle (around its drawn bones) stands as a person: the rectangle
+// taller than wide with the head point in its top part, something drawn at the head, and that
+// head narrower than the body below it (a ball on a pill of its width, or a lying body, is no
+// person). Empty when it does, else what is wrong.
+std::string PersonShapeProblem(const Shot& shot, const json& bot) {
+    const json& r = bot["rect"];
+    const int width = r[2].get<int>(), height = r[3].get<int>();
+    const glm::vec2 head(bot["head"][0].get<float>(), bot["head"][1].get<float>());
+    const std::string size = std::to_string(width) + " wide and " + std::to_string(height) + " tall";
+    if (height < 1.3 * width) return "the body is " + size;
+    const glm::ivec2 at = glm::ivec2(head) - glm::ivec2(r[0].get<int>(), r[1].get<int>());
+    if (at.y < 0 || at.y > height / 4 || at.x < 0 || at.x >= width)
+        return "the head is not at the top of the body (" + size + ")";
+    const Silhouette s = SilhouetteIn(shot, r);
+    // Around the head point, about a head across: hair may pass for a dark wall, the face not.
+    const int radius = std::max(1, height / 20);
+    int drawn = 0, all = 0;
+    for (int y = at.y - radius; y <= at.y + radius; ++y)
+        for (int x = at.x - radius; x <= at.x + radius; ++x, ++all) drawn += s.At(x, y) ? 1 : 0;
+    if (drawn * 4 < all) return "nothing drawn at the head";
+    // The head's width against the body's widest, from the shoulders to the middle.
+    int body = 0;
+    for (int y = height / 5; y < height / 2; ++y) body = std::max(body, s.Extent(y));
+    if (body == 0) return "nothing drawn below the head";
+    int face = 0;  // the widest run through the head's column near its point
+    for (int y = at.y - radius; y <= at.y + radius; ++y) face = std::max(face, s.RunWidth(at.x, y));
+    if (face * 4 > body * 3)
+        return "the head (" + std::to_string(face) + " wide) is as wide as the body (" +
+               std::to_string(body) + ")";
+    return {};
+}
+
+// Whether `bot` can be told by its drawn shape: big enough, wholly in the picture with background
+// beside it, and no other bot's rectangle over it (the nearer one may hide it).
+bool ShapeToTell(const Shot& shot, const json& bot, const json& others) {
+    auto box = [](const json& b) {
+        const json& r = b["rect"];
+        return glm::ivec4(r[0].get<int>(), r[1].get<int>(), r[2].get<int>(), r[3].get<int>());
+    };
+    const glm::ivec4 r = box(bot);
+    if (r.w < 48 || r.x < 8 || r.y < 2 || r.x + r.z + 8 > shot.picture.width ||
+        r.y + r.w + 2 > shot.picture.height)
+        return false;
+    return std::none_of(others.begin(), others.end(), [&](const json& other) {
+        const glm::ivec4 o = box(other);
+        return &other != &bot && o.z > 0 && o.w > 0 && o.x < r.x + r.z + 8 && r.x - 8 < o.x + o.z &&
+               o.y < r.y + r.w && r.y < o.y + o.w;
+    });
+}
+
+// Pictures of one shape on a plain background, each with the rectangle and head point a bot's
+// list would give it: the check takes the person and refuses the others.
+TEST(PersonShape, TellsAPersonFromAPillAndALyingBody) {
+    struct Case {
+        const char* name;
+        glm::ivec4 rect;  // x, y, w, h
+        glm::ivec2 head;
+        bool person;
+    };
+    // Shapes in a 100 × 100 picture, drawn as discs and boxes.
+    auto disc = [](glm::ivec2 c, int radius) {
+        return [=](int x, int y) { return (x - c.x) * (x - c.x) + (y - c.y) * (y - c.y) <= radius * radius; };
+    };
+    auto box = [](int x0, int y0, int x1, int y1) {
+        return [=](int x, int y) { return x >= x0 && x < x1 && y >= y0 && y < y1; };
+    };
+    using Shape = std::function<bool(int, int)>;
+    auto any = [](std::vector<Shape> parts) {
+        return [=](int x, int y) {
+            return std::any_of(parts.begin(), parts.end(), [&](const Shape& p) { return p(x, y); });
+        };
+    };
+    const Shape person =
+        any({disc({50, 16}, 6), box(48, 22, 52, 25), box(38, 25, 62, 58), box(40, 58, 48, 92),
+             box(52, 58, 60, 92), box(32, 27, 38, 55), box(62, 27, 68, 55)});
+    const Shape pill = any({disc({50, 16}, 11), box(39, 28, 61, 92), disc({50, 28}, 11)});
+    const Shape lying = any({disc({14, 50}, 6), box(20, 40, 90, 60)});
+    const Shape nothing = [](int, int) { return false; };
+    const std::vector<std::pair<Case, Shape>> cases{
+        {{"person", {28, 6, 44, 90}, {50, 16}, true}, person},
+        {{"pill", {28, 3, 44, 92}, {50, 16}, false}, pill},
+        {{"lying", {4, 36, 90, 28}, {14, 50}, false}, lying},
+        {{"nothing drawn", {28, 6, 44, 90}, {50, 16}, false}, nothing},
+    };
+    for (const auto& [c, shape] : cases) {
+        Shot shot;
+        shot.picture.width = shot.picture.height = 100;
+        shot.picture.pixels.assign(100 * 100 * 4, 255);
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) {
+                std::uint8_t* p = &shot.picture.pixels[static_cast<std::size_t>(y * 100 + x) * 4];
+                const bool in = shape(x, y);
+                p[0] = in ? 170 : 90, p[1] = in ? 60 : 140, p[2] = in ? 50 : 200;  // red on sky blue
+            }
+        const json bot{{"rect", {c.rect.x, c.rect.y, c.rect.z, c.rect.w}}, {"head", {c.head.x, c.head.y}}};
+        EXPECT_EQ(PersonShapeProblem(shot, bot).empty(), c.person)
+            << c.name << ": " << PersonShapeProblem(shot, bot);
+    }
+}
+
 // A match seen from the player's spawn point, and the side whose bots stand in view there.
 struct BotsCase {
     const char* script;
@@ -416,11 +586,11 @@ void PrintTo(const BotsCase& c, std::ostream* out) {
 
 class BotsRun : public MatchRun, public ::testing::WithParamInterface<BotsCase> {};
 
-TEST_P(BotsRun, BotsInViewAreDrawnInTheirSidesColour) {
+TEST_P(BotsRun, BotsInViewAreDrawnAsPeopleInTheirSidesColour) {
     EXPECT_EQ(Run("--script " + std::string(ZR_CLIENT_SCRIPTS) + "/" + GetParam().script), 0) << output;
-    int seen = 0;
-    for (int n = 0; n < 4; ++n) {
-        const std::string name = "around-" + std::to_string(n) + ".png";
+    int seen = 0, told = 0;
+    for (const std::string name : {"ahead-0.png", "ahead-1.png", "ahead-2.png", "ahead-3.png", "around-0.png",
+                                   "around-1.png", "around-2.png", "around-3.png"}) {
         const json list = json::parse(test::ReadFile(artefacts / (name + ".json")), nullptr, false);
         ASSERT_TRUE(list.is_object() && list.contains("objects")) << name << "\n" << output;
         EXPECT_FALSE(list["objects"].empty()) << name << ": the match has its bots";
@@ -431,12 +601,17 @@ TEST_P(BotsRun, BotsInViewAreDrawnInTheirSidesColour) {
             const double lowerHalf = r[2].get<double>() * r[3].get<double>() / 2;
             EXPECT_GE(PixelsOfHue(shot, r, bot["colour"]), std::max(3.0, lowerHalf * 0.005))
                 << name << ": " << bot.dump();
+            if (ShapeToTell(shot, bot, list["objects"])) {
+                EXPECT_EQ(PersonShapeProblem(shot, bot), "") << name << ": " << bot.dump();
+                ++told;
+            }
             // Allies wear blue, enemies red.
             const bool blue = bot["colour"][2].get<float>() > bot["colour"][0].get<float>();
             seen += blue == GetParam().allies ? 1 : 0;
         }
     }
     EXPECT_GT(seen, 0) << "bots of the side stand in view from the spawn point";
+    EXPECT_GT(told, 0) << "a bot stands clear enough to tell its shape";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachSide, BotsRun,
