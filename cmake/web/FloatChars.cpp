@@ -38,13 +38,20 @@ Digits ShortestDigits(double value, bool isFloat) {
     return d;
 }
 
-std::string Fixed(const Digits& d) {
+// `value` is needed for whole numbers past the shortest digits: to_chars writes those exactly
+// ("100000002004087734272" for 1e20f), not with zeros.
+std::string Fixed(const Digits& d, double value) {
     std::string out = d.negative ? "-" : "";
     const int count = static_cast<int>(d.digits.size());
     if (d.exponent < 0) {
         out += "0." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
-    } else if (d.exponent + 1 >= count) {
-        out += d.digits + std::string(static_cast<std::size_t>(d.exponent + 1 - count), '0');
+    } else if (d.exponent + 1 > count) {
+        std::string exact(400, '\0');
+        exact.resize(
+            static_cast<std::size_t>(std::snprintf(exact.data(), exact.size(), "%.0f", std::fabs(value))));
+        out += exact;
+    } else if (d.exponent + 1 == count) {
+        out += d.digits;
     } else {
         out += d.digits.substr(0, static_cast<std::size_t>(d.exponent + 1)) + "." +
                d.digits.substr(static_cast<std::size_t>(d.exponent + 1));
@@ -67,14 +74,14 @@ std::string Shortest(double value, bool isFloat) {
     if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
     if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
     const Digits d = ShortestDigits(value, isFloat);
-    std::string fixed = Fixed(d), scientific = Scientific(d);
+    std::string fixed = Fixed(d, value), scientific = Scientific(d);
     return scientific.size() < fixed.size() ? scientific : fixed;
 }
 
 std::string ShortestFixed(double value, bool isFloat) {
     if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
     if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
-    return Fixed(ShortestDigits(value, isFloat));
+    return Fixed(ShortestDigits(value, isFloat), value);
 }
 
 std::size_t Read(std::string_view text, double& out) {

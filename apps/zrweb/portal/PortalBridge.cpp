@@ -12,17 +12,15 @@ namespace zr {
 namespace {
 
 // The page answers later, never inside the call: the SDKs expect their callbacks after it.
+// clang-format off
 EM_JS(void, zr_call_page, (const char* sdk, const char* name), {
     const s = UTF8ToString(sdk), f = UTF8ToString(name);
-    setTimeout(() = >
-                    {
-                        if (window.zrPortals)
-                            window.zrPortals.call(s, f);
-                        else
-                            console.warn("zrweb: no page script for " + s + "." + f);
-                    },
-               0);
+    setTimeout(function() {
+        if (window.zrPortals) window.zrPortals.call(s, f);
+        else console.warn("zrweb: no page script for " + s + "." + f);
+    }, 0);
 });
+// clang-format on
 
 PortalPageScript PageOf(const char* sdk) {
     return [sdk](const std::string& function) { zr_call_page(sdk, function.c_str()); };
