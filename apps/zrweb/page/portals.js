@@ -3,7 +3,8 @@
 // zrPortals.call(sdk, name); the answers go back through the game's exported zrweb_* functions
 // as the real scripts' callbacks would. Advertisements are an overlay over the game with a timer
 // and a close button: an interstitial may be closed once its timer ran out; a rewarded video
-// rewards only when watched to the end, and closing it early cancels it.
+// rewards only when watched to the end, and closing it early cancels it. A GamePush purchase
+// asks to Pay or Cancel and answers with the product id or a reason.
 (function () {
   "use strict";
   // Outcomes the game's SDKs know (the portal's numbers).
@@ -19,7 +20,8 @@
   // The overlay: resolves with true when it ran to the end, false when closed before.
   function showAd(kind, seconds, closableEarly) {
     const ad = document.getElementById("ad");
-    const button = ad.querySelector("button");
+    const button = ad.querySelector("button.close");
+    ad.querySelector("button.cancel").hidden = true;
     const text = ad.querySelector(".text");
     ad.querySelector(".kind").textContent = kind;
     ad.hidden = false;
@@ -40,6 +42,31 @@
         zrPortals.showing = null;
         resolve(left <= 0);
       };
+    });
+  }
+
+  // The store's payment window, stood in for: Pay or Cancel.
+  function askToPay(productId) {
+    const ad = document.getElementById("ad");
+    const pay = ad.querySelector("button.close");
+    const cancel = ad.querySelector("button.cancel");
+    ad.querySelector(".kind").textContent = "Purchase";
+    ad.querySelector(".text").textContent = "Buy " + productId + "?";
+    pay.textContent = "Pay";
+    pay.disabled = false;
+    cancel.hidden = false;
+    ad.hidden = false;
+    zrPortals.showing = "Purchase";
+    zrPortals.shown.push("Purchase");
+    return new Promise((resolve) => {
+      const done = (paid) => {
+        ad.hidden = true;
+        cancel.hidden = true;
+        zrPortals.showing = null;
+        resolve(paid);
+      };
+      pay.onclick = () => done(true);
+      cancel.onclick = () => done(false);
     });
   }
 
@@ -72,11 +99,18 @@
     call(sdk, name) {
       const key = sdk + "." + name;
       this.calls.push(key);
+      if (sdk === "GamePush" && name.startsWith("Purchase:")) {
+        const id = name.slice("Purchase:".length);
+        askToPay(id).then((paid) => answer("zrweb_gamepush_purchase", paid ? 1 : 0, paid ? id : "cancelled by the player"));
+        return;
+      }
       const handler = handlers[key];
       if (handler) handler();
       else console.warn("zrweb: the page has no " + key);
     },
     // Closes the overlay as a person's tap on its button would.
-    close() { document.querySelector("#ad button").click(); },
+    close() { document.querySelector("#ad button.close").click(); },
+    // The purchase window's Cancel.
+    cancel() { document.querySelector("#ad button.cancel").click(); },
   };
 })();

@@ -62,4 +62,7 @@ EMSCRIPTEN_KEEPALIVE void zrweb_gamepush_rewarded_reward() {
 EMSCRIPTEN_KEEPALIVE void zrweb_gamepush_rewarded_close(int success) {
     zr::GamePushSdk::RewardedClose(success != 0);
 }
+EMSCRIPTEN_KEEPALIVE void zrweb_gamepush_purchase(int paid, const char* idOrReason) {
+    zr::GamePushSdk::PurchaseResult(paid != 0, idOrReason);
+}
 }
