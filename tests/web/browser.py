@@ -183,6 +183,7 @@ class Tab:
     def game_shot(self, name, timeout=20):
         """The game's own screenshot of its next frame: the PNG bytes and the drawn elements."""
         path = f"/tmp/{name}.png"
+        self.wait_for("window.zrPage && window.zrPage.started", timeout, "the game to start")
         self.evaluate(f"Module.FS.analyzePath('{path}.json').exists && Module.FS.unlink('{path}.json'); 0")
         self.evaluate(f"Module.ccall('zrweb_screenshot', null, ['string'], ['{path}'])")
         self.wait_for(f"Module.FS.analyzePath('{path}.json').exists", timeout, f"the game's screenshot {name}",
