@@ -136,6 +136,8 @@ class Tab:
                   mobile=mobile, screenOrientation={"type": "landscapePrimary", "angle": 90} if mobile else
                   {"type": "landscapePrimary", "angle": 0})
         self.call("Emulation.setTouchEmulationEnabled", enabled=touch, maxTouchPoints=5 if touch else 1)
+        # A headless window has no focus of its own; a person's page in front has.
+        self.call("Emulation.setFocusEmulationEnabled", enabled=True)
         if touch:
             self.call("Emulation.setEmitTouchEventsForMouse", enabled=False)
 

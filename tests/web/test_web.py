@@ -64,11 +64,13 @@ class WebTest(unittest.TestCase):
     store = "yandexweb"
     viewport = (960, 540)
     phone = False
+    # A minute's match: the tests look at its first seconds.
+    query = "?args=--match-time%2060"
 
     def setUp(self):
         self.server = Server(self.store)
         self.browser = Browser(*self.viewport)
-        self.tab = self.open_tab()
+        self.tab = self.open_tab(self.query)
 
     def tearDown(self):
         for tab in getattr(self, "tabs", []):
@@ -134,6 +136,31 @@ class WebTest(unittest.TestCase):
 
 
 class DesktopPage(WebTest):
+    @staticmethod
+    def until(attempt, timeout):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            if attempt():
+                return True
+        return False
+
+    def fires_while_held(self):
+        before, _, info = self.wait_for_element("Match/Hud/Magazine")
+        self.assertTrue(info["pointerHeld"], "the game holds the pointer")
+        self.tab.mouse("mousePressed", 600, 270, "left", 1)
+        time.sleep(0.8)
+        after, _, _ = self.wait_for_element("Match/Hud/Magazine")
+        self.tab.mouse("mouseReleased", 600, 270, "left", 0)
+        return before["text"] and after["text"] and int(after["text"]) < int(before["text"])
+
+    def switches_to_the_pistol(self):
+        self.tab.key("Digit2", True)
+        time.sleep(0.15)
+        self.tab.key("Digit2", False)
+        time.sleep(0.5)
+        _, _, info = self.wait_for_element("Match/Hud/FireMode")
+        return find(info, "Match/Hud/FireMode", text="Single") is not None
+
     def test_start_up_reaches_the_main_menu_with_the_news_from_the_server(self):
         start = time.time()
         note, picture, info = self.wait_for_element("NewsWindow/Content/Panel/Note", 90)
@@ -155,18 +182,15 @@ class DesktopPage(WebTest):
         self.tab.click(480, 270)
         time.sleep(1)
         self.assertTrue(self.tab.evaluate("document.pointerLockElement === document.getElementById('canvas')"))
-        before, _, _ = self.wait_for_element("Match/Hud/Magazine")
         self.tab.key("W", True)
         self.tab.mouse("mouseMoved", 600, 270)
         time.sleep(0.8)
         self.tab.key("W", False)
-        self.tab.mouse("mousePressed", 600, 270, "left", 1)
-        time.sleep(1.0)
-        self.tab.mouse("mouseReleased", 600, 270, "left", 0)
-        magazine, picture, info = self.wait_for_element("Match/Hud/Magazine")
-        self.assertLess(int(magazine["text"]), int(before["text"]), "holding the button fired")
-        self.tab.key("Digit2", True)
-        self.tab.key("Digit2", False)
+        # The bots shoot back: a player who died waits for the respawn, so each try holds the
+        # button a moment, until a shot leaves the magazine.
+        self.assertTrue(self.until(lambda: self.fires_while_held(), 20), "holding the button fired\n" +
+                        "\n".join(self.tab.console[-20:]))
+        self.assertTrue(self.until(lambda: self.switches_to_the_pistol(), 20), "key 2 drew the pistol")
         mode, picture, info = self.wait_for_element("Match/Hud/FireMode", text="Single")
         self.assertGreater(picture.distinct_colours(), 12, "a lit scene")
         self.assert_hud_drawn(picture, info)
@@ -279,7 +303,7 @@ class Profile(WebTest):
         self.assertGreater(bought, before, "the coins came")
         self.tab.wait_for("window.zrProfile.writes > 0", 20, "the profile written to IndexedDB")
 
-        other = self.open_tab()
+        other = self.open_tab(self.query)
         other.wait_for("!document.getElementById('notice').hidden", 30, "the second tab's notice")
         self.assertIn("already open in another tab", other.evaluate("document.getElementById('notice').textContent"))
         self.assertFalse(other.evaluate("window.zrPage.started"), "the second tab never opened the profile")
