@@ -5,6 +5,7 @@
 // server unless it names another) and --touch 0|1, its answer whether this is a touch screen.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -58,6 +59,10 @@ int main(int argc, char** argv) {
     zr::Log::EnableStderr(zr::LogLevel::Info);
     std::vector<std::string> args(argv + 1, argv + argc);
     const bool touch = TakeTouch(args);
+    // The page's own folders unless told otherwise: the data package and the profile's mount.
+    auto given = [&](const char* option) { return std::find(args.begin(), args.end(), option) != args.end(); };
+    if (!given("--data-dir")) args.insert(args.begin(), {"--data-dir", "/profile"});
+    if (!given("--assets")) args.insert(args.begin(), {"--assets", "/assets"});
     std::string error;
     bool help = false;
     auto options = zr::ClientOptions::Parse(args, error, help);
@@ -65,8 +70,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zrweb: %s\n", error.c_str());
         return 2;
     }
-    if (options->game.assetsDir.empty()) options->game.assetsDir = "/assets";
-    if (options->game.dataDir.empty()) options->game.dataDir = "/profile";
     // The phone's path on touch screens, as the game's platform or portal answers it.
     if (touch && !options->mobile) {
         options->mobile = true;

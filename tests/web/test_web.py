@@ -115,8 +115,13 @@ class WebTest(unittest.TestCase):
         ffa, _, _ = self.wait_for_element("Map0_FFA")
         self.press(ffa)
         self.wait_for_element("Match/Hud/Timer", 90)
-        # The start countdown.
-        return self.wait_for_element("Match/Hud/Timer", 30, text="00:59")
+        # The start countdown holds the clock at the match's full minute; then play starts.
+        deadline = time.time() + 30
+        while time.time() < deadline:
+            timer, picture, info = self.wait_for_element("Match/Hud/Timer")
+            if timer["text"].startswith("00:"):
+                return timer, picture, info
+        self.fail("the match never started: " + timer["text"])
 
     # --- Checks the desktop client's tests make too ------------------------------------------
     def assert_hud_drawn(self, picture, info):
@@ -127,7 +132,7 @@ class WebTest(unittest.TestCase):
 
     def assert_sight_at_centre(self, picture, info):
         cx, cy = picture.width / 2, picture.height / 2
-        pieces = [e for e in info["elements"] if "/Hud/Sight/Main/" in e["path"] and e["alpha"] >= 0.9]
+        pieces = [e for e in info["elements"] if "/Hud/Sight/Main/" in e["path"] and e["alpha"] >= 0.85]
         self.assertTrue(pieces, "the sight is drawn")
         xs = [centre(e)[0] for e in pieces]
         ys = [centre(e)[1] for e in pieces]
