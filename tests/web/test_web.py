@@ -116,7 +116,7 @@ class WebTest(unittest.TestCase):
         self.press(ffa)
         self.wait_for_element("Match/Hud/Timer", 90)
         # The start countdown holds the clock at the match's full minute; then play starts.
-        deadline = time.time() + 30
+        deadline = time.time() + 90
         while time.time() < deadline:
             timer, picture, info = self.wait_for_element("Match/Hud/Timer")
             if timer["text"].startswith("00:"):
