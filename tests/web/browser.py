@@ -182,8 +182,9 @@ class Tab:
     def screenshot_png(self):
         return base64.b64decode(self.call("Page.captureScreenshot", format="png")["data"])
 
-    def game_shot(self, name, timeout=20):
-        """The game's own screenshot of its next frame: the PNG bytes and the drawn elements."""
+    def game_shot(self, name, timeout=20, picture=True):
+        """The game's own screenshot of its next frame: the PNG bytes (None unless `picture`) and
+        the drawn elements."""
         path = f"/tmp/{name}.png"
         self.wait_for("window.zrPage && window.zrPage.started", timeout, "the game to start")
         self.evaluate(f"Module.FS.analyzePath('{path}.json').exists && Module.FS.unlink('{path}.json'); 0")
@@ -191,6 +192,8 @@ class Tab:
         self.wait_for(f"Module.FS.analyzePath('{path}.json').exists", timeout, f"the game's screenshot {name}",
                       interval=0.05)
         info = json.loads(self.evaluate(f"Module.FS.readFile('{path}.json', {{encoding: 'utf8'}})"))
+        if not picture:
+            return None, info
         png = base64.b64decode(self.evaluate(
             f"(() => {{ const b = Module.FS.readFile('{path}'); let s = ''; "
             f"for (let i = 0; i < b.length; i += 32768) s += String.fromCharCode.apply(null, b.subarray(i, i + 32768)); "

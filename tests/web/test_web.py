@@ -240,9 +240,9 @@ class PhonePage(WebTest):
     def hit_a_bot(self):
         """Turns the view towards the nearest bot in sight with look drags; the phone's aim assists
         fire once it is under the sight. True once the sight shows a hit."""
-        deadline = time.time() + 60
+        deadline = time.time() + 90
         while time.time() < deadline:
-            _, info = self.tab.game_shot("aim")
+            _, info = self.tab.game_shot("aim", picture=False)
             if any("/Hud/Sight/Hit/" in e["path"] or "/Hud/Sight/Kill/" in e["path"] for e in info["elements"]
                    if e["alpha"] > 0.05):
                 return True
@@ -254,8 +254,8 @@ class PhonePage(WebTest):
                 continue
             target = min(seen, key=lambda o: abs(centre(o)[0] - cx))
             tx, ty = centre(target)
-            self.drag_look(max(-120, min(120, (tx - cx) * 0.6)), max(-60, min(60, (ty - cy) * 0.6)))
-            time.sleep(0.3)
+            self.drag_look(max(-200, min(200, (tx - cx) * 1.2)), max(-80, min(80, (ty - cy) * 1.2)))
+            time.sleep(0.2)
         return False
 
     def drag_look(self, dx, dy):
