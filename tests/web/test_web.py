@@ -325,6 +325,9 @@ def main():
     parser.add_argument("--assets", required=True)
     args, rest = parser.parse_known_args()
     OPTIONS.zrserver, OPTIONS.site, OPTIONS.assets = args.zrserver, args.site, args.assets
+    if not all(os.path.isfile(os.path.join(args.site, store, "zrweb.wasm")) for store in ("yandexweb", "gamepush")):
+        print(f"skipped: no web pages in {args.site} (cmake --preset web && cmake --build --preset web)")
+        sys.exit(77)
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
 
 
