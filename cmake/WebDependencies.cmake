@@ -63,6 +63,9 @@ include_directories(${PROJECT_SOURCE_DIR})
 add_library(zr_web_toolchain STATIC ${PROJECT_SOURCE_DIR}/cmake/web/FloatChars.cpp)
 add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include ${PROJECT_SOURCE_DIR}/cmake/web/include/zr_web_libcxx.h>")
 link_libraries(zr_web_toolchain)
+# clang warns where GCC does not: typeid of a dereferenced pointer is how the code names a
+# component's dynamic type, on purpose.
+add_compile_options(-Wno-potentially-evaluated-expression)
 # Coroutines resume each other by tail calls, which WebAssembly has as a feature of its own.
 add_compile_options(-mtail-call)
 add_link_options(-mtail-call)
