@@ -124,7 +124,10 @@ class Tab:
     def wait_for(self, expression, timeout, what=None, interval=0.25):
         deadline = time.time() + timeout
         while time.time() < deadline:
-            value = self.evaluate(expression)
+            try:
+                value = self.evaluate(expression)
+            except RuntimeError:
+                value = None  # the page is still loading: what it names is not there yet
             if value:
                 return value
             time.sleep(interval)

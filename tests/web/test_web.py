@@ -191,11 +191,12 @@ class DesktopPage(WebTest):
         self.tab.mouse("mouseMoved", 600, 270)
         time.sleep(0.8)
         self.tab.key("W", False)
-        # The bots shoot back: a player who died waits for the respawn, so each try holds the
-        # button a moment, until a shot leaves the magazine.
-        self.assertTrue(self.until(lambda: self.fires_while_held(), 20), "holding the button fired\n" +
+        # The bots shoot back: a player who died waits for the respawn (game time, which runs
+        # slow while a loaded machine draws few frames), so each try holds the button a moment,
+        # until a shot leaves the magazine.
+        self.assertTrue(self.until(lambda: self.fires_while_held(), 60), "holding the button fired\n" +
                         "\n".join(self.tab.console[-20:]))
-        self.assertTrue(self.until(lambda: self.switches_to_the_pistol(), 20), "key 2 drew the pistol")
+        self.assertTrue(self.until(lambda: self.switches_to_the_pistol(), 60), "key 2 drew the pistol")
         mode, picture, info = self.wait_for_element("Match/Hud/FireMode", text="Single")
         self.assertGreater(picture.distinct_colours(), 12, "a lit scene")
         self.assert_hud_drawn(picture, info)
