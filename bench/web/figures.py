@@ -47,9 +47,9 @@ def match_figures(case, label):
                 "test_a_free_for_all_is_played_with_mouse_and_keys")
     test.setUp()
     try:
-        opened = time.time()
         test.wait_for_element("NewsWindow/Content/Panel/Note", 120)
-        menu = time.time() - opened
+        # The page's clock starts when its navigation did.
+        menu = test.tab.evaluate("performance.now()") / 1000
         test.start_free_for_all()
         test.tab.evaluate(COUNTER)
         time.sleep(10)
@@ -57,7 +57,7 @@ def match_figures(case, label):
         ms = sorted(f[0] for f in frames)
         calls = statistics.median(f[1] for f in frames)
         triangles = statistics.median(f[2] for f in frames)
-        print(f"{label}: page open to the main menu {menu:.1f} s (after the page's own set-up); "
+        print(f"{label}: page open to the main menu's news {menu:.1f} s; "
               f"match frames {len(frames)}: median {statistics.median(ms):.1f} ms, p90 {ms[int(len(ms) * 0.9)]:.1f} ms; "
               f"per frame {calls:.0f} draw calls, {triangles:,.0f} triangles")
     finally:
