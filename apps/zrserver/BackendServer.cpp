@@ -119,7 +119,8 @@ void BackendServer::AddRoutes() {
     _http->Post("/api/News/Get/Channel", news(NewsRoute::Channel));
     // The web game's files: whatever no route above took (HEAD answers as GET without a body).
     if (_site)
-        _http->Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) { ServeSite(req, res); });
+        _http->Get(R"(/.*)",
+                   [this](const httplib::Request& req, httplib::Response& res) { ServeSite(req, res); });
     _http->set_post_routing_handler(
         [this](const httplib::Request& req, httplib::Response& res) { AllowGameOrigin(req, res); });
 
@@ -216,8 +217,10 @@ void BackendServer::ServeSite(const httplib::Request& req, httplib::Response& re
     res.status = answer->status;
     std::string type = "application/octet-stream";
     for (auto& [name, value] : answer->headers) {
-        if (name == "Content-Type") type = value;
-        else res.set_header(name, value);
+        if (name == "Content-Type")
+            type = value;
+        else
+            res.set_header(name, value);
     }
     if (answer->status == 304) return;
     // A HEAD is answered with the GET's headers; cpp-httplib drops the body itself.
