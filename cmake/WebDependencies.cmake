@@ -1,5 +1,5 @@
 # The web build's libraries, under the same target names the native build uses, from the prefix
-# scripts/web-deps.sh fills: Bullet, Recast/Detour and SQLite compiled from Debian's source
+# scripts/web-deps.sh fills: Bullet, Recast/Detour, SQLite and zlib compiled from Debian's source
 # packages, and the header-only libraries' own include folders (never the host's /usr/include).
 set(ZR_WEB_DEPS_PREFIX "" CACHE PATH "What scripts/web-deps.sh printed: include/ and lib/ of the web libraries")
 if(NOT ZR_WEB_DEPS_PREFIX)
@@ -30,6 +30,7 @@ foreach(lib Recast Detour DetourCrowd)
   zr_web_library(recast::${lib} LIBS ${lib} INCLUDES "${web_include}/recastnavigation")
 endforeach()
 zr_web_library(SQLite::SQLite3 LIBS sqlite3 INCLUDES "${web_include}")
+zr_web_library(ZLIB::ZLIB LIBS z INCLUDES "${web_include}")
 zr_web_library(nlohmann_json::nlohmann_json INCLUDES "${web_include}")
 zr_web_library(glm::glm INCLUDES "${web_include}")
 zr_web_library(PkgConfig::STB INCLUDES "${web_include}/stb")

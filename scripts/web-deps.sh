@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the libraries the web build links (Bullet, Recast/Detour, SQLite) for WebAssembly from
+# Builds the libraries the web build links (Bullet, Recast/Detour, SQLite, zlib) for WebAssembly from
 # Debian's own source packages, and gathers the header-only ones (nlohmann-json, glm, stb) into an
 # include folder of their own, since the host's /usr/include must never reach Emscripten.
 # The sources come from the same Debian mirrors apt already uses (a private deb-src list; the
@@ -21,7 +21,7 @@ log() { echo "web-deps: $*" >&2; }
 # The versions wanted: the ones the native build uses, so both builds run the same library code.
 installed_version() { dpkg-query -W -f='${Version}' "$1" 2>/dev/null || true; }
 stamp_text="bullet $(installed_version libbullet-dev) recast $(installed_version librecast-dev) \
-sqlite $(installed_version libsqlite3-dev) script $(sha1sum "$0" | cut -c1-12) $(em++ --version | head -1)"
+sqlite $(installed_version libsqlite3-dev) zlib $(installed_version zlib1g-dev) script $(sha1sum "$0" | cut -c1-12) $(em++ --version | head -1)"
 if [ -f "$prefix/.stamp" ] && [ "$(cat "$prefix/.stamp")" = "$stamp_text" ]; then
   log "up to date in $prefix"
   echo "$prefix"
@@ -58,7 +58,7 @@ fetch_sources() {
   mkdir -p "$src_dir"
   local pkg
   for pkg in bullet=$(source_version libbullet-dev) recastnavigation=$(source_version librecast-dev) \
-    sqlite3=$(source_version libsqlite3-dev); do
+    sqlite3=$(source_version libsqlite3-dev) zlib=$(source_version zlib1g-dev); do
     log "fetching source $pkg"
     (cd "$src_dir" && apt_private source --download-only "$pkg" >>"$deps/apt-source.log" 2>&1) || {
       # The exact version may have left the mirror: take the current one.
@@ -137,6 +137,21 @@ build_sqlite() {
   cp "$out/sqlite3.h" "$out/sqlite3ext.h" "$prefix/include/" 2>/dev/null || cp "$out/sqlite3.h" "$prefix/include/"
 }
 
+build_zlib() {
+  local dir
+  dir=$(source_dir zlib)
+  log "building zlib from $(basename "$dir")"
+  local out=$deps/obj/zlib
+  rm -rf "$out"
+  mkdir -p "$prefix/include" "$prefix/lib"
+  # zlib's own configure writes the zconf.h that matches the library (unistd.h, off_t).
+  cp -r "$dir" "$out"
+  (cd "$out" && CC=emcc AR=emar RANLIB=emranlib CFLAGS=-O2 ./configure --static >"$deps/zlib-configure.log" 2>&1 &&
+    make -j"$jobs" libz.a >"$deps/zlib-make.log" 2>&1) || { cat "$deps/zlib-configure.log" "$deps/zlib-make.log" >&2; exit 1; }
+  cp "$out/libz.a" "$prefix/lib/"
+  cp "$out/zlib.h" "$out/zconf.h" "$prefix/include/"
+}
+
 # Header-only libraries: their own folders from the Debian packages, never /usr/include itself.
 copy_headers() {
   mkdir -p "$prefix/include"
@@ -153,6 +168,7 @@ copy_headers
 build_recast
 build_sqlite
 build_bullet
+build_zlib
 echo "$stamp_text" >"$prefix/.stamp"
 log "done in $prefix"
 echo "$prefix"

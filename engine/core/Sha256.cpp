@@ -1,7 +1,6 @@
 #include "engine/core/Sha256.h"
 
-#include <array>
-#include <cstdint>
+#include <algorithm>
 
 namespace zr {
 namespace {
@@ -52,25 +51,41 @@ void Compress(std::array<std::uint32_t, 8>& state, const unsigned char* block) {
 }  // namespace
 
 std::string Sha256::Hex(std::string_view data) {
-    std::array<std::uint32_t, 8> state = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
-                                          0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
-    const auto* bytes = reinterpret_cast<const unsigned char*>(data.data());
-    std::size_t whole = data.size() / 64 * 64;
-    for (std::size_t at = 0; at < whole; at += 64) Compress(state, bytes + at);
-    // The tail, the 1 bit, zeros, and the length in bits as a big-endian 64-bit number.
-    std::array<unsigned char, 128> tail{};
-    const std::size_t rest = data.size() - whole;
-    for (std::size_t i = 0; i < rest; ++i) tail[i] = bytes[whole + i];
-    tail[rest] = 0x80;
-    const std::size_t tailSize = rest + 9 <= 64 ? 64 : 128;
-    const std::uint64_t bits = static_cast<std::uint64_t>(data.size()) * 8;
-    for (int i = 0; i < 8; ++i) tail[tailSize - 1 - i] = static_cast<unsigned char>(bits >> (8 * i));
-    for (std::size_t at = 0; at < tailSize; at += 64) Compress(state, tail.data() + at);
+    Sha256 hash;
+    hash.Update(data);
+    return hash.HexDigest();
+}
+
+void Sha256::Update(const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    _total += size;
+    while (size > 0) {
+        const std::size_t take = std::min(size, _block.size() - _inBlock);
+        std::copy(bytes, bytes + take, _block.begin() + static_cast<std::ptrdiff_t>(_inBlock));
+        _inBlock += take;
+        bytes += take;
+        size -= take;
+        if (_inBlock == _block.size()) {
+            Compress(_state, _block.data());
+            _inBlock = 0;
+        }
+    }
+}
+
+std::string Sha256::HexDigest() {
+    // The 1 bit, zeros, and the length in bits as a big-endian 64-bit number.
+    const std::uint64_t bits = _total * 8;
+    const unsigned char one = 0x80, zero = 0;
+    Update(&one, 1);
+    while (_inBlock != 56) Update(&zero, 1);
+    unsigned char length[8];
+    for (int i = 0; i < 8; ++i) length[i] = static_cast<unsigned char>(bits >> (8 * (7 - i)));
+    Update(length, sizeof length);
 
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string hex;
     hex.reserve(64);
-    for (std::uint32_t word : state)
+    for (std::uint32_t word : _state)
         for (int shift = 28; shift >= 0; shift -= 4) hex += kDigits[(word >> shift) & 0xf];
     return hex;
 }
