@@ -19,7 +19,8 @@ using zr::server::AdminCommands;
 
 int Serve(const std::vector<std::string>& args) {
     std::string error;
-    auto line = zr::server::CommandLine::Parse(args, {"data", "port", "bind", "public-url", "web", "web-origin"}, error);
+    auto line = zr::server::CommandLine::Parse(
+        args, {"data", "port", "bind", "public-url", "web", "web-origin"}, error);
     if (!line) {
         std::cerr << "zrserver: " << error << '\n';
         AdminCommands::PrintUsage(std::cerr);

@@ -60,7 +60,9 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     const bool touch = TakeTouch(args);
     // The page's own folders unless told otherwise: the data package and the profile's mount.
-    auto given = [&](const char* option) { return std::find(args.begin(), args.end(), option) != args.end(); };
+    auto given = [&](const char* option) {
+        return std::find(args.begin(), args.end(), option) != args.end();
+    };
     if (!given("--data-dir")) args.insert(args.begin(), {"--data-dir", "/profile"});
     if (!given("--assets")) args.insert(args.begin(), {"--assets", "/assets"});
     std::string error;

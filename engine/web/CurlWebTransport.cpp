@@ -9,7 +9,9 @@
 
 namespace zr {
 
-std::unique_ptr<WebTransport> MakePlatformWebTransport() { return std::make_unique<CurlWebTransport>(); }
+std::unique_ptr<WebTransport> MakePlatformWebTransport() {
+    return std::make_unique<CurlWebTransport>();
+}
 
 struct CurlWebTransport::Transfer {
     WebTransferId id = 0;

@@ -1,6 +1,7 @@
 // The seam between WebRequest and the network. The engine's default sends requests with libcurl
-// (in the browser build, with the browser's own requests); tests install a FakeWebTransport that answers from a script, so game code never needs sockets.
-// A transport is polled once per frame on the main thread and reports finished transfers then.
+// (in the browser build, with the browser's own requests); tests install a FakeWebTransport that answers from
+// a script, so game code never needs sockets. A transport is polled once per frame on the main thread and
+// reports finished transfers then.
 #pragma once
 
 #include <cstdint>

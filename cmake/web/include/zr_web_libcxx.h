@@ -5,8 +5,8 @@
 
 #ifdef __cplusplus
 #include <array>
-#include <compare>
 #include <charconv>
+#include <compare>
 #include <cstring>
 #include <string>
 #include <system_error>
@@ -27,17 +27,20 @@ inline to_chars_result to_chars(char* first, char* last, double value) {
     return zr_write_chars(first, last, zr::floatchars::Shortest(value, false));
 }
 inline to_chars_result to_chars(char* first, char* last, float value, chars_format format) {
-    return zr_write_chars(first, last, format == chars_format::fixed ? zr::floatchars::ShortestFixed(value, true)
-                                                                     : zr::floatchars::Shortest(value, true));
+    return zr_write_chars(first, last,
+                          format == chars_format::fixed ? zr::floatchars::ShortestFixed(value, true)
+                                                        : zr::floatchars::Shortest(value, true));
 }
 inline to_chars_result to_chars(char* first, char* last, double value, chars_format format) {
-    return zr_write_chars(first, last, format == chars_format::fixed ? zr::floatchars::ShortestFixed(value, false)
-                                                                     : zr::floatchars::Shortest(value, false));
+    return zr_write_chars(first, last,
+                          format == chars_format::fixed ? zr::floatchars::ShortestFixed(value, false)
+                                                        : zr::floatchars::Shortest(value, false));
 }
 template <class F>
 from_chars_result zr_read_chars(const char* first, const char* last, F& value) {
     double read = 0;
-    const std::size_t used = zr::floatchars::Read(std::string_view(first, static_cast<std::size_t>(last - first)), read);
+    const std::size_t used =
+        zr::floatchars::Read(std::string_view(first, static_cast<std::size_t>(last - first)), read);
     if (used == 0) return {first, errc::invalid_argument};
     value = static_cast<F>(read);
     return {first + used, errc()};

@@ -44,7 +44,8 @@ TEST(Sha256, GivesTheSameDigestInPiecesOfAnySize) {
     for (int i = 0; i < 1000; ++i) text += static_cast<char>(i * 7);
     for (std::size_t piece : {1u, 3u, 63u, 64u, 65u, 500u}) {
         Sha256 hash;
-        for (std::size_t at = 0; at < text.size(); at += piece) hash.Update(std::string_view(text).substr(at, piece));
+        for (std::size_t at = 0; at < text.size(); at += piece)
+            hash.Update(std::string_view(text).substr(at, piece));
         EXPECT_EQ(hash.HexDigest(), OpenSslHex(text)) << piece;
     }
 }
