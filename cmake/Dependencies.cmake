@@ -1,4 +1,9 @@
-# Every library comes from Debian's packages (scripts/install-deps.sh).
+# Every library comes from Debian's packages (scripts/install-deps.sh). The web build finds the
+# same libraries compiled for WebAssembly from Debian's sources instead (cmake/WebDependencies.cmake).
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(nlohmann_json 3.11 REQUIRED)

@@ -1,13 +1,23 @@
-# zr_library(NAME DEPS ... PRIVATE_DEPS ...): the folder's .cpp files (and those of its subfolders,
-# except subfolders with a CMakeLists.txt of their own, which are libraries of their own) as one
-# static library. Headers are included from the repository root ("engine/core/Event.h").
+# zr_library(NAME DEPS ... PRIVATE_DEPS ... NATIVE_ONLY ... WEB_ONLY ...): the folder's .cpp files
+# (and those of its subfolders, except subfolders with a CMakeLists.txt of their own, which are
+# libraries of their own) as one static library. Headers are included from the repository root
+# ("engine/core/Event.h"). NATIVE_ONLY files are left out of the web build, WEB_ONLY files out of
+# the native one (paths relative to the folder).
 function(zr_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;NATIVE_ONLY;WEB_ONLY" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB_RECURSE own_lists RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
   foreach(list ${own_lists})
     get_filename_component(subfolder ${list} DIRECTORY)
     list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${subfolder}/")
+  endforeach()
+  if(EMSCRIPTEN)
+    set(left_out ${ARG_NATIVE_ONLY})
+  else()
+    set(left_out ${ARG_WEB_ONLY})
+  endif()
+  foreach(file ${left_out})
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${file})
   endforeach()
   set_property(GLOBAL APPEND PROPERTY ZR_LIBRARIES ${name})
   if(NOT sources)

@@ -4,16 +4,44 @@
 # the desktop client (zrgame) in a window where a display exists, else headless (zrsim: start-up,
 # configuration and news from the server, the main menu). ZR_HEADLESS=1 (or --headless) runs headless anyway. Extra arguments go
 # to the app that runs (try --profile headless, --map Map_Warehouse in the window).
+# --web builds the web game if needed and serves it with the backend from zrserver instead, and
+# prints the address to open in a browser (--store gamepush for the GamePush page; --bind ADDRESS
+# to let other devices, a phone on the same network, reach it: 127.0.0.1 otherwise).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 cmake --preset release >/dev/null
 headless=${ZR_HEADLESS:-0}
+web=0
+store=yandexweb
+bind=127.0.0.1
 args=()
-for a in "$@"; do
-  if [ "$a" = "--headless" ]; then headless=1; else args+=("$a"); fi
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --headless) headless=1 ;;
+    --web) web=1 ;;
+    --store) store=$2; shift ;;
+    --bind) bind=$2; shift ;;
+    *) args+=("$1") ;;
+  esac
+  shift
 done
+if [ "$web" = 1 ]; then
+  case "$store" in yandexweb|gamepush) ;; *) echo "run: --store is yandexweb or gamepush"; exit 2 ;; esac
+  scripts/build-web.sh
+  cmake --build --preset release -j "$(nproc)" --target zrserver
+  run_dir=${ZR_RUN_DIR:-build/run}
+  port=${ZR_SERVER_PORT:-8787}
+  host=$bind
+  if [ "$bind" = 0.0.0.0 ] || [ "$bind" = "::" ]; then host=$(hostname -I 2>/dev/null | awk '{print $1}'); fi
+  mkdir -p "$run_dir"
+  build/release/apps/zrserver/zrserver init-sample --data "$run_dir/server" --assets assets \
+    --web-host "http://${host:-127.0.0.1}:$port/" >/dev/null
+  echo "run: open http://${host:-127.0.0.1}:$port/ in a browser (Ctrl+C stops the server)"
+  exec build/release/apps/zrserver/zrserver --data "$run_dir/server" --port "$port" --bind "$bind" \
+    --web "build/web/site/$store"
+fi
 if [ "$headless" != 1 ] && [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   echo "run: no display found: running headless (zrsim)"
   headless=1

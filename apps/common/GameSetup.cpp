@@ -18,10 +18,13 @@ void GameSetup::Install(Engine& engine, const GameSetupOptions& options) {
     RegisterGameTypes();
     Resources::SetRoot(options.assetsDir);
     Resources::InstallSceneSource(engine.scenes());
-    Prefs::Install(SqliteSettingsStore::Open(options.dataDir / "profile.db"));
+    std::unique_ptr<SettingsStore> profile = SqliteSettingsStore::Open(options.dataDir / "profile.db");
+    if (options.wrapProfile) profile = options.wrapProfile(std::move(profile));
+    Prefs::Install(std::move(profile));
     if (!options.configRoot.empty()) ConfigWeb::SetRootAddress(options.configRoot);
     if (options.webTimeoutSeconds > 0)
         engine.Service<WebClient>().settings().totalTimeoutSeconds = options.webTimeoutSeconds;
+    if (options.afterSetup) options.afterSetup();
 }
 
 std::filesystem::path GameSetup::DefaultDataDir() {

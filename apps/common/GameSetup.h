@@ -4,17 +4,26 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace zr {
 
 class Engine;
+class SettingsStore;
 
 struct GameSetupOptions {
     std::filesystem::path assetsDir;  // the game's data
     std::filesystem::path dataDir;    // where the profile lives
     std::string configRoot;           // configuration server instead of the game settings' one
     float webTimeoutSeconds = 0;      // total time-out of each web request; 0: the web client's
+    // Wraps the profile's store before it is installed (the web build writes it through to the
+    // browser's storage after each save); none: the store as it is.
+    std::function<std::unique_ptr<SettingsStore>(std::unique_ptr<SettingsStore>)> wrapProfile;
+    // Runs once everything above is in place, before the first scene (the web build sets its
+    // store and connects its page here).
+    std::function<void()> afterSetup;
 };
 
 class GameSetup {

@@ -17,6 +17,9 @@ struct ClientOptions {
     int width = 1280, height = 720;  // window size in screen points
     bool fullscreen = false;
     bool mobile = false;                  // pointer as touches, the phone's controls
+    // The web page: `mobile` is the browser's own answer, so the game asks its platform (or its
+    // portal) as a phone build would instead of being forced onto the phone's path.
+    bool mobileFromPlatform = false;
     std::filesystem::path screenshot;     // --screenshot FILE: a PNG of the frame at `screenshotAt`
     float screenshotAt = 0;               // game seconds
     std::filesystem::path script;         // --script FILE: scripted input

@@ -30,28 +30,28 @@ glm::vec3 Forward(float yaw, float pitch) {
 
 }  // namespace
 
-bool ReplayViewer::Key(SDL_Keycode key, bool down) {
+bool ReplayViewer::Key(KeyCode key, bool down) {
     switch (key) {
-        case SDLK_w:
+        case KeyCode::W:
             _forward = down;
             return true;
-        case SDLK_s:
+        case KeyCode::S:
             _back = down;
             return true;
-        case SDLK_a:
+        case KeyCode::A:
             _left = down;
             return true;
-        case SDLK_d:
+        case KeyCode::D:
             _right = down;
             return true;
-        case SDLK_e:
+        case KeyCode::E:
             _up = down;
             return true;
-        case SDLK_q:
+        case KeyCode::Q:
             _down = down;
             return true;
-        case SDLK_LSHIFT:
-        case SDLK_RSHIFT:
+        case KeyCode::LeftShift:
+        case KeyCode::RightShift:
             _fast = down;
             return true;
         default:
@@ -59,23 +59,23 @@ bool ReplayViewer::Key(SDL_Keycode key, bool down) {
     }
     if (!down) return false;
     switch (key) {
-        case SDLK_SPACE:
+        case KeyCode::Space:
             _paused = !_paused;
             return true;
-        case SDLK_MINUS:
-        case SDLK_KP_MINUS:
+        case KeyCode::Minus:
+        case KeyCode::KeypadMinus:
             _speed = std::max(0.5f, _speed / 2);
             return true;
-        case SDLK_EQUALS:
-        case SDLK_PLUS:
-        case SDLK_KP_PLUS:
+        case KeyCode::Equals:
+        case KeyCode::Plus:
+        case KeyCode::KeypadPlus:
             _speed = std::min(2.0f, _speed * 2);
             return true;
-        case SDLK_v:
+        case KeyCode::V:
             _free = !_free;
             _placed = _placed && _free;
             return true;
-        case SDLK_n: {
+        case KeyCode::N: {
             const long long now = _driver->nextFrame();
             const auto& kills = _driver->replay().killFrames;
             const auto next =

@@ -5,8 +5,6 @@
 //   V the player's view or the free camera (WASD, Q and E, Shift faster; drag to turn)
 #pragma once
 
-#include <SDL2/SDL_keycode.h>
-
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
@@ -14,6 +12,7 @@
 #include <string>
 
 #include "apps/zrgame/render/SceneRenderer.h"
+#include "engine/input/KeyCode.h"
 
 namespace zr {
 
@@ -28,7 +27,7 @@ public:
     explicit ReplayViewer(std::shared_ptr<ReplayDriver> driver) : _driver(std::move(driver)) {}
 
     // True when the key was the viewer's.
-    bool Key(SDL_Keycode key, bool down);
+    bool Key(KeyCode key, bool down);
     // The mouse dragged by `pixels` (y up) with a button held.
     void Drag(glm::vec2 pixels);
 

@@ -319,9 +319,12 @@ int AdminCommands::InitSample(const std::vector<std::string>& options) {
 
 void AdminCommands::PrintUsage(std::ostream& out) {
     out << "usage:\n"
-           "  zrserver --data DIR [--port N] [--bind ADDRESS] [--public-url URL]\n"
+           "  zrserver --data DIR [--port N] [--bind ADDRESS] [--public-url URL] [--web SITE]\n"
+           "           [--web-origin URL]\n"
            "      serve DIR/config/Config_VX7_<Store>.json, the news routes and DIR/pictures on\n"
-           "      127.0.0.1 (another address only with --bind); --port 0 picks a free port\n"
+           "      127.0.0.1 (another address only with --bind); --port 0 picks a free port;\n"
+           "      --web serves the built web game from SITE too (build/web/site/yandexweb), and\n"
+           "      --web-origin lets a page served from another origin call this server\n"
            "  zrserver news add --data DIR --game N --lang LANGUAGE --title T --text X [--store STORE]\n"
            "      [--link URL] [--button CAPTION] [--picture FILE.png] [--start DATE] [--end DATE]\n"
            "      [--priority N] [--type Announcement|Inner|All|Prize|Video]\n"

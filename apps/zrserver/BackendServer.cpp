@@ -12,6 +12,7 @@
 #include "apps/zrserver/NewsStore.h"
 #include "apps/zrserver/PictureFiles.h"
 #include "apps/zrserver/ServerErrorCodes.h"
+#include "apps/zrserver/StaticSite.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -71,6 +72,11 @@ bool BackendServer::Open(std::string& error) {
     if (!_news) return false;
     _configs = std::make_unique<ConfigFiles>(_options.dataDir / "config");
     _pictures = std::make_unique<PictureFiles>(_options.dataDir / "pictures");
+    if (!_options.webDir.empty()) {
+        auto site = StaticSite::Open(_options.webDir, error);
+        if (!site) return false;
+        _site = std::make_unique<StaticSite>(std::move(*site));
+    }
 
     HttpLimits limits = _options.limits;
     limits.request.maxBody = std::min(limits.request.maxBody, kMaxBody);
@@ -111,6 +117,12 @@ void BackendServer::AddRoutes() {
     _http->Post("/api/News/Get/Alone", news(NewsRoute::Alone));
     _http->Post("/api/News/Get/Personal/Alone", news(NewsRoute::Personal));
     _http->Post("/api/News/Get/Channel", news(NewsRoute::Channel));
+    // The web game's files: whatever no route above took (HEAD answers as GET without a body).
+    if (_site)
+        _http->Get(R"(/.*)",
+                   [this](const httplib::Request& req, httplib::Response& res) { ServeSite(req, res); });
+    _http->set_post_routing_handler(
+        [this](const httplib::Request& req, httplib::Response& res) { AllowGameOrigin(req, res); });
 
     // Every failure still answers with the envelope, so a client always finds "error".
     _http->SetErrorHandler([](const httplib::Request&, httplib::Response& res) {
@@ -194,6 +206,38 @@ void BackendServer::ServeNews(const httplib::Request& req, httplib::Response& re
         return Answer(res, 500, ServerErrorCode::NOT_QUERY, true);
     }
     res.set_content(NewsListEnvelope(records, PictureBase(req)), kJson);
+}
+
+void BackendServer::ServeSite(const httplib::Request& req, httplib::Response& res) const {
+    auto answer = _site->Serve({.method = req.method,
+                                .path = req.path,
+                                .acceptEncoding = req.get_header_value("Accept-Encoding"),
+                                .ifNoneMatch = req.get_header_value("If-None-Match")});
+    if (!answer) return Answer(res, 404, ServerErrorCode::ITEM_NOT_EXIST);
+    res.status = answer->status;
+    std::string type = "application/octet-stream";
+    for (auto& [name, value] : answer->headers) {
+        if (name == "Content-Type")
+            type = value;
+        else
+            res.set_header(name, value);
+    }
+    if (answer->status == 304) return;
+    // A HEAD is answered with the GET's headers; cpp-httplib drops the body itself.
+    res.set_content(std::move(answer->body), type);
+}
+
+void BackendServer::AllowGameOrigin(const httplib::Request& req, httplib::Response& res) const {
+    const std::string origin = req.get_header_value("Origin");
+    if (origin.empty()) return;
+    const std::string port = ":" + std::to_string(_port);
+    bool allowed = !_options.webOrigin.empty() && origin == _options.webOrigin;
+    for (const char* host : {"http://127.0.0.1", "http://localhost", "http://[::1]"})
+        allowed = allowed || origin == host + port;
+    if (!IsWildcard(_options.bindHost)) allowed = allowed || origin == "http://" + _options.bindHost + port;
+    if (!allowed) return;
+    res.set_header("Access-Control-Allow-Origin", origin);
+    res.set_header("Vary", "Origin");
 }
 
 std::string BackendServer::PictureBase(const httplib::Request& req) const {

@@ -15,6 +15,7 @@ namespace zr::server {
 class ConfigFiles;
 class NewsStore;
 class PictureFiles;
+class StaticSite;
 
 struct BackendServerOptions {
     std::filesystem::path dataDir;
@@ -24,6 +25,11 @@ struct BackendServerOptions {
     // Base of the picture links handed out ("https://cdn.example/"); empty: this server's own
     // address (with a wildcard bind, the address the connection came in on).
     std::string publicUrl;
+    // The built web game to serve beside the backend (`--web DIR`); empty: none.
+    std::filesystem::path webDir;
+    // Another origin the game's page may be served from (a static host), allowed to call this
+    // server from the browser; this server's own addresses always are.
+    std::string webOrigin;
     HttpLimits limits;
 };
 
@@ -55,6 +61,9 @@ private:
     void ServeConfig(const httplib::Request& req, httplib::Response& res) const;
     void ServePicture(const httplib::Request& req, httplib::Response& res) const;
     void ServeNews(const httplib::Request& req, httplib::Response& res, NewsRoute route) const;
+    void ServeSite(const httplib::Request& req, httplib::Response& res) const;
+    // Access-Control-Allow-Origin for a browser's request from the game's own page.
+    void AllowGameOrigin(const httplib::Request& req, httplib::Response& res) const;
     std::string PictureBase(const httplib::Request& req) const;
 
     BackendServerOptions _options;
@@ -62,6 +71,7 @@ private:
     std::unique_ptr<NewsStore> _news;
     std::unique_ptr<ConfigFiles> _configs;
     std::unique_ptr<PictureFiles> _pictures;
+    std::unique_ptr<StaticSite> _site;
     std::thread _listener;
     int _port = 0;
 };

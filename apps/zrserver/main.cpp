@@ -19,7 +19,8 @@ using zr::server::AdminCommands;
 
 int Serve(const std::vector<std::string>& args) {
     std::string error;
-    auto line = zr::server::CommandLine::Parse(args, {"data", "port", "bind", "public-url"}, error);
+    auto line = zr::server::CommandLine::Parse(
+        args, {"data", "port", "bind", "public-url", "web", "web-origin"}, error);
     if (!line) {
         std::cerr << "zrserver: " << error << '\n';
         AdminCommands::PrintUsage(std::cerr);
@@ -29,6 +30,8 @@ int Serve(const std::vector<std::string>& args) {
     options.dataDir = line->GetOr("data", "");
     options.bindHost = line->GetOr("bind", options.bindHost);
     options.publicUrl = line->GetOr("public-url", "");
+    options.webDir = line->GetOr("web", "");
+    options.webOrigin = line->GetOr("web-origin", "");
     auto port = zr::server::ParseInteger(line->GetOr("port", "8787"), 0, 65535);
     if (options.dataDir.empty() || !port || options.bindHost.empty()) {
         AdminCommands::PrintUsage(std::cerr);

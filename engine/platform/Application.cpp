@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 
 #include "engine/core/Log.h"
@@ -20,6 +21,7 @@ struct AppState {
     std::string version = ZR_VERSION;
     std::string productName = "Zolt Rush";
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+    std::optional<bool> mobileDevice;  // the web page's answer, where it gave one
     SystemLanguage language = SystemLanguage::Unknown;
     bool languageSet = false;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
@@ -112,7 +114,9 @@ const std::string& Application::productName() { return State().productName; }
 
 RuntimePlatform Application::platform() { return State().platform; }
 void Application::SetPlatform(RuntimePlatform platform) { State().platform = platform; }
+void Application::SetMobileDevice(bool mobile) { State().mobileDevice = mobile; }
 bool Application::isMobilePlatform() {
+    if (State().mobileDevice) return *State().mobileDevice;
     return State().platform == RuntimePlatform::Android || State().platform == RuntimePlatform::IPhonePlayer;
 }
 

@@ -32,7 +32,10 @@ public:
 
     static RuntimePlatform platform();
     static void SetPlatform(RuntimePlatform platform);
+    // A phone's platform, or the browser's answer where the web build gave one (touch screen).
     static bool isMobilePlatform();
+    // The web build: whether the browser runs on a phone or tablet (coarse pointer, touch).
+    static void SetMobileDevice(bool mobile);
 
     // From the environment's LANG on the desktop ("de_DE.UTF-8" is German).
     static SystemLanguage systemLanguage();

@@ -12,6 +12,7 @@ struct SdkState {
     GamePushSdk::CloseCallback fullscreenClose;
     std::function<void()> rewardedReward;
     GamePushSdk::CloseCallback rewardedClose;
+    GamePushSdk::PurchaseCallback purchase;
     PortalPageScript page;
 };
 
@@ -43,6 +44,18 @@ void GamePushSdk::ShowRewarded(std::function<void()> onReward, CloseCallback onC
     State().rewardedReward = std::move(onReward);
     State().rewardedClose = std::move(onClose);
     if (!CallPage("ShowRewarded")) RewardedClose(false);
+}
+
+void GamePushSdk::Purchase(const std::string& productId, PurchaseCallback onResult) {
+    if (!State().page) return;
+    if (State().purchase) PurchaseResult(false, "replaced by another purchase");
+    State().purchase = std::move(onResult);
+    CallPage("Purchase:" + productId);
+}
+
+void GamePushSdk::PurchaseResult(bool paid, const std::string& idOrReason) {
+    auto onResult = std::exchange(State().purchase, nullptr);
+    if (onResult) onResult(paid, idOrReason);
 }
 
 bool GamePushSdk::IsFullscreenPlaying() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/platform/PortalPageScript.h"
 
@@ -17,6 +18,11 @@ public:
     static void ShowFullscreen(CloseCallback onClose);
     // A rewarded video; `onReward` when it was watched to the end, then `onClose(success)`.
     static void ShowRewarded(std::function<void()> onReward, CloseCallback onClose);
+    // A purchase of `productId` through the page ("Purchase:<id>"); `onResult(true, id)` when it
+    // was paid, `onResult(false, reason)` when not. Without a page nothing happens: that build
+    // reaches no store. A new request answers an unanswered one first, as failed.
+    using PurchaseCallback = std::function<void(bool paid, const std::string& idOrReason)>;
+    static void Purchase(const std::string& productId, PurchaseCallback onResult);
     static bool IsFullscreenPlaying();
     static bool IsRewardedPlaying();
 
@@ -24,6 +30,7 @@ public:
     static void FullscreenClose(bool shown);
     static void RewardedReward();
     static void RewardedClose(bool success);
+    static void PurchaseResult(bool paid, const std::string& idOrReason);
 
     static void SetPageScript(PortalPageScript script);
     static bool HasPageScript();

@@ -2,15 +2,27 @@
 
 #include <optional>
 
+#ifndef __EMSCRIPTEN__
 #include "engine/web/CurlWebTransport.h"
+#endif
 
 namespace zr {
+#ifndef __EMSCRIPTEN__
 namespace {
 // How long one wait for the network may last before the transfer is looked at again.
 constexpr int kWaitMilliseconds = 100;
 }  // namespace
+#endif
 
 WebTransferResponse BlockingWebRequest::Send(WebTransferRequest request, const WebClientSettings& settings) {
+#ifdef __EMSCRIPTEN__
+    // A page's main thread cannot wait for the network: the browser answers only between frames.
+    (void)request;
+    (void)settings;
+    WebTransferResponse refused;
+    refused.transportError = "Blocking requests are not available in the browser";
+    return refused;
+#else
     request.timeoutSeconds = settings.TimeoutFor(request.timeoutSeconds);
     CurlWebTransport transport;
     std::optional<WebTransferResponse> response;
@@ -21,6 +33,7 @@ WebTransferResponse BlockingWebRequest::Send(WebTransferRequest request, const W
         if (!response) transport.WaitForActivity(kWaitMilliseconds);
     }
     return std::move(*response);
+#endif
 }
 
 }  // namespace zr

@@ -9,6 +9,10 @@
 
 namespace zr {
 
+std::unique_ptr<WebTransport> MakePlatformWebTransport() {
+    return std::make_unique<CurlWebTransport>();
+}
+
 struct CurlWebTransport::Transfer {
     WebTransferId id = 0;
     CURL* easy = nullptr;

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/web/CurlWebTransport.h"
 #include "engine/web/WebRequest.h"
 
 namespace zr {
 
-WebClient::WebClient(Engine& engine) : _engine(engine), _transport(std::make_unique<CurlWebTransport>()) {
+WebClient::WebClient(Engine& engine) : _engine(engine), _transport(MakePlatformWebTransport()) {
     _poll = engine.OnPhase(EnginePhase::WebPoll).Scoped([this] { Poll(); });
 }
 

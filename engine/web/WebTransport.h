@@ -1,10 +1,12 @@
-// The seam between WebRequest and the network. The engine's default sends requests with libcurl;
-// tests install a FakeWebTransport that answers from a script, so game code never needs sockets.
-// A transport is polled once per frame on the main thread and reports finished transfers then.
+// The seam between WebRequest and the network. The engine's default sends requests with libcurl
+// (in the browser build, with the browser's own requests); tests install a FakeWebTransport that answers from
+// a script, so game code never needs sockets. A transport is polled once per frame on the main thread and
+// reports finished transfers then.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,5 +53,8 @@ public:
     virtual void WaitForActivity(int milliseconds) { (void)milliseconds; }
     virtual std::size_t ActiveCount() const = 0;
 };
+
+// The platform's transport: libcurl natively, the browser's requests in the web build.
+std::unique_ptr<WebTransport> MakePlatformWebTransport();
 
 }  // namespace zr

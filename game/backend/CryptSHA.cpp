@@ -1,12 +1,19 @@
 #include "game/backend/CryptSHA.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/core/Sha256.h"
+#else
 #include <openssl/evp.h>
 
 #include <cstdio>
+#endif
 
 namespace zr {
 
 std::string CryptSHA::GenerateHash(std::string_view text) {
+#ifdef __EMSCRIPTEN__
+    return Sha256::Hex(text);
+#else
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr);
@@ -17,6 +24,7 @@ std::string CryptSHA::GenerateHash(std::string_view text) {
         hex += pair;
     }
     return hex;
+#endif
 }
 
 }  // namespace zr

@@ -6,7 +6,7 @@
 
 namespace zr {
 
-class BotTier;
+struct BotTier;
 class BotBehaviourSet;
 
 class SingleModeBotsManager : public BotsManager {

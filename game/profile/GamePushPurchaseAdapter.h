@@ -1,6 +1,7 @@
-// Purchases of the GamePush web build. This build reaches no store: the operations do nothing and
-// the adapter only carries the events a working one would raise (PurchaseSucceseed with the
-// product id, PurchaseFailed with a reason).
+// Purchases of the GamePush web build. It reaches no store: prices are empty and only a purchase
+// does anything, through the web page's stand-in (GamePushSdk::Purchase), which answers with the
+// events a working adapter raises (PurchaseSucceseed with the product id, PurchaseFailed with a
+// reason). Without a page (phone and desktop builds) a purchase does nothing.
 #pragma once
 
 #include <string>

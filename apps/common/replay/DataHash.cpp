@@ -1,6 +1,10 @@
 #include "apps/common/replay/DataHash.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/core/Sha256.h"
+#else
 #include <openssl/evp.h>
+#endif
 
 #include <algorithm>
 #include <fstream>
@@ -10,6 +14,44 @@
 
 namespace zr {
 namespace {
+
+#ifdef __EMSCRIPTEN__
+// The browser has no OpenSSL: the engine's own SHA-256, with the same pieces in the same order.
+class Digest {
+public:
+    bool ok() const { return true; }
+    void Update(const void* data, std::size_t size) { _hash.Update(data, size); }
+    std::string Hex() { return _hash.HexDigest(); }
+
+private:
+    Sha256 _hash;
+};
+#else
+class Digest {
+public:
+    Digest() : _context(EVP_MD_CTX_new(), &EVP_MD_CTX_free) {
+        _ok = _context && EVP_DigestInit_ex(_context.get(), EVP_sha256(), nullptr) == 1;
+    }
+    bool ok() const { return _ok; }
+    void Update(const void* data, std::size_t size) { EVP_DigestUpdate(_context.get(), data, size); }
+    std::string Hex() {
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int length = 0;
+        if (EVP_DigestFinal_ex(_context.get(), digest, &length) != 1) return {};
+        static constexpr char kHex[] = "0123456789abcdef";
+        std::string hex;
+        for (unsigned int i = 0; i < length; ++i) {
+            hex += kHex[digest[i] >> 4];
+            hex += kHex[digest[i] & 15];
+        }
+        return hex;
+    }
+
+private:
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> _context;
+    bool _ok = false;
+};
+#endif
 
 std::string Compute(const std::filesystem::path& root) {
     std::error_code ec;
@@ -21,31 +63,22 @@ std::string Compute(const std::filesystem::path& root) {
     if (ec) return {};
     std::sort(files.begin(), files.end(),
               [](const auto& a, const auto& b) { return a.generic_string() < b.generic_string(); });
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-    if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1) return {};
+    Digest digest;
+    if (!digest.ok()) return {};
     std::vector<char> buffer(1 << 16);
     for (const auto& file : files) {
         const std::string name = file.generic_string();
         const std::uint64_t size = std::filesystem::file_size(root / file, ec);
         if (ec) return {};
-        EVP_DigestUpdate(context.get(), name.c_str(), name.size() + 1);
-        EVP_DigestUpdate(context.get(), &size, sizeof size);
+        digest.Update(name.c_str(), name.size() + 1);
+        digest.Update(&size, sizeof size);
         std::ifstream in(root / file, std::ios::binary);
         while (in) {
             in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-            EVP_DigestUpdate(context.get(), buffer.data(), static_cast<std::size_t>(in.gcount()));
+            digest.Update(buffer.data(), static_cast<std::size_t>(in.gcount()));
         }
     }
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_DigestFinal_ex(context.get(), digest, &length) != 1) return {};
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned int i = 0; i < length; ++i) {
-        hex += kHex[digest[i] >> 4];
-        hex += kHex[digest[i] & 15];
-    }
-    return hex;
+    return digest.Hex();
 }
 
 }  // namespace

@@ -146,8 +146,8 @@ GpuMesh::GpuMesh(const MeshData& data) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)), data.indices.data(),
                  GL_STATIC_DRAW);
-    const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
-    auto attribute = [stride](GLuint index, GLint size, std::size_t offset) {
+    constexpr auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+    auto attribute = [](GLuint index, GLint size, std::size_t offset) {
         glEnableVertexAttribArray(index);
         glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
     };

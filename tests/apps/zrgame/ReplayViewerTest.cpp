@@ -33,29 +33,29 @@ protected:
 
 TEST_F(ReplayViewerTest, PauseAndSpeedsSetTheStepsOfAFrame) {
     EXPECT_EQ(Steps(2), 2);
-    viewer->Key(SDLK_SPACE, true);
+    viewer->Key(KeyCode::Space, true);
     EXPECT_EQ(Steps(2), 0) << "paused";
-    viewer->Key(SDLK_SPACE, true);
-    viewer->Key(SDLK_MINUS, true);
-    viewer->Key(SDLK_MINUS, true);  // half is the slowest
+    viewer->Key(KeyCode::Space, true);
+    viewer->Key(KeyCode::Minus, true);
+    viewer->Key(KeyCode::Minus, true);  // half is the slowest
     EXPECT_EQ(Steps() + Steps() + Steps() + Steps(), 2) << "half speed";
-    viewer->Key(SDLK_EQUALS, true);
-    viewer->Key(SDLK_EQUALS, true);
-    viewer->Key(SDLK_EQUALS, true);  // double is the fastest
+    viewer->Key(KeyCode::Equals, true);
+    viewer->Key(KeyCode::Equals, true);
+    viewer->Key(KeyCode::Equals, true);  // double is the fastest
     EXPECT_EQ(Steps(), 2) << "double speed";
     EXPECT_NE(viewer->Status(0).find("double speed"), std::string::npos);
 }
 
 TEST_F(ReplayViewerTest, TheJumpRunsToASecondBeforeTheNextKillAndSaysWhenNoneIsLeft) {
-    viewer->Key(SDLK_n, true);
+    viewer->Key(KeyCode::N, true);
     EXPECT_TRUE(viewer->jumping());
     EXPECT_EQ(Steps(), ReplayViewer::kMaxStepsPerFrame);
     EXPECT_EQ(Steps(), 840 - ReplayViewer::kMaxStepsPerFrame);
     EXPECT_FALSE(viewer->jumping());
     EXPECT_EQ(driver->nextFrame(), 840);
-    viewer->Key(SDLK_n, true);  // the next kill, ten frames on
+    viewer->Key(KeyCode::N, true);  // the next kill, ten frames on
     EXPECT_EQ(Steps(), 10);
-    viewer->Key(SDLK_n, true);
+    viewer->Key(KeyCode::N, true);
     EXPECT_FALSE(viewer->jumping());
     EXPECT_NE(viewer->Status(14).find("no more kills"), std::string::npos);
     engine->time().frameCount = 3000;

@@ -1,17 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/GamePushSdk.h"
 #include "engine/platform/IAPButton.h"
-#include "game/config/GameSettings.h"
-#include "game/profile/GamePushPurchaseAdapter.h"
 #include "engine/platform/InAppPurchasing.h"
 #include "engine/prefs/Prefs.h"
 #include "game/config/ConfigWeb.h"
+#include "game/config/GameSettings.h"
 #include "game/localization/LocalizationController.h"
 #include "game/match/zr_GameData.h"
 #include "game/menus/BankWindow.h"
 #include "game/menus/MainMenu.h"
 #include "game/profile/Currency.h"
+#include "game/profile/GamePushPurchaseAdapter.h"
 #include "game/profile/PurchaseData.h"
 #include "game/profile/Purchaser.h"
 #include "tests/game/menus/MenuFixture.h"
@@ -32,7 +33,8 @@ TEST_F(BankTest, ShowsTheStorePricesAndThePacksCoins) {
     OpenMenu();
     OpenBank();
     EXPECT_EQ(Text(Bank(), "Content/Panel/Featured/Price/Text"), "0.99USD");
-    EXPECT_EQ(Text(Bank(), "Content/Panel/Featured/Count"), std::to_string(zr_GameData::Instance()->Products[0].count));
+    EXPECT_EQ(Text(Bank(), "Content/Panel/Featured/Count"),
+              std::to_string(zr_GameData::Instance()->Products[0].count));
     EXPECT_EQ(Text(Bank(), "Content/Panel/RemoveAds/Price/Text"), "2.99USD");
     EXPECT_TRUE(Shown(Bank(), "Content/Panel/RemoveAds/Title")) << "named, without a count";
 }
@@ -70,13 +72,40 @@ TEST_F(BankTest, TheFreeOfferPaysOnceAndOpensItsLinkEveryTime) {
     OpenMenu();
     OpenBank();
     const int before = Currency::Balance();
-    EXPECT_EQ(Text(Bank(), "Content/Panel/FreeOffer/Button/Text"), LocalizationController::Get("ui.free.button"));
+    EXPECT_EQ(Text(Bank(), "Content/Panel/FreeOffer/Button/Text"),
+              LocalizationController::Get("ui.free.button"));
     Tap(Bank(), "Content/Panel/FreeOffer/Button");
     Tap(Bank(), "Content/Panel/FreeOffer/Button");
     EXPECT_EQ(Currency::Balance(), before + zr_GameData::Instance()->CoinsForFreeOffer);
     EXPECT_EQ(Application::openedUrls().size(), 2u);
     EXPECT_EQ(Application::openedUrls().back(), ConfigWeb::Data().FreeOfferLinks.Youtube);
-    EXPECT_EQ(Text(Bank(), "Content/Panel/FreeOffer/Button/Text"), LocalizationController::Get("ui.claimed.button"));
+    EXPECT_EQ(Text(Bank(), "Content/Panel/FreeOffer/Button/Text"),
+              LocalizationController::Get("ui.claimed.button"));
+}
+
+// The web page's stand-in answers the adapter's purchases; a build without a page buys nothing.
+TEST_F(BankTest, TheGamePushPagePaysForWhatTheAdapterBuys) {
+    GameSettings::Instance()->Store = Store::GamePush;
+    OpenMenu();
+    OpenBank();
+    GamePushPurchaseAdapter& adapter = GamePushPurchaseAdapter::Instance();
+    const int before = Currency::Balance();
+    adapter.ProcessPurchase("gold_small");
+    Tick(2);
+    EXPECT_EQ(Currency::Balance(), before) << "no page, no store";
+
+    std::vector<std::string> calls;
+    GamePushSdk::SetPageScript([&](const std::string& function) { calls.push_back(function); });
+    adapter.ProcessPurchase("gold_small");
+    EXPECT_EQ(calls, std::vector<std::string>{"Purchase:gold_small"});
+    GamePushSdk::PurchaseResult(false, "closed by the player");
+    EXPECT_EQ(Currency::Balance(), before) << "a purchase the page did not pay for changes nothing";
+    adapter.ProcessPurchase("gold_small");
+    GamePushSdk::PurchaseResult(true, "gold_small");
+    EXPECT_EQ(Currency::Balance(), before + zr_GameData::Instance()->Products[0].count);
+    GamePushSdk::PurchaseResult(true, "gold_small");
+    EXPECT_EQ(Currency::Balance(), before + zr_GameData::Instance()->Products[0].count)
+        << "one answer per purchase";
 }
 
 }  // namespace

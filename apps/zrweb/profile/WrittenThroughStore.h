@@ -1,0 +1,42 @@
+// The profile's store in the browser: the SQLite store lives in the page's memory file system,
+// so each flush that wrote something is followed by `written`, which copies the file into the
+// browser's own storage (IndexedDB). A flush that failed, or had nothing to write, copies
+// nothing.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/prefs/SettingsStore.h"
+
+namespace zr {
+
+class WrittenThroughStore : public SettingsStore {
+public:
+    WrittenThroughStore(std::unique_ptr<SettingsStore> inner, std::function<void()> written)
+        : _inner(std::move(inner)), _written(std::move(written)) {}
+
+    void SetInt(std::string_view key, int value) override;
+    void SetFloat(std::string_view key, float value) override;
+    void SetString(std::string_view key, std::string_view value) override;
+    int GetInt(std::string_view key, int defaultValue) const override {
+        return _inner->GetInt(key, defaultValue);
+    }
+    float GetFloat(std::string_view key, float defaultValue) const override {
+        return _inner->GetFloat(key, defaultValue);
+    }
+    std::string GetString(std::string_view key, std::string_view defaultValue) const override {
+        return _inner->GetString(key, defaultValue);
+    }
+    bool HasKey(std::string_view key) const override { return _inner->HasKey(key); }
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+    bool Flush() override;
+
+private:
+    std::unique_ptr<SettingsStore> _inner;
+    std::function<void()> _written;
+    bool _changed = false;
+};
+
+}  // namespace zr
