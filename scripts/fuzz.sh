@@ -13,7 +13,10 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh --fuzz
 seconds=${FUZZ_SECONDS:-60}
 build=build/fuzz
-flags="-g -O1 -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined"
+# clang 14's check of indirect calls' types (-fsanitize=function) cannot compile the coroutine
+# frames of the engine's routines ("Cannot represent a difference across sections"): left out.
+flags="-g -O1 -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function"
+flags="$flags -fno-sanitize-recover=undefined"
 launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_COMPILER=clang++-14 \

@@ -9,7 +9,7 @@ const char* GameOptions::Usage() {
            "  --assets DIR        the game's data folder\n"
            "  --config-root URL   configuration server to start from (default: the game settings')\n"
            "  --web-timeout SECONDS\n"
-           "                      time-out of each web request (default 15)\n";
+           "                      time-out of each web request (default 15, at most 3600)\n";
 }
 
 GameOptions::Result GameOptions::Parse(const std::vector<std::string>& args, std::size_t& i,
@@ -34,8 +34,9 @@ GameOptions::Result GameOptions::Parse(const std::vector<std::string>& args, std
     } else if (arg == "--web-timeout") {
         char* end = nullptr;
         const float seconds = std::strtof(value.c_str(), &end);
-        if (value.empty() || *end != '\0' || !(seconds > 0)) {
-            error = "--web-timeout takes a number of seconds above 0";
+        // A request that may take longer than an hour is one that never ends.
+        if (value.empty() || *end != '\0' || !(seconds > 0) || !(seconds <= 3600)) {
+            error = "--web-timeout takes a number of seconds above 0, at most 3600";
             return Result::Bad;
         }
         out.webTimeoutSeconds = seconds;

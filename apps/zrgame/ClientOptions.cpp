@@ -2,23 +2,28 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <limits>
 
 #include "apps/common/GameOptions.h"
 
 namespace zr {
 namespace {
 
+// Game seconds up to a day: "inf", "nan" and anything longer are refused.
 bool ParseSeconds(const std::string& text, float& out) {
     char* end = nullptr;
     out = std::strtof(text.c_str(), &end);
-    return !text.empty() && end && *end == '\0' && out >= 0;
+    return !text.empty() && end && *end == '\0' && out >= 0 && out <= 86400;
 }
 
 template <class Int>
-bool ParseWhole(const std::string& text, Int& out, Int least) {
+bool ParseWhole(const std::string& text, Int& out, Int least, Int most = std::numeric_limits<Int>::max()) {
     auto r = std::from_chars(text.data(), text.data() + text.size(), out);
-    return r.ec == std::errc() && r.ptr == text.data() + text.size() && out >= least;
+    return r.ec == std::errc() && r.ptr == text.data() + text.size() && out >= least && out <= most;
 }
+
+// The largest window side a GL 3.3 context is sure to draw into.
+constexpr int kMaxSide = 16384;
 
 }  // namespace
 
@@ -80,9 +85,11 @@ std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>
         } else if (arg == "--seed") {
             if (!value() || !ParseWhole(v, options.seed, 0u)) return bad("a whole number");
         } else if (arg == "--width") {
-            if (!value() || !ParseWhole(v, options.width, 64)) return bad("a width of 64 or more");
+            if (!value() || !ParseWhole(v, options.width, 64, kMaxSide))
+                return bad("a width from 64 to 16384");
         } else if (arg == "--height") {
-            if (!value() || !ParseWhole(v, options.height, 64)) return bad("a height of 64 or more");
+            if (!value() || !ParseWhole(v, options.height, 64, kMaxSide))
+                return bad("a height from 64 to 16384");
         } else if (arg == "--fullscreen") {
             options.fullscreen = true;
         } else if (arg == "--mobile") {
@@ -94,17 +101,18 @@ std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>
             if (!value() || v.empty()) return bad("a file name");
             options.screenshot = v;
         } else if (arg == "--at") {
-            if (!value() || !ParseSeconds(v, options.screenshotAt)) return bad("a number of seconds (0 or more)");
+            if (!value() || !ParseSeconds(v, options.screenshotAt))
+                return bad("a number of seconds from 0 to 86400");
         } else if (arg == "--script") {
             if (!value() || v.empty()) return bad("a file name");
             options.script = v;
         } else if (arg == "--quit-at") {
             float seconds = 0;
-            if (!value() || !ParseSeconds(v, seconds)) return bad("a number of seconds (0 or more)");
+            if (!value() || !ParseSeconds(v, seconds)) return bad("a number of seconds from 0 to 86400");
             options.quitAt = seconds;
         } else if (arg == "--frames") {
             int frames = 0;
-            if (!value() || !ParseWhole(v, frames, 1)) return bad("a number of frames (1 or more)");
+            if (!value() || !ParseWhole(v, frames, 1)) return bad("a number of frames from 1");
             options.frames = frames;
         } else if (arg == "--match-time" || arg == "--goal") {
             int number = 0;

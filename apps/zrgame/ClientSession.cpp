@@ -236,8 +236,10 @@ void ClientSession::KeepReplay(const MatchReplay& replay) {
         const std::filesystem::path file = ReplayFile::Numbered(_options.record, ++_recorded);
         if (ReplayFile::Write(file, replay, error))
             std::printf("zrgame: the match is recorded in %s\n", file.c_str());
-        else
+        else {
             std::fprintf(stderr, "zrgame: %s\n", error.c_str());
+            _exitCode = kScreenshotNotWritten;
+        }
     }
     std::fflush(stdout);
 }
@@ -357,9 +359,12 @@ void ClientSession::UpdateCapture() {
 void ClientSession::Key(KeyCode key, bool down, bool repeat) {
     if (key == KeyCode::F3 || key == KeyCode::F12) {
         if (down && !repeat && key == KeyCode::F3) _overlay = !_overlay;
-        if (down && !repeat && key == KeyCode::F12)
-            _pendingShots.push_back(_options.game.dataDir / "screenshots" /
-                                    ("zrgame-" + std::to_string(_frames) + ".png"));
+        if (down && !repeat && key == KeyCode::F12) {
+            const std::filesystem::path folder = _options.game.dataDir / "screenshots";
+            std::error_code ignored;  // a folder that cannot be made fails the screenshot itself
+            std::filesystem::create_directories(folder, ignored);
+            _pendingShots.push_back(folder / ("zrgame-" + std::to_string(_frames) + ".png"));
+        }
         return;
     }
     if (_viewer) {
@@ -389,7 +394,7 @@ void ClientSession::PrepareFrame(glm::ivec2 drawableSize) {
         if (!requests.failure.empty()) {
             std::fprintf(stderr, "zrgame: script %s: %s\n", _options.script.c_str(),
                          requests.failure.c_str());
-            _exitCode = 4;
+            _exitCode = kScriptFailed;
             _quit = true;
         }
     }
@@ -413,8 +418,10 @@ void ClientSession::TakeScreenshots() {
         if (Screenshot::Write(file, _size, _ui->drawn(), bots, _pointer.held() || _relativeMouse, error))
             std::printf("zrgame: screenshot %s at %.2f s\n", file.c_str(),
                         _engine->time().realtimeSinceStartup);
-        else
+        else {
             std::fprintf(stderr, "zrgame: %s\n", error.c_str());
+            _exitCode = kScreenshotNotWritten;
+        }
     }
     std::fflush(stdout);
 }
@@ -477,14 +484,20 @@ void ClientSession::Counted(double frameMs) {
 
 int ClientSession::Finish() {
     Application::NotifyQuitting();
-    Prefs::Save();
+    if (!Prefs::Save()) {
+        std::fprintf(stderr, "zrgame: the profile could not be saved\n");
+        if (_exitCode == 0) _exitCode = kNotSaved;
+    }
     if (_options.frameStats) {
         std::printf("zrgame: %s\n", _stats.Describe().c_str());
         std::printf("zrgame: draw calls %d, triangles %lld, textures %.1f MB\n", DrawStats::peak().drawCalls,
                     static_cast<long long>(DrawStats::peak().triangles),
                     static_cast<double>(_peakTextureBytes) / (1 << 20));
     }
-    std::fflush(stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "zrgame: cannot write the standard output\n");
+        if (_exitCode == 0) _exitCode = kNotSaved;
+    }
     if (_exitCode != 0) return _exitCode;
     return Application::isQuitRequested() ? Application::exitCode() : 0;
 }

@@ -41,6 +41,12 @@ class UiRenderer;
 
 class ClientSession {
 public:
+    // Exit codes besides 0 (a normal quit), 2 (something could not start, a replay unreadable)
+    // and 5 (a replay of another build or data).
+    static constexpr int kScriptFailed = 4;          // a script's wait gave up
+    static constexpr int kScreenshotNotWritten = 6;  // a screenshot (or its listing) could not be written
+    static constexpr int kNotSaved = 8;              // the profile or the standard output could not be written
+
     // What the session asks of its platform.
     struct Platform {
         // Relative mouse motion (a held, hidden pointer) on or off; the answer is whether motion

@@ -17,6 +17,7 @@
 #include "game/profile/Experience.h"
 #include "game/profile/PurchaseData.h"
 #include "game/profile/RewardManager.h"
+#include "game/storage/DataStorage.h"
 #include "game/ui/RewardPopup.h"
 #include "game/ui/WindowManager.h"
 
@@ -45,6 +46,14 @@ DayPlan::DayPlan(MenuDriver& driver, int day, Settings settings)
       _day(day),
       _settings(settings),
       _random(settings.seed * 7919u + static_cast<unsigned>(day)) {}
+
+void DayPlan::Line(std::string text) {
+    // What a failed save took back was not the player's: the line says so.
+    const int failed = DataStorage::Instance().FailedSaves();
+    if (failed > _failedSaves) text += " (not saved)";
+    _failedSaves = failed;
+    _lines.push_back(std::move(text));
+}
 
 bool DayPlan::Tap(const std::string& path, std::string& error) {
     MenuStep step;
@@ -83,18 +92,17 @@ bool DayPlan::ClaimDailyReward(std::string& error) {
     if (!Tap("DailyRewards", error) || !Tap(Format("Day{0}", day + 1), error) || !ClaimPopups(error) ||
         !Tap("DailyRewardWindow/Content/Panel/Close", error))
         return false;
-    _lines.push_back(
-        Format("daily reward: day {0} claimed ({1})", day + 1,
-               RewardText(zr_GameData::Instance()->dailyRewards[static_cast<std::size_t>(day)])));
+    Line(Format("daily reward: day {0} claimed ({1})", day + 1,
+                RewardText(zr_GameData::Instance()->dailyRewards[static_cast<std::size_t>(day)])));
     return true;
 }
 
 bool DayPlan::BuyOffers(std::string& error) {
     const BattlePassManager& pass = BattlePassManager::Instance();
     if (pass.ShowPreviousSeasonOffer()) {
-        _lines.push_back(Format("last season's offer: {0} rewards of season {1}{2}",
-                                pass.PreviousSeasonNotReceivedItems.size(), pass.PreviousSeasonNumber(),
-                                _settings.premium ? ", bought" : ", on show"));
+        Line(Format("last season's offer: {0} rewards of season {1}{2}",
+                    pass.PreviousSeasonNotReceivedItems.size(), pass.PreviousSeasonNumber(),
+                    _settings.premium ? ", bought" : ", on show"));
         if (_settings.premium &&
             (!Tap("BattlePassOffer", error) || !Tap("BattlePassOfferWindow/Content/Panel/Buy", error) ||
              !ClaimPopups(error)))
@@ -105,7 +113,7 @@ bool DayPlan::BuyOffers(std::string& error) {
         !Tap("BattlePassOfferWindow/Content/Panel/Buy", error) ||
         !Tap("BattlePassWindow/Content/Panel/Close", error))
         return false;
-    _lines.push_back("premium pass bought");
+    Line("premium pass bought");
     return true;
 }
 
@@ -142,7 +150,7 @@ bool DayPlan::PlayMatch(int number, std::string& error) {
     if (!_driver.Do(outcome, error)) return false;
     Clock::Advance(TimeSpan::FromSeconds(outcome.seconds));
     const zr_ResultsScreen* results = zr_ResultsScreen::Instance();
-    _lines.push_back(Format(
+    Line(Format(
         "match {0}: {1} on {2}, {3}, {4} kills ({5} by grenade), {6} deaths, {7} s: +{8} coins, +{9} XP",
         number, mode, maps[static_cast<std::size_t>(map)].RealSceneName, outcome.target, outcome.kills,
         outcome.grenades, outcome.deaths, static_cast<int>(outcome.seconds),
@@ -162,8 +170,7 @@ bool DayPlan::ClaimTasks(std::string& error) {
         const DailyTaskItem task = DailyTasksHandler::Instance().currentTasks()[static_cast<std::size_t>(i)];
         if (!Tap(Format("DailyTasksWindow/Content/Panel/Task{0}/Get", i + 1), error) || !ClaimPopups(error))
             return false;
-        _lines.push_back(
-            Format("daily task claimed: {0} ({1})", task.GetDescription(), RewardText(task.reward)));
+        Line(Format("daily task claimed: {0} ({1})", task.GetDescription(), RewardText(task.reward)));
     }
     return Tap("DailyTasksWindow/Content/Panel/Close", error);
 }
@@ -181,9 +188,8 @@ bool DayPlan::TakeBattlePassRewards(std::string& error) {
     if (!Tap("BattlePass", error)) return false;
     if (boost) {
         if (!Tap("BattlePassWindow/Content/Panel/BuyExp", error)) return false;
-        _lines.push_back(Format("battle pass: {0} XP bought for {1} coins",
-                                zr_GameData::Instance()->BattlePassExpForBuy,
-                                zr_GameData::Instance()->BattlePassExpPrice));
+        Line(Format("battle pass: {0} XP bought for {1} coins", zr_GameData::Instance()->BattlePassExpForBuy,
+                    zr_GameData::Instance()->BattlePassExpPrice));
         for (int level = static_cast<int>(due.empty() ? 0 : due.back().first + 1);
              level <= pass.LastAvailableIndex; ++level)
             for (bool premium : {false, true})
@@ -195,7 +201,7 @@ bool DayPlan::TakeBattlePassRewards(std::string& error) {
                                         premium ? "Premium" : "Common");
         if (!Tap(path, error) || !ClaimPopups(error)) return false;
     }
-    if (!due.empty()) _lines.push_back(Format("battle pass: {0} rewards taken", due.size()));
+    if (!due.empty()) Line(Format("battle pass: {0} rewards taken", due.size()));
     return Tap("BattlePassWindow/Content/Panel/Close", error);
 }
 

@@ -29,6 +29,8 @@ public:
     const std::vector<std::string>& lines() const { return _lines; }
 
 private:
+    // Adds a line to the report, marked when a save failed since the last one.
+    void Line(std::string text);
     bool Tap(const std::string& path, std::string& error);
     bool ClaimPopups(std::string& error);
     bool ClaimDailyReward(std::string& error);
@@ -44,6 +46,7 @@ private:
     Settings _settings;
     std::mt19937 _random;
     std::vector<std::string> _lines;
+    int _failedSaves = 0;
 };
 
 }  // namespace zr

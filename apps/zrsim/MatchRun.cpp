@@ -16,6 +16,8 @@
 #include "apps/common/replay/ReplayDriver.h"
 #include "apps/common/replay/ReplayFile.h"
 #include "apps/common/replay/ReplayProfile.h"
+#include "apps/common/FrameTimeHistogram.h"
+#include "apps/common/ProcessMemory.h"
 #include "apps/zrsim/AssistCounter.h"
 #include "apps/zrsim/MatchAutopilot.h"
 #include "engine/core/Engine.h"
@@ -84,24 +86,21 @@ double CpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-double PeakResidentMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+// Frame times, CPU per game second and peak memory of the matches (the scene loads included).
+void PrintFrameStats(const FrameTimeHistogram& frames, double cpuSeconds, double gameSeconds) {
+    if (frames.count() == 0) return;
+    std::fprintf(stderr,
+                 "zrsim: frames %llu: median %.3f ms, p99 %.3f ms, worst %.3f ms; CPU %.2f ms per game second "
+                 "(%.2f s for %.0f s); peak resident memory %.1f MB\n",
+                 static_cast<unsigned long long>(frames.count()), frames.Percentile(0.5), frames.Percentile(0.99),
+                 frames.worstMs(), 1000.0 * cpuSeconds / gameSeconds, cpuSeconds, gameSeconds,
+                 ProcessMemory::PeakResidentMegabytes());
 }
 
-// Frame times, CPU per game second and peak memory of the matches (the scene loads included).
-void PrintFrameStats(std::vector<double> frames, double cpuSeconds, double gameSeconds) {
-    if (frames.empty()) return;
-    std::sort(frames.begin(), frames.end());
-    auto at = [&](double share) {
-        return frames[static_cast<std::size_t>(share * static_cast<double>(frames.size() - 1))];
-    };
-    std::fprintf(stderr,
-                 "zrsim: frames %zu: median %.3f ms, p99 %.3f ms, worst %.3f ms; CPU %.2f ms per game second "
-                 "(%.2f s for %.0f s); peak resident memory %.1f MB\n",
-                 frames.size(), at(0.5), at(0.99), frames.back(), 1000.0 * cpuSeconds / gameSeconds,
-                 cpuSeconds, gameSeconds, PeakResidentMegabytes());
+// After each match, so a long run shows whether memory stays flat.
+void PrintResidentMemory(int match) {
+    std::fprintf(stderr, "zrsim: after match %d resident memory %.1f MB\n", match,
+                 ProcessMemory::ResidentMegabytes());
 }
 
 }  // namespace
@@ -159,7 +158,7 @@ void MatchRun::Print(int number, int count, const std::string& mapName, const Re
     std::fflush(stdout);
 }
 
-bool MatchRun::Play(Engine& engine, std::vector<double>& frames, Result& result, AssistCounter* assist,
+bool MatchRun::Play(Engine& engine, FrameTimeHistogram& frames, Result& result, AssistCounter* assist,
                     const std::function<bool()>& more) const {
     bool ended = false;
     // Every shot of the player's guns (an automatic's burst counts each round).
@@ -167,6 +166,7 @@ bool MatchRun::Play(Engine& engine, std::vector<double>& frames, Result& result,
     Subscription end = zr_EventHandler::OnMatchEnded().Scoped([&](const MatchEndData& data) {
         result.end = data;
         result.scoreboard = Scoreboard();
+        result.lastBotId = LastBotId();
         ended = true;
     });
     result.goal = OfflineRoomProperties::Goal();
@@ -181,10 +181,17 @@ bool MatchRun::Play(Engine& engine, std::vector<double>& frames, Result& result,
         engine.Tick(_options.step);
         if (assist) assist->Frame();
         if (_options.frameStats)
-            frames.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
+            frames.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
     }
     return ended;
+}
+
+int MatchRun::LastBotId() {
+    int last = 0;
+    const zr_GameManager* manager = zr_GameManager::Instance();
+    if (const BotsManager* bots = manager ? manager->BotsManager() : nullptr)
+        for (const auto& [id, stats] : bots->StatsController->Stats()) last = std::max(last, id);
+    return last;
 }
 
 std::string MatchRun::MapName(int map) {
@@ -205,7 +212,7 @@ void MatchRun::WriteReplay(const MatchReplay& replay) {
     }
 }
 
-bool MatchRun::PlayOne(int number, bool assists, std::vector<double>& frames, Result& result,
+bool MatchRun::PlayOne(int number, bool assists, FrameTimeHistogram& frames, Result& result,
                        AssistCounter::Counts* counts) {
     const auto seed = _options.seed + static_cast<unsigned>(number - 1);
     Engine engine({.fixedDeltaTime = 0.02f, .seed = seed});
@@ -294,7 +301,7 @@ int MatchRun::Run() {
 
     const auto started = std::chrono::steady_clock::now();
     const double cpuAtStart = CpuSeconds();
-    std::vector<double> frames;
+    FrameTimeHistogram frames;
     int unfinished = 0;
     AssistCounter::Counts without, with;
     // On the phone's path each match is played twice, without the assists and then with them.
@@ -307,7 +314,14 @@ int MatchRun::Run() {
                 return 3;
             }
             unfinished += result.scoreboard.empty() ? 1 : 0;
+            if (!result.scoreboard.empty() && _options.traceBot > result.lastBotId) {
+                std::fprintf(stderr, "zrsim: --trace-bot %d: the match's bots are numbered 1 to %d\n",
+                             _options.traceBot, result.lastBotId);
+                Log::RemoveSink(counter);
+                return 2;
+            }
         }
+        if (_options.frameStats) PrintResidentMemory(number);
     }
     if (_options.mobile && _options.matches > 1) {
         std::printf("All %d matches on the mobile path:\n", _options.matches);
@@ -359,7 +373,7 @@ int MatchRun::Replay() {
     // zrsim's own plays on the phone's path say what the assists did; the client's do not.
     std::optional<AssistCounter> assist;
     if (replay->mobile && !replay->label.empty()) assist.emplace();
-    std::vector<double> frames;
+    FrameTimeHistogram frames;
     Result result;
     const bool ended =
         Play(engine, frames, result, assist ? &*assist : nullptr, [&] { return !driver->done(); });

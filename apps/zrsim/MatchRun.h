@@ -22,6 +22,7 @@
 namespace zr {
 
 class Engine;
+class FrameTimeHistogram;
 struct MatchReplay;
 
 class MatchRun {
@@ -37,6 +38,7 @@ public:
         int shots = 0;  // the player's shots
         bool loaded = false;
         std::string mission;  // what the mission holds, as it starts
+        int lastBotId = 0;    // the highest room-member id of the match's bots
     };
 
     explicit MatchRun(SimOptions options) : _options(std::move(options)) {}
@@ -55,13 +57,15 @@ private:
     void ApplyOverrides() const;
     // One play of match `number` in an engine of its own; false when its map cannot be loaded
     // (said on standard error). `result.loaded` is set.
-    bool PlayOne(int number, bool assists, std::vector<double>& frames, Result& result,
+    bool PlayOne(int number, bool assists, FrameTimeHistogram& frames, Result& result,
                  AssistCounter::Counts* counts);
     // Runs frames (the map loaded) until the match ends (true), overruns its time, or `more` says
     // there is nothing left to play; `assist` follows every frame when given.
-    bool Play(Engine& engine, std::vector<double>& frames, Result& result, AssistCounter* assist,
+    bool Play(Engine& engine, FrameTimeHistogram& frames, Result& result, AssistCounter* assist,
               const std::function<bool()>& more) const;
     void WriteReplay(const MatchReplay& replay);
+    // The room-member id of the match's last bot (they count from 1).
+    static int LastBotId();
     // The map's name as the header of a match prints it: "Warehouse (map 0)".
     static std::string MapName(int map);
 

@@ -217,6 +217,13 @@ void MenuDriver::Frame() {
 void MenuDriver::Settle(int frames) {
     for (int i = 0; i < frames; ++i) Frame();
     while (_engine.scenes().IsLoadPending()) Frame();
+    static constexpr const char* kNoticeButton = "SaveFailedWindow/Content/Panel/Ok";
+    if (_dismissSaveNotice && IsShown(kNoticeButton)) {
+        MenuStep ok;
+        ok.target = kNoticeButton;
+        std::string ignored;
+        Tap(ok, ignored);
+    }
 }
 
 void MenuDriver::Print(const std::string& title) const {

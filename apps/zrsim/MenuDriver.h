@@ -39,6 +39,9 @@ public:
     bool IsShown(const std::string& path) const;
     // Lets the frames run until the game has answered (and a scene has loaded).
     void Settle(int frames = 12);
+    // Closes the notice that progress cannot be saved whenever it comes up, as a player would
+    // (the days' autopilot; a script meets it as it is).
+    void DismissSaveNotice(bool on) { _dismissSaveNotice = on; }
     ProfileReport& report() { return _report; }
 
 private:
@@ -56,6 +59,7 @@ private:
     float _step;
     AndroidAdsStandIn* _ads;
     ProfileReport _report;
+    bool _dismissSaveNotice = false;
 };
 
 }  // namespace zr

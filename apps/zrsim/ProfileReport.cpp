@@ -47,6 +47,13 @@ ProfileReport::ProfileReport(std::optional<Ledger> carried)
         else
             _out -= change;
     });
+    // A change taken back (its save failed) never came in or went out.
+    _restored = Currency::Restored().Scoped([this](int change) {
+        if (change < 0)
+            _in += change;
+        else
+            _out -= change;
+    });
 }
 
 bool ProfileReport::AddsUp() const {

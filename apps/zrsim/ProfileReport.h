@@ -36,6 +36,7 @@ private:
     std::int64_t _in = 0;
     std::int64_t _out = 0;
     Subscription _changes;
+    Subscription _restored;
 };
 
 }  // namespace zr

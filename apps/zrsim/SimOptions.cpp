@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -10,10 +11,17 @@
 namespace zr {
 namespace {
 
+// Seconds above 0 and at most a day: anything longer is a typo, and "inf" or "nan" no time at all.
+constexpr float kMaxSeconds = 86400;
+
 bool ParseNumber(const std::string& text, float& out) {
     char* end = nullptr;
     out = std::strtof(text.c_str(), &end);
-    return end && *end == '\0' && !text.empty() && out > 0;
+    return end && *end == '\0' && !text.empty() && std::isfinite(out) && out > 0;
+}
+
+bool ParseSeconds(const std::string& text, float& out) {
+    return ParseNumber(text, out) && out <= kMaxSeconds;
 }
 
 bool ParseNumber(const std::string& text, unsigned& out) {
@@ -64,7 +72,7 @@ const char* SimOptions::Usage() {
         GameOptions::Usage() +
         "  --profile           print the player's inventory once the main menu is reached\n"
         "  --seed N            seed of the game's random numbers (default 1)\n"
-        "  --timeout SECONDS   give up when start-up takes longer than this (default 120)\n"
+        "  --timeout SECONDS   give up when start-up takes longer than this (default 120, at most 86400)\n"
         "  --linger SECONDS    keep running this long after the stop point, at real-time pace, so\n"
         "                      late answers of servers arrive (default 0)\n"
         "  --map-info N        load map N of the game data, build or load its navigation mesh and\n"
@@ -93,8 +101,8 @@ const char* SimOptions::Usage() {
         "                      and the player's hit rate in both (free-for-all unless --mode)\n"
         "  --matches K         how many matches to play (default 1; with --days, matches a day,\n"
         "                      default 4)\n"
-        "  --trace-bot N       log every decision of the bot with id N (bots count from 1): each\n"
-        "                      action's score and the one that won\n"
+        "  --trace-bot N       with --mode, log every decision of the bot with id N (bots count from\n"
+        "                      1): each action's score and the one that won\n"
         "  --match-time SECONDS  how long each match lasts (default: the game data's)\n"
         "  --goal KILLS        the kills that win a match (default: the game data's for the mode)\n"
         "  --record FILE       keep each match as a replay in FILE (with --matches, match n in\n"
@@ -102,9 +110,9 @@ const char* SimOptions::Usage() {
         "  --replay FILE       play a recorded match again headless and print its scoreboard, winner,\n"
         "                      end reason and time (exit 1 when it went another way than recorded,\n"
         "                      2 when the file cannot be read, 5 when it is of another build or data)\n"
-        "  --frame-stats       after the matches, print to standard error the frame times (median,\n"
-        "                      99th percentile, worst), the CPU time per second of game time and\n"
-        "                      the peak resident memory\n"
+        "  --frame-stats       print to standard error the resident memory after each match and,\n"
+        "                      after the matches, the frame times (median, 99th percentile, worst),\n"
+        "                      the CPU time per second of game time and the peak resident memory\n"
         "  --duel              the damage duel: a dummy wearing the player's body down a clear lane,\n"
         "                      shot with each weapon at each distance, chest and head, with and\n"
         "                      without armour, standing and then walking; prints every case's damage\n"
@@ -156,8 +164,8 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
         } else if (arg == "--timeout") {
-            if (!value(v) || !ParseNumber(v, options.timeoutSeconds)) {
-                error = "--timeout takes a number of seconds above 0";
+            if (!value(v) || !ParseSeconds(v, options.timeoutSeconds)) {
+                error = "--timeout takes a number of seconds above 0, at most 86400";
                 return std::nullopt;
             }
         } else if (arg == "--map-info") {
@@ -236,7 +244,7 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
             matchesGiven = true;
         } else if (arg == "--trace-bot") {
             unsigned id = 0;
-            if (!value(v) || !ParseNumber(v, id) || id > 1000000u) {
+            if (!value(v) || !ParseNumber(v, id) || id < 1 || id > 1000000u) {
                 error = "--trace-bot takes a bot's id (1 or more)";
                 return std::nullopt;
             }
@@ -270,8 +278,8 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
         } else if (arg == "--linger") {
-            if (!value(v) || !ParseNumber(v, options.lingerSeconds)) {
-                error = "--linger takes a number of seconds above 0";
+            if (!value(v) || !ParseSeconds(v, options.lingerSeconds)) {
+                error = "--linger takes a number of seconds above 0, at most 86400";
                 return std::nullopt;
             }
         } else {
@@ -288,6 +296,10 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
     }
     if (!options.replay.empty() && (options.mode || !options.record.empty())) {
         error = "--replay plays the recorded match: it takes no --mode, --mobile or --record";
+        return std::nullopt;
+    }
+    if (options.traceBot >= 0 && !options.mode && options.replay.empty()) {
+        error = "--trace-bot goes with --mode or --replay: only matches have bots";
         return std::nullopt;
     }
     if (!options.menuScript.empty() && options.days > 0) {

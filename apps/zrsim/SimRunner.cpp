@@ -21,6 +21,7 @@
 #include "game/profile/InventoryDescription.h"
 #include "game/profile/InventorySystem.h"
 #include "game/startup/UpdatePopup.h"
+#include "game/storage/DataStorage.h"
 
 namespace zr {
 namespace {
@@ -34,6 +35,30 @@ double MillisecondsSince(WallClock::time_point start) {
 bool IsUpdatePopupOpen() {
     const UpdatePopup* popup = UpdatePopup::Instance();
     return popup && popup->IsOpen();
+}
+
+const char* ProblemText(SaveProblem problem) {
+    switch (problem) {
+        case SaveProblem::OutOfSpace:
+            return "the device is out of space";
+        case SaveProblem::ReadOnly:
+            return "the data folder is read-only";
+        case SaveProblem::None:
+        case SaveProblem::Other:
+            break;
+    }
+    return "the profile could not be written";
+}
+
+// The engine's saves that failed so far, the last flush of the run (or day) included.
+int FailedSaves() {
+    const bool flushed = Prefs::Save();
+    return DataStorage::Instance().FailedSaves() + (flushed ? 0 : 1);
+}
+
+SaveProblem LastProblem() {
+    const SaveProblem now = Prefs::Store().LastProblem();
+    return now != SaveProblem::None ? now : DataStorage::Instance().LastFailure();
 }
 
 }  // namespace
@@ -109,6 +134,8 @@ int SimRunner::RunDays() {
     const DateTime first =
         _options.fromDate.empty() ? Clock::Today() : *SimOptions::ParseDate(_options.fromDate);
     std::optional<ProfileReport::Ledger> ledger;
+    int failedSaves = 0;
+    SaveProblem lastProblem = SaveProblem::None;
     for (int day = 0; day < _options.days; ++day) {
         _launched = WallClock::now();
         auto ads = std::make_unique<AndroidAdsStandIn>(_options.ads == "watched");
@@ -122,6 +149,7 @@ int SimRunner::RunDays() {
         if (!engine.scenes().LoadSceneNow("First")) return 2;
         if (const StartupEnd end = RunStartup(engine, pacer); end != StartupEnd::MainMenu) return Report(end);
         MenuDriver driver(engine, pacer, _options.step, ads.get(), ledger);
+        driver.DismissSaveNotice(true);
         DayPlan plan(driver, day,
                      {.matches = _options.matches, .premium = _options.premium, .seed = _options.seed});
         std::string error;
@@ -130,7 +158,10 @@ int SimRunner::RunDays() {
         for (const std::string& line : plan.lines()) std::printf("  %s\n", line.c_str());
         std::printf("  %s\n", driver.report().CoinsLine().c_str());
         std::fflush(stdout);
-        Prefs::Save();
+        if (const int failed = FailedSaves(); failed > 0) {
+            failedSaves += failed;
+            lastProblem = LastProblem();
+        }
         if (!played) {
             std::fprintf(stderr, "zrsim: day %d: %s\n", day + 1, error.c_str());
             return MenuDriver::StepFailed;
@@ -142,7 +173,14 @@ int SimRunner::RunDays() {
         ledger = driver.report().ledger();
         if (day + 1 == _options.days && _options.printProfile) PrintProfile();
     }
-    return 0;
+    return NotSavedIfAny(0, failedSaves, lastProblem);
+}
+
+int SimRunner::NotSavedIfAny(int code, int failedSaves, SaveProblem problem) {
+    if (failedSaves == 0) return code;
+    std::fprintf(stderr, "zrsim: progress could not be saved: %s (%d saves failed)\n", ProblemText(problem),
+                 failedSaves);
+    return NotSaved;
 }
 
 int SimRunner::Run() {
@@ -174,12 +212,12 @@ int SimRunner::Run() {
     }
     StartupEnd end = RunStartup(engine, pacer);
     if (end == StartupEnd::MainMenu && _options.lingerSeconds > 0) Linger(pacer);
-    Prefs::Save();
-    const int result = Report(end);
-    if (result != 0 || menuSteps.empty()) return result;
-    const int played = MenuDriver(engine, pacer, _options.step, ads.get()).Run(menuSteps);
-    Prefs::Save();
-    return played;
+    int result = Report(end);
+    if (result == 0 && !menuSteps.empty())
+        result = MenuDriver(engine, pacer, _options.step, ads.get()).Run(menuSteps);
+    // A failed save explains a step that could not be done or coins that did not add up.
+    const int failed = FailedSaves();
+    return NotSavedIfAny(result, failed, LastProblem());
 }
 
 }  // namespace zr

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "apps/zrsim/SimOptions.h"
+#include "engine/prefs/SettingsStore.h"
 
 namespace zr {
 class Engine;
@@ -17,6 +18,10 @@ namespace zr {
 
 class SimRunner {
 public:
+    // Exit status when something could not be written: the profile (the device is out of space
+    // or the data folder is read-only) or the output.
+    static constexpr int NotSaved = 8;
+
     explicit SimRunner(SimOptions options) : _options(std::move(options)) {}
     // The process exit code: 0 on success.
     int Run();
@@ -30,6 +35,8 @@ private:
     int RunDays();
     void Linger(FramePacer& pacer);
     int Report(StartupEnd end);
+    // NotSaved, saying why, when saves failed; else `code`.
+    static int NotSavedIfAny(int code, int failedSaves, SaveProblem problem);
     void PrintProfile();
 
     SimOptions _options;

@@ -24,10 +24,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options->game.assetsDir.empty()) options->game.assetsDir = ZR_DEFAULT_ASSETS_DIR;
-    if (options->mapInfo) return zr::MapInfo(*options).Run();
-    if (options->range) return zr::RangeRun(*options).Run();
-    if (options->duel) return zr::DuelRun(*options).Run();
-    if (!options->replay.empty()) return zr::MatchRun(*options).Replay();
-    if (options->mode) return zr::MatchRun(*options).Run();
-    return zr::SimRunner(*options).Run();
+    const int result = options->mapInfo          ? zr::MapInfo(*options).Run()
+                       : options->range            ? zr::RangeRun(*options).Run()
+                       : options->duel             ? zr::DuelRun(*options).Run()
+                       : !options->replay.empty() ? zr::MatchRun(*options).Replay()
+                       : options->mode             ? zr::MatchRun(*options).Run()
+                                                   : zr::SimRunner(*options).Run();
+    // What zrsim prints is its result: output that could not be written fails the run.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "zrsim: cannot write the standard output\n");
+        return result != 0 ? result : zr::SimRunner::NotSaved;
+    }
+    return result;
 }

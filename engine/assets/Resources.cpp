@@ -2,11 +2,11 @@
 
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/assets/DataAssets.h"
+#include "engine/assets/JsonText.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/internal/PrefabBuilder.h"
 #include "engine/core/Engine.h"
@@ -86,16 +86,9 @@ std::shared_ptr<const nlohmann::json> Resources::LoadJson(std::string_view path)
         state.missing[std::string(path)] = true;
         return nullptr;
     }
-    auto parsed = nlohmann::json::parse(*text, nullptr, false);
-    if (parsed.is_discarded()) {
-        // Parse again with exceptions on to get the parser's own message.
-        std::string message = "not valid JSON";
-        try {
-            auto again = nlohmann::json::parse(*text);
-            (void)again;
-        } catch (const nlohmann::json::parse_error& e) {
-            message = e.what();
-        }
+    nlohmann::json parsed;
+    std::string message;
+    if (!JsonText::Parse(*text, parsed, message)) {
         Log::Error("[Resources::Load] " + std::string(path) + ".json: " + message);
         state.missing[std::string(path)] = true;
         return nullptr;

@@ -81,7 +81,10 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     while (p < end && *p == ' ') ++p;
     if (p != end || (count != 3 && count < 5)) return std::nullopt;
     int mo = parts[0], d = parts[1], y = parts[2];
-    if (mo < 1 || mo > 12 || d < 1 || d > 31 || y < 1 || parts[3] > 23 || parts[4] > 59 || parts[5] > 59)
+    // The text form has a four-digit year; a longer one (a damaged record) would overflow the
+    // month count.
+    if (mo < 1 || mo > 12 || d < 1 || d > 31 || y < 1 || y > 9999 || parts[3] > 23 || parts[4] > 59 ||
+        parts[5] > 59)
         return std::nullopt;
     if (!year_month_day(year(y), month(static_cast<unsigned>(mo)), day(static_cast<unsigned>(d))).ok())
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "engine/platform/InAppPurchasing.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "engine/assets/FieldReader.h"
@@ -58,9 +59,13 @@ void InAppPurchasing::FinishInitialization() {
     _state = State::Initialized;
     initialized.Raise();
     // A real store hands unfinished purchases back as soon as it is up again.
-    const std::vector<std::string> unfinished = _unconfirmed;
-    for (const std::string& id : unfinished)
-        if (const Product* product = GetProduct(id)) purchaseCompleted.Raise(*product);
+    const std::vector<Unconfirmed> unfinished = _unconfirmed;
+    for (const Unconfirmed& purchase : unfinished)
+        if (const Product* product = GetProduct(purchase.productId)) {
+            Product delivered = *product;
+            delivered.transactionID = purchase.transactionId;
+            purchaseCompleted.Raise(delivered);
+        }
 }
 
 bool InAppPurchasing::LoadCatalogue(std::string& whyNot) {
@@ -132,9 +137,9 @@ void InAppPurchasing::AnswerPurchase(Answer reply) {
 void InAppPurchasing::Complete(const std::string& productId) {
     auto* product = const_cast<Product*>(FindProduct(productId));
     if (!product) return;
-    product->transactionID = Format("T{0}", ++_transactions);
+    product->transactionID = NewTransactionId();
     if (product->definition.type != ProductType::Consumable) _owned.insert(productId);
-    _unconfirmed.push_back(productId);
+    _unconfirmed.push_back({productId, product->transactionID});
     purchaseCompleted.Raise(*product);
 }
 
@@ -148,17 +153,26 @@ void InAppPurchasing::Fail(const std::string& productId, PurchaseFailureReason r
     purchaseFailed.Raise(product ? *product : unknown, reason);
 }
 
+std::string InAppPurchasing::NewTransactionId() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return Format("T{0}-{1}", std::chrono::duration_cast<std::chrono::microseconds>(now).count(),
+                  ++_transactions);
+}
+
 void InAppPurchasing::ConfirmPendingPurchase(std::string_view productId) {
-    auto it = std::find(_unconfirmed.begin(), _unconfirmed.end(), productId);
+    auto it = std::find_if(_unconfirmed.begin(), _unconfirmed.end(),
+                           [&](const Unconfirmed& u) { return u.productId == productId; });
     if (it != _unconfirmed.end()) _unconfirmed.erase(it);
 }
 
 bool InAppPurchasing::IsUnconfirmed(std::string_view productId) const {
-    return std::find(_unconfirmed.begin(), _unconfirmed.end(), productId) != _unconfirmed.end();
+    return std::any_of(_unconfirmed.begin(), _unconfirmed.end(),
+                       [&](const Unconfirmed& u) { return u.productId == productId; });
 }
 
-void InAppPurchasing::AddUnfinishedTransaction(std::string productId) {
-    _unconfirmed.push_back(std::move(productId));
+void InAppPurchasing::AddUnfinishedTransaction(std::string productId, std::string transactionId) {
+    if (transactionId.empty()) transactionId = NewTransactionId();
+    _unconfirmed.push_back({std::move(productId), std::move(transactionId)});
 }
 
 void InAppPurchasing::RestoreTransactions() {
@@ -168,8 +182,9 @@ void InAppPurchasing::RestoreTransactions() {
             return;
         }
         std::vector<std::string> restored(_owned.begin(), _owned.end());
-        for (const std::string& id : _unconfirmed)
-            if (std::find(restored.begin(), restored.end(), id) == restored.end()) restored.push_back(id);
+        for (const Unconfirmed& purchase : _unconfirmed)
+            if (std::find(restored.begin(), restored.end(), purchase.productId) == restored.end())
+                restored.push_back(purchase.productId);
         if (restored.empty()) restored.emplace_back();
         for (const std::string& id : restored) transactionsRestored.Raise(true, id);
     });

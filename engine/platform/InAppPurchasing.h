@@ -63,8 +63,9 @@ public:
     bool HasPurchaseAwaitingAnswer() const { return _awaitingAnswer; }
     // Answers the purchase waiting for one (Ask is taken as Approve).
     void AnswerPurchase(Answer reply);
-    // A purchase paid in an earlier session whose delivery never finished.
-    void AddUnfinishedTransaction(std::string productId);
+    // A purchase paid in an earlier session whose delivery never finished, with its transaction
+    // id (a new one when none is given); delivered again under that id.
+    void AddUnfinishedTransaction(std::string productId, std::string transactionId = {});
     bool IsUnconfirmed(std::string_view productId) const;
 
 private:
@@ -77,12 +78,17 @@ private:
     void Complete(const std::string& productId);
     void Fail(const std::string& productId, PurchaseFailureReason reason);
     void Later(std::function<void()> action) { _queue.push_back(std::move(action)); }
+    // Unique across starts of the game, as a store's are.
+    std::string NewTransactionId();
 
     State _state = State::NotStarted;
     int _framesToInit = 0;
     std::vector<Product> _products;
     std::set<std::string, std::less<>> _owned;  // non-consumables bought
-    std::vector<std::string> _unconfirmed;      // paid, not confirmed by the game
+    struct Unconfirmed {
+        std::string productId, transactionId;
+    };
+    std::vector<Unconfirmed> _unconfirmed;      // paid, not confirmed by the game
     std::string _inFlight;                      // the purchase being answered
     bool _awaitingAnswer = false;
     std::deque<std::function<void()>> _queue;   // answers for the next frame

@@ -19,7 +19,40 @@ T MemorySettingsStore::Read(std::string_view key, T defaultValue, const char* op
     return defaultValue;
 }
 
+void MemorySettingsStore::Remember(std::string_view key) {
+    if (!_marked || _beforeMark.find(key) != _beforeMark.end()) return;
+    auto it = _values.find(key);
+    _beforeMark.emplace(std::string(key),
+                        it == _values.end() ? std::nullopt : std::optional<Value>(it->second));
+}
+
+void MemorySettingsStore::Mark() {
+    _marked = true;
+    _beforeMark.clear();
+}
+
+std::vector<std::string> MemorySettingsStore::RevertToMark() {
+    std::vector<std::string> keys;
+    for (auto& [key, before] : _beforeMark) {
+        if (before)
+            _values.insert_or_assign(key, std::move(*before));
+        else
+            _values.erase(key);
+        _reportedKeys.erase(key);
+        Changed(key);
+        keys.push_back(key);
+    }
+    ClearMark();
+    return keys;
+}
+
+void MemorySettingsStore::ClearMark() {
+    _marked = false;
+    _beforeMark.clear();
+}
+
 void MemorySettingsStore::Store(std::string_view key, Value value) {
+    Remember(key);
     _values.insert_or_assign(std::string(key), std::move(value));
     _reportedKeys.erase(std::string(key));
     Changed(key);
@@ -54,11 +87,13 @@ bool MemorySettingsStore::HasKey(std::string_view key) const { return _values.fi
 void MemorySettingsStore::DeleteKey(std::string_view key) {
     auto it = _values.find(key);
     if (it == _values.end()) return;
+    Remember(key);
     _values.erase(it);
     Changed(key);
 }
 
 void MemorySettingsStore::DeleteAll() {
+    for (const auto& [key, value] : _values) Remember(key);
     auto keys = _values;
     _values.clear();
     for (auto& [key, value] : keys) Changed(key);

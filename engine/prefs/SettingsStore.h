@@ -4,8 +4,17 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zr {
+
+// Why writing the settings failed.
+enum class SaveProblem {
+    None,
+    OutOfSpace,  // the device (or the file's size limit) is full
+    ReadOnly,    // the file or its folder cannot be written
+    Other,
+};
 
 class SettingsStore {
 public:
@@ -22,7 +31,17 @@ public:
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
     // Writes every change since the last flush; true when they are on disk (or nothing was due).
+    // A change that could not be written stays due, for the next flush.
     virtual bool Flush() = 0;
+    // Why the last flush failed; None after one that succeeded.
+    virtual SaveProblem LastProblem() const { return SaveProblem::None; }
+
+    // Changes that must be taken back when they cannot be saved: after Mark, the store remembers
+    // what each key held before its first change; RevertToMark puts those keys back and returns
+    // them (they stay due, so the disk is brought to the same values), ClearMark forgets them.
+    virtual void Mark() = 0;
+    virtual std::vector<std::string> RevertToMark() = 0;
+    virtual void ClearMark() = 0;
 };
 
 }  // namespace zr

@@ -24,6 +24,21 @@ std::unique_ptr<SettingsStore> Unusable(const std::filesystem::path& file, const
     return std::make_unique<MemorySettingsStore>();
 }
 
+// A profile that can be read but not written (a read-only folder or file, a full device) is
+// played on what it holds, and every save fails with its reason, so the game can tell the player
+// and keep what must be saved (a purchase) from being taken as done.
+std::unique_ptr<SettingsStore> Unwritable(const std::filesystem::path& file, const std::string& reason,
+                                          SaveProblem problem, internal::SettingsValues values) {
+    Log::Error("[SettingsStore::Open] Cannot write the settings file '" + file.string() + "': " + reason +
+               ". " + (values.empty() ? "Playing on defaults" : "Playing on the stored profile") +
+               "; nothing will be saved.");
+    return std::make_unique<MemorySettingsStore>(std::move(values), problem);
+}
+
+bool IsUnwritable(SaveProblem problem) {
+    return problem == SaveProblem::ReadOnly || problem == SaveProblem::OutOfSpace;
+}
+
 // Every connection sets its own sync level; the empty transaction proves the file is writable.
 constexpr const char* kSetup =
     "PRAGMA journal_mode=WAL;"
@@ -45,7 +60,7 @@ void RemoveWithSidecars(const std::filesystem::path& file) {
 // A new profile is made whole beside its place and renamed into it, so a crash while it is made
 // never leaves a half-made database under the profile's name (one that a later start could only
 // read after rolling back someone's write).
-bool CreateProfile(const std::filesystem::path& file, std::string& reason) {
+bool CreateProfile(const std::filesystem::path& file, std::string& reason, SaveProblem& problem) {
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     std::filesystem::path made = file;
@@ -56,7 +71,10 @@ bool CreateProfile(const std::filesystem::path& file, std::string& reason) {
     // Switched to WAL only once the table is in, so everything is in the file itself.
     if (rc == SQLITE_OK) rc = sqlite3_exec(db, kCreateTable.c_str(), nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) reason = internal::SettingsFileProblem(rc, db);
+    if (rc != SQLITE_OK) {
+        problem = internal::SaveProblemOf(rc, db);
+        reason = internal::SettingsFileProblem(rc, db);
+    }
     sqlite3_close(db);
     if (rc == SQLITE_OK) {
         // An empty file's log is stale; SQLite itself would discard it.
@@ -79,13 +97,19 @@ std::unique_ptr<SettingsStore> SqliteSettingsStore::Open(const std::filesystem::
     std::string reason;
     // An empty file is where SQLite starts a new database; it holds nothing to protect.
     const bool fresh = !std::filesystem::exists(file, ec) || std::filesystem::file_size(file, ec) == 0;
-    if (fresh && !CreateProfile(file, reason)) return Unusable(file, reason);
+    SaveProblem problem = SaveProblem::None;
+    if (fresh && internal::IsFolderReadOnly(file))
+        return Unwritable(file, "its folder is read-only", SaveProblem::ReadOnly, {});
+    if (fresh && !CreateProfile(file, reason, problem))
+        return IsUnwritable(problem) ? Unwritable(file, reason, problem, {}) : Unusable(file, reason);
 
     // Nothing opens the file for writing before it is known to be a sound profile of ours.
     internal::SettingsValues values;
     bool hasTable = false;
     if (!internal::ReadSettingsFile(file, busyTimeoutMs, values, hasTable, reason))
         return Unusable(file, reason);
+    if (internal::IsFolderReadOnly(file))
+        return Unwritable(file, "it is read-only", SaveProblem::ReadOnly, values);
 
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
@@ -97,8 +121,10 @@ std::unique_ptr<SettingsStore> SqliteSettingsStore::Open(const std::filesystem::
     if (rc == SQLITE_OK && !hasTable) rc = sqlite3_exec(db, kCreateTable.c_str(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         reason = internal::SettingsFileProblem(rc, db);
+        problem = internal::SaveProblemOf(rc, db);
         sqlite3_close(db);
-        return Unusable(file, reason);
+        return IsUnwritable(problem) ? Unwritable(file, reason, problem, std::move(values))
+                                     : Unusable(file, reason);
     }
     std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(db, file));
     if (!store->Prepare()) return Unusable(file, sqlite3_errmsg(db));
@@ -124,18 +150,20 @@ SqliteSettingsStore::~SqliteSettingsStore() {
     sqlite3_close(_db);
 }
 
-bool SqliteSettingsStore::Exec(const char* sql) { return sqlite3_exec(_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+int SqliteSettingsStore::Exec(const char* sql) {
+    return sqlite3_exec(_db, sql, nullptr, nullptr, nullptr);
+}
 
-void SqliteSettingsStore::Fail(const char* what) {
+bool SqliteSettingsStore::Fail(const char* what, int rc) {
+    _problem = internal::SaveProblemOf(rc, _db);
     Log::Error(std::string("[SettingsStore::Flush] ") + what + " '" + _file.string() + "': " + sqlite3_errmsg(_db));
+    return false;
 }
 
 bool SqliteSettingsStore::Flush() {
     if (_dirty.empty()) return true;
-    if (!Exec("BEGIN IMMEDIATE")) {
-        Fail("Cannot write the settings file");
-        return false;
-    }
+    if (const int rc = Exec("BEGIN IMMEDIATE"); rc != SQLITE_OK)
+        return Fail("Cannot write the settings file", rc);
     for (const std::string& key : _dirty) {
         auto it = _values.find(key);
         sqlite3_stmt* statement = it == _values.end() ? _delete : _upsert;
@@ -148,19 +176,20 @@ bool SqliteSettingsStore::Flush() {
             if (auto s = std::get_if<std::string>(&value))
                 sqlite3_bind_text(statement, 2, s->data(), static_cast<int>(s->size()), SQLITE_STATIC);
         }
-        if (sqlite3_step(statement) != SQLITE_DONE) {
-            Fail("Cannot write to the settings file");
+        if (const int rc = sqlite3_step(statement); rc != SQLITE_DONE) {
+            Fail("Cannot write to the settings file", rc);
             sqlite3_reset(statement);
             Exec("ROLLBACK");
             return false;
         }
     }
-    if (!Exec("COMMIT")) {
-        Fail("Cannot commit the settings file");
+    if (const int rc = Exec("COMMIT"); rc != SQLITE_OK) {
+        Fail("Cannot commit the settings file", rc);
         Exec("ROLLBACK");
         return false;
     }
     _dirty.clear();
+    _problem = SaveProblem::None;
     return true;
 }
 

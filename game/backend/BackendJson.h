@@ -3,12 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/assets/JsonText.h"
 
 namespace zr {
 
@@ -29,7 +30,8 @@ struct JsonCodec {
 namespace detail {
 template <class T>
 void ReadPrimitive(const nlohmann::json& value, T& out, bool ok, const char* expected) {
-    if (!ok) throw BackendJsonError(std::string("expected ") + expected + ", got " + value.dump());
+    if (!ok)
+        throw BackendJsonError(std::string("expected ") + expected + ", got " + JsonText::Excerpt(value));
     out = value.get<T>();
 }
 }  // namespace detail
@@ -47,13 +49,22 @@ struct JsonCodec<std::string> {
 };
 template <>
 struct JsonCodec<int> {
-    static void Read(const nlohmann::json& v, int& out) { detail::ReadPrimitive(v, out, v.is_number_integer(), "an integer"); }
+    static void Read(const nlohmann::json& v, int& out) {
+        // A number past an int's range would wrap; it is as wrong as a string.
+        const bool fits = v.is_number_unsigned()  ? v.get<std::uint64_t>() <= 2147483647u
+                          : v.is_number_integer() ? v.get<std::int64_t>() >= -2147483647 - 1 &&
+                                                        v.get<std::int64_t>() <= 2147483647
+                                                  : false;
+        detail::ReadPrimitive(v, out, fits, "an integer");
+    }
     static nlohmann::json Write(int v) { return v; }
 };
 template <>
 struct JsonCodec<std::int64_t> {
     static void Read(const nlohmann::json& v, std::int64_t& out) {
-        detail::ReadPrimitive(v, out, v.is_number_integer(), "an integer");
+        const bool fits = v.is_number_integer() &&
+                          (!v.is_number_unsigned() || v.get<std::uint64_t>() <= 9223372036854775807u);
+        detail::ReadPrimitive(v, out, fits, "an integer");
     }
     static nlohmann::json Write(std::int64_t v) { return v; }
 };
@@ -77,7 +88,7 @@ struct JsonCodec<std::vector<T>> {
     static void Read(const nlohmann::json& v, std::vector<T>& out) {
         out.clear();
         if (v.is_null()) return;
-        if (!v.is_array()) throw BackendJsonError("expected an array, got " + v.dump());
+        if (!v.is_array()) throw BackendJsonError("expected an array, got " + JsonText::Excerpt(v));
         for (const auto& e : v) {
             T item{};
             JsonCodec<T>::Read(e, item);

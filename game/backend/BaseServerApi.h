@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/JsonText.h"
 #include "engine/core/TypeName.h"
 #include "game/backend/Requests.h"
 #include "game/backend/ResponseHandler.h"
@@ -51,9 +52,10 @@ private:
     static void Complete(ResponseHandler<TResponse>& handler, const std::string& text) {
         TResponse response;
         std::string problem;
-        auto json = nlohmann::json::parse(text, nullptr, false);
-        if (json.is_discarded()) {
-            problem = "the body is not JSON";
+        nlohmann::json json;
+        std::string parseError;
+        if (!JsonText::Parse(text, json, parseError)) {
+            problem = "the body is not JSON: " + parseError;
         } else {
             try {
                 response.FromJson(json);
@@ -63,8 +65,8 @@ private:
         }
         if (!problem.empty()) {
             Settings::Logger().Info("Ошибка при попытке распарсить ответ сервера. Ожидался: " +
-                                    SimpleTypeName(typeid(TResponse)) + " Получен: " + text +
-                                    ". Сообщение: " + problem + " ");
+                                    SimpleTypeName(typeid(TResponse)) +
+                                    " Получен: " + JsonText::Prefix(text) + ". Сообщение: " + problem + " ");
             handler.SetException(ResponseError{problem});
             return;
         }

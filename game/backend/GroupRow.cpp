@@ -3,13 +3,14 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/JsonText.h"
 #include "game/backend/BackendJson.h"
 #include "game/backend/internal/NewsJson.h"
 
 namespace zr {
 
 void GroupRow::FromJson(const nlohmann::json& j) {
-    if (!j.is_object()) throw BackendJsonError("expected a group row, got " + j.dump());
+    if (!j.is_object()) throw BackendJsonError("expected a group row, got " + JsonText::Excerpt(j));
     news_json::ReadSmall(j, "NewsID", NewsID, std::numeric_limits<std::int16_t>::min(),
                          std::numeric_limits<std::int16_t>::max());
     news_json::ReadSmall(j, "StoreID", StoreID, 0, 255);

@@ -3,6 +3,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/JsonText.h"
 #include "game/backend/BackendJson.h"
 #include "game/backend/internal/NewsJson.h"
 
@@ -41,7 +42,7 @@ void ReadType(const nlohmann::json& j, NewsType& out) {
 }  // namespace
 
 void NewsInfo::FromJson(const nlohmann::json& j) {
-    if (!j.is_object()) throw BackendJsonError("expected a news object, got " + j.dump());
+    if (!j.is_object()) throw BackendJsonError("expected a news object, got " + JsonText::Excerpt(j));
     news_json::ReadSmall(j, "Id", Id, kInt16Min, kInt16Max);
     ReadMember(j, "ActiveButton", ActiveButton);
     ReadMember(j, "ButtonName", ButtonName);

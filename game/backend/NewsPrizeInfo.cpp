@@ -3,13 +3,14 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/JsonText.h"
 #include "game/backend/BackendJson.h"
 #include "game/backend/internal/NewsJson.h"
 
 namespace zr {
 
 void NewsPrizeInfo::FromJson(const nlohmann::json& j) {
-    if (!j.is_object()) throw BackendJsonError("expected a prize object, got " + j.dump());
+    if (!j.is_object()) throw BackendJsonError("expected a prize object, got " + JsonText::Excerpt(j));
     constexpr std::int64_t lo = std::numeric_limits<std::int16_t>::min(),
                            hi = std::numeric_limits<std::int16_t>::max();
     ReadMember(j, "UserPrizeId", UserPrizeId);

@@ -3,13 +3,14 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/JsonText.h"
 #include "game/backend/BackendJson.h"
 #include "game/backend/internal/NewsJson.h"
 
 namespace zr {
 
 void NewsVideoChannel::FromJson(const nlohmann::json& j) {
-    if (!j.is_object()) throw BackendJsonError("expected a channel object, got " + j.dump());
+    if (!j.is_object()) throw BackendJsonError("expected a channel object, got " + JsonText::Excerpt(j));
     constexpr std::int64_t lo = std::numeric_limits<std::int16_t>::min(),
                            hi = std::numeric_limits<std::int16_t>::max();
     news_json::ReadSmall(j, "Id", Id, lo, hi);

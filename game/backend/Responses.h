@@ -2,11 +2,11 @@
 #pragma once
 
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/assets/JsonText.h"
 #include "game/backend/BackendJson.h"
 #include "game/backend/ErrorCode.h"
 
@@ -20,7 +20,7 @@ public:
     bool IsError() const { return error != 0; }
 
     virtual void FromJson(const nlohmann::json& j) {
-        if (!j.is_object()) throw BackendJsonError("expected a JSON object, got " + j.dump());
+        if (!j.is_object()) throw BackendJsonError("expected a JSON object, got " + JsonText::Excerpt(j));
         ReadMember(j, "error", error);
     }
     virtual nlohmann::json ToJson() const { return {{"error", error}}; }

@@ -14,6 +14,7 @@
 #include "game/match/zr_EventHandler.h"
 #include "game/match/zr_GameData.h"
 #include "game/match/zr_GameManager.h"
+#include "game/storage/MathExtensions.h"
 #include "game/weapons/WeaponData.h"
 #include "kit/killfeed/KillFeed.h"
 #include "kit/pool/ObjectPool.h"
@@ -65,7 +66,9 @@ void zr_AIShooterHealth::DoDamage(float damage, const std::string& weaponName, c
     const RoomMembersController* members = manager ? manager->RoomMembersController() : nullptr;
     if (members && members->IsAllies(damageDealerId, _botController->RoomMember->Id)) return;
 
-    Health->SetValue(std::clamp(Health->Value() - damage, 0.0f, Health->DefaultValue()));
+    // Not a number would leave the bot alive for good, and less than nothing would heal it.
+    Health->SetValue(
+        std::clamp(Health->Value() - MathExtensions::NonNegative(damage), 0.0f, Health->DefaultValue()));
     lastHitBoxHitted = hitBoxId;
     Damaged.Raise(damageDealerId);
     const bool dead = Health->Value() <= 0;

@@ -1,11 +1,12 @@
 #include "game/config/ConfigWebData.h"
 
 #include <cmath>
-#include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/assets/JsonText.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "game/config/ConfigWeb.h"
 
 namespace zr {
@@ -26,32 +27,22 @@ public:
         }
     }
 
-    void Read(const char* name, int& out) const {
+    // A whole number (120.0 is still one; 1.5 is not) within `range`.
+    void Read(const char* name, int& out, ConfigRange range) const {
         const json* value = Member(name);
         if (!value) return;
-        if (value->is_number_integer()) {
-            auto number = value->get<std::int64_t>();
-            if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
-                Fail(name, "32-bit integer", *value);
-            out = static_cast<int>(number);
-            return;
-        }
-        // 120.0 is still a whole number of seconds; 1.5 is not.
-        if (value->is_number_float()) {
-            double number = value->get<double>();
-            if (std::trunc(number) == number && std::abs(number) <= std::numeric_limits<int>::max()) {
-                out = static_cast<int>(number);
-                return;
-            }
-        }
-        Fail(name, "integer", *value);
+        const bool whole =
+            value->is_number_integer() ||
+            (value->is_number_float() && std::trunc(value->get<double>()) == value->get<double>());
+        if (!whole) Fail(name, "integer", *value);
+        if (const auto number = InRange(name, *value, range, out)) out = static_cast<int>(*number);
     }
 
-    void Read(const char* name, float& out) const {
-        if (const json* value = Member(name)) {
-            if (!value->is_number()) Fail(name, "number", *value);
-            out = value->get<float>();
-        }
+    void Read(const char* name, float& out, ConfigRange range) const {
+        const json* value = Member(name);
+        if (!value) return;
+        if (!value->is_number()) Fail(name, "number", *value);
+        if (const auto number = InRange(name, *value, range, out)) out = static_cast<float>(*number);
     }
 
     // A null string member reads as empty.
@@ -91,6 +82,18 @@ private:
 
     std::string Join(const char* name) const { return _path.empty() ? name : _path + "." + name; }
 
+    // The number when it lies in `range`; nothing, with a warning naming the member and the
+    // default kept, when it does not (an infinity or a huge integer included).
+    template <class T>
+    std::optional<double> InRange(const char* name, const json& value, ConfigRange range, T kept) const {
+        const double number = value.get<double>();
+        if (number >= range.least && number <= range.most) return number;
+        Log::Warning("[ConfigWebData::Parse] '" + Join(name) + "' is " + JsonText::Excerpt(value) +
+                     ", outside " + DoubleToString(range.least) + " to " + DoubleToString(range.most) +
+                     ": the default " + DoubleToString(static_cast<double>(kept)) + " is used");
+        return std::nullopt;
+    }
+
     [[noreturn]] void Fail(const char* name, const char* expected, const json& value) const {
         throw ConfigParseError("Error converting member '" + Join(name) + "': expected " + expected + ", got " +
                                value.type_name());
@@ -105,8 +108,8 @@ void ReadAds(const StrictReader& in, ConfigWebData::AdsOptionsGroup& out) {
     in.Read("AfterBattle", out.AfterBattle);
     in.Read("Settings", out.Settings);
     in.Read("BannerReShowing", out.BannerReShowing);
-    in.Read("InterTimeOut", out.InterTimeOut);
-    in.Read("RewardTimeOut", out.RewardTimeOut);
+    in.Read("InterTimeOut", out.InterTimeOut, out.InterTimeOutRange);
+    in.Read("RewardTimeOut", out.RewardTimeOut, out.RewardTimeOutRange);
 }
 
 void ReadLinks(const StrictReader& in, ConfigWebData::FreeOfferLinksGroup& out) {
@@ -115,30 +118,30 @@ void ReadLinks(const StrictReader& in, ConfigWebData::FreeOfferLinksGroup& out) 
 }
 
 void ReadSensitivity(const StrictReader& in, ConfigWebData::SensitivitySettingsGroup& out) {
-    in.Read("DefaultSensitivityMobile", out.DefaultSensitivityMobile);
-    in.Read("DefaultSensitivityAimMobile", out.DefaultSensitivityAimMobile);
-    in.Read("DefaultSensitivity", out.DefaultSensitivity);
-    in.Read("DefaultSensitivityAim", out.DefaultSensitivityAim);
+    const ConfigRange range = out.SensitivityRange;
+    in.Read("DefaultSensitivityMobile", out.DefaultSensitivityMobile, range);
+    in.Read("DefaultSensitivityAimMobile", out.DefaultSensitivityAimMobile, range);
+    in.Read("DefaultSensitivity", out.DefaultSensitivity, range);
+    in.Read("DefaultSensitivityAim", out.DefaultSensitivityAim, range);
 }
 
 void ReadAutoAim(const StrictReader& in, ConfigWebData::AutoAimSettingsGroup& out) {
-    in.Read("TweakCoefficient", out.TweakCoefficient);
-    in.Read("TweakZoneWidth", out.TweakZoneWidth);
-    in.Read("StickingCoefficient", out.StickingCoefficient);
-    in.Read("MaxAimSpeed", out.MaxAimSpeed);
-    in.Read("ExtraAimDistance", out.ExtraAimDistance);
+    in.Read("TweakCoefficient", out.TweakCoefficient, out.TweakCoefficientRange);
+    in.Read("TweakZoneWidth", out.TweakZoneWidth, out.TweakZoneWidthRange);
+    in.Read("StickingCoefficient", out.StickingCoefficient, out.StickingCoefficientRange);
+    in.Read("MaxAimSpeed", out.MaxAimSpeed, out.MaxAimSpeedRange);
+    in.Read("ExtraAimDistance", out.ExtraAimDistance, out.ExtraAimDistanceRange);
 }
 
 void ReadBots(const StrictReader& in, ConfigWebData::BotsSettingsGroup& out) {
-    in.Read("DamageCoefficient", out.DamageCoefficient);
+    in.Read("DamageCoefficient", out.DamageCoefficient, out.DamageCoefficientRange);
 }
 
 json ParseJson(std::string_view text) {
-    try {
-        return json::parse(text);
-    } catch (const json::parse_error& error) {
-        throw ConfigParseError(error.what());
-    }
+    json root;
+    std::string error;
+    if (!JsonText::Parse(text, root, error)) throw ConfigParseError(error);
+    return root;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/config/GameOptions.h"
 
+#include <limits>
 #include <string>
 
 #include "engine/audio/AudioListener.h"
@@ -10,6 +11,8 @@
 #include "game/config/DefineHelper.h"
 #include "game/localization/LocalizationController.h"
 #include "game/match/zr_GameData.h"
+#include "game/storage/DataStorage.h"
+#include "game/storage/MathExtensions.h"
 
 namespace zr {
 namespace {
@@ -26,10 +29,19 @@ struct OptionsState {
     int battleCount = 0;
 };
 
+int StoredBattleCount() {
+    return DataStorage::Instance().GetCounter(GameOptions::BattleCountKey, 0, 0,
+                                              std::numeric_limits<int>::max());
+}
+
 OptionsState& RawState() {
     static OptionsState* state = [] {
         auto* s = new OptionsState();
         StaticState::Register([] { RawState() = OptionsState{}; });
+        // The count is saved with a match's result, and taken back with it.
+        DataStorage::RegisterReload([] {
+            if (RawState().initialised) RawState().battleCount = StoredBattleCount();
+        });
         return s;
     }();
     return *state;
@@ -74,7 +86,7 @@ void GameOptions::InitSettings() {
     state.backgroundVolume = Prefs::GetFloat(BackgroundVolumeKey, 0.3f);
     state.isAutoAim = Prefs::GetInt(AutoAimKey, mobile ? 1 : 0) == 1;
     state.isAutoShoot = Prefs::GetInt(AutoShootKey, mobile ? 1 : 0) == 1;
-    state.battleCount = Prefs::GetInt(BattleCountKey, 0);
+    state.battleCount = StoredBattleCount();
     LoadStoreLanguages();
 }
 
@@ -121,8 +133,8 @@ void GameOptions::SetAutoAim(bool enabled) {
 
 void GameOptions::BattleEnd() {
     OptionsState& state = State();
-    ++state.battleCount;
-    Prefs::SetInt(BattleCountKey, state.battleCount);
+    state.battleCount = MathExtensions::SaturatingAdd(state.battleCount, 1);
+    DataStorage::Instance().Save(BattleCountKey, state.battleCount);
 }
 
 void GameOptions::MuteVolume(bool isMute, int priority) {

@@ -7,6 +7,7 @@
 #include "game/config/DefineHelper.h"
 #include "game/config/GameOptions.h"
 #include "game/config/GameSettings.h"
+#include "game/storage/DataStorage.h"
 
 namespace zr {
 namespace {
@@ -20,6 +21,7 @@ RateState& State() {
     static RateState* state = [] {
         auto* s = new RateState();
         StaticState::Register([] { State() = RateState{}; });
+        DataStorage::RegisterReload([] { State().wasRated.reset(); });
         return s;
     }();
     return *state;

@@ -11,6 +11,7 @@
 #include "game/localization/LocalizationController.h"
 #include "game/localization/TextCase.h"
 #include "game/match/zr_GameManager.h"
+#include "game/storage/MathExtensions.h"
 #include "game/weapons/WeaponData.h"
 
 namespace zr {
@@ -63,7 +64,7 @@ int KillCameraPanel::KillerHealth(const std::string& killer) {
     if (!actor) return 0;
     if (record->isRealPlayer) {
         const auto* health = actor->GetComponent<zr_PlayerHealthManager>();
-        return health ? static_cast<int>(std::floor(health->health)) : 0;
+        return health ? MathExtensions::ToInt(std::floor(health->health)) : 0;
     }
     return 0;
 }

@@ -19,6 +19,7 @@ std::optional<MapMissions>& Slot() {
     static std::optional<MapMissions>* slot = [] {
         auto* s = new std::optional<MapMissions>();
         StaticState::Register([] { Slot().reset(); });
+        DataStorage::RegisterReload([] { Slot().reset(); });
         return s;
     }();
     return *slot;

@@ -13,6 +13,7 @@
 #include "game/match/SpawnPointsManager.h"
 #include "game/match/zr_EventHandler.h"
 #include "game/match/zr_GameData.h"
+#include "kit/killfeed/KillFeed.h"
 #include "kit/room/OfflineRoom.h"
 #include "kit/room/RoomMenu.h"
 #include "kit/timer/MatchTimer.h"
@@ -57,6 +58,8 @@ void zr_GameManager::SetMatchTimer(MatchTimer* timer) { _matchTimer = timer; }
 
 void zr_GameManager::Awake() {
     InstanceSlot() = this;
+    // Each match's feed is its own: one process playing match after match keeps no old kills.
+    KillFeed::Clear();
     _mode = BattleData::currentGameMode;
     RoomMenu::SetWeaponCameraFov(zr_GameData::Instance()->DefaultSettings.DefaultWeaponFoV);
     OfflineRoomProperties::CreateForBattle(kLocalPlayerName, true);

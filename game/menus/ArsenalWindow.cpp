@@ -217,14 +217,16 @@ void ArsenalWindow::OnBuyOrUpgradeButtonClicked() {
         BankWindow::TryShow();
         return;
     }
-    // The coins and what they buy reach the profile together, so a crash loses neither alone.
-    DataStorage::Instance().SaveTogether([this] {
+    // The coins and what they buy reach the profile together, so a crash loses neither alone;
+    // when they cannot be saved the window shows the inventory as it stayed.
+    const bool saved = DataStorage::Instance().SaveTogether([this] {
         Currency::RemoveCurrency(_softPrice);
         if (_softButtonState == SoftButtonState::Upgrade)
             Upgrade();
         else
             Buy();
     });
+    if (!saved) ShowDeliveredPurchase();
 }
 
 void ArsenalWindow::Buy() {
@@ -280,10 +282,11 @@ void ArsenalWindow::OnRealBoughtFinished(const std::string& id) {
 
 void ArsenalWindow::BuyTopTierForCoins() {
     if (Currency::Balance() <= GunProductSoftPrice - 1) return;
-    DataStorage::Instance().SaveTogether([this] {
+    const bool saved = DataStorage::Instance().SaveTogether([this] {
         Currency::RemoveCurrency(GunProductSoftPrice);
         OnEndRealBuy();
     });
+    if (!saved) ShowDeliveredPurchase();
 }
 
 void ArsenalWindow::OnEndRealBuy() {

@@ -134,12 +134,13 @@ void BattlePassWindow::OnBuyExperienceClicked() {
         return;
     }
     // The coins and the experience land together.
-    DataStorage::Instance().SaveTogether([&] {
+    const bool saved = DataStorage::Instance().SaveTogether([&] {
         Currency::RemoveCurrency(data.BattlePassExpPrice);
         Experience::Add(data.BattlePassExpForBuy);
     });
     FillExpProgress();
     RefreshRows();
+    if (!saved) return;
     StartRoutine(CentreLater());
     AnalyticEventManager::Send_BattlePassBoost();
 }

@@ -14,11 +14,13 @@ void CurrencyPanel::Awake() {
     else if (_bankButton)
         _bankButton->SetInteractable(false);
     _updated = Currency::Updated().Scoped([this](int) { ShowBalance(); });
+    _restored = Currency::Restored().Scoped([this](int) { ShowBalance(); });
     ShowBalance();
 }
 
 void CurrencyPanel::OnDestroy() {
     _updated.Reset();
+    _restored.Reset();
 }
 
 void CurrencyPanel::ShowBalance() {

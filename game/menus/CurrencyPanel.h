@@ -27,6 +27,7 @@ private:
     Handle<Button> _bankButton;
     Subscription _tap;
     Subscription _updated;
+    Subscription _restored;
 };
 
 }  // namespace zr

@@ -52,10 +52,8 @@ bool DailyRewardItemUI::isGiven() const {
 void DailyRewardItemUI::OnClick() {
     if (!_hasBeenFilled || isGiven() || !_isCanGive) return;
     OnItemClicked.Raise(_day);
-    ShowGiven(true);
-    if (_scale) _scale->SetDuration(0);
-    _isCanGive = false;
-    if (_button) _button->SetInteractable(false);
+    // Shown as the claim left it: given, or still claimable when it could not be saved.
+    Fill(_day);
 }
 
 void DailyRewardItemUI::ShowGiven(bool given) {

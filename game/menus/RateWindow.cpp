@@ -7,6 +7,7 @@
 #include "game/localization/LocalizationController.h"
 #include "game/match/zr_GameData.h"
 #include "game/profile/Currency.h"
+#include "game/storage/DataStorage.h"
 #include "game/ui/UiHelpers.h"
 #include "game/ui/WindowManager.h"
 
@@ -39,8 +40,10 @@ void RateWindow::OnApplicationPause(bool paused) {
     // Back in the game after the store page: thanked once, and never asked again.
     if (paused || !_isWaitForRate) return;
     _isWaitForRate = false;
-    RateUsData::SetWasRated();
-    Currency::AddCurrency(zr_GameData::Instance()->CoinsForRateUs);
+    DataStorage::Instance().SaveTogether([] {
+        RateUsData::SetWasRated();
+        Currency::AddCurrency(zr_GameData::Instance()->CoinsForRateUs);
+    });
     Hide();
 }
 

@@ -1,6 +1,8 @@
 #include "game/menus/zr_ResultsScreen.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 
 #include "engine/assets/FieldReader.h"
@@ -20,6 +22,8 @@
 #include "game/profile/RewardManager.h"
 #include "game/services/AdvertForCoinsTimer.h"
 #include "game/services/AdvertisingViewer.h"
+#include "game/storage/DataStorage.h"
+#include "game/storage/MathExtensions.h"
 #include "game/ui/UiHelpers.h"
 #include "kit/room/OfflineRoom.h"
 
@@ -53,7 +57,7 @@ const char* TitleKey(BattleData::MatchResult result) {
 }
 
 std::string PlayedTime(double seconds) {
-    const int whole = static_cast<int>(seconds);
+    const int whole = std::max(MathExtensions::ToInt(seconds), 0);
     return Format("{0:00}:{1:00}", whole / 60, whole % 60);
 }
 
@@ -76,9 +80,11 @@ zr_ResultsScreen* zr_ResultsScreen::Open(const MatchOutcome& outcome) {
 
 int zr_ResultsScreen::ExperienceFor(const MatchOutcome& outcome) {
     const auto& scores = zr_GameData::Instance()->ScoreReward;
-    const int seconds = static_cast<int>(std::nearbyint(outcome.playedSeconds));
-    return outcome.score + scores.ScorePerTimePlayed * seconds +
-           (outcome.result == BattleData::MatchResult::Win ? scores.ScoreForWinMatch : 0);
+    const std::int64_t seconds = std::max(MathExtensions::RoundToInt(outcome.playedSeconds), 0);
+    const std::int64_t points =
+        static_cast<std::int64_t>(outcome.score) + scores.ScorePerTimePlayed * seconds +
+        (outcome.result == BattleData::MatchResult::Win ? scores.ScoreForWinMatch : 0);
+    return MathExtensions::ToInt(static_cast<double>(points));
 }
 
 int zr_ResultsScreen::KillDeathFigure(int kills, int deaths) {
@@ -116,13 +122,21 @@ void zr_ResultsScreen::CollectResults(const MatchOutcome& outcome) {
     BattleData::matchResult = won ? BattleData::MatchResult::Win : BattleData::MatchResult::Lose;
     AdvertForCoinsTimer::Instance().MatchFinished();
     _reward = RewardManager::GetRewardOnFinishBattle(BattleData::currentGameMode, BattleData::currentMissionNumber, won);
-    RewardManager::Instance().AddRewardToUser(_reward);
-    Experience::Add(_experience);
-    GameOptions::BattleEnd();
+    // The match's coins, experience and count land in one save; a result that could not be
+    // saved is not shown as given.
+    const bool saved = DataStorage::Instance().SaveTogether([&] {
+        RewardManager::Instance().AddRewardToUser(_reward);
+        Experience::Add(_experience);
+        GameOptions::BattleEnd();
+    });
+    if (!saved) {
+        _reward.count = 0;
+        _experience = 0;
+    }
 
     SetText(_resultTitle, LocalizationController::Get(TitleKey(outcome.result)));
     SetText(_rewardCount, std::to_string(_reward.count));
-    SetText(_tripleCount, std::to_string(_reward.count * 3));
+    SetText(_tripleCount, std::to_string(MathExtensions::ToInt(3.0 * _reward.count)));
     SetText(_experienceText, std::to_string(_experience) + " " + LocalizationController::Get("ui.xp"));
     SetText(_killDeathText, std::to_string(KillDeathFigure(outcome.kills, outcome.deaths)));
     if (_killDeathBar && outcome.deaths >= 1)
@@ -162,17 +176,22 @@ void zr_ResultsScreen::OnTripleClicked() {
     // One offer per match: taps while a video runs, or after it paid, pay nothing more.
     if (_tripleRequested) return;
     _tripleRequested = true;
-    const int extra = _reward.count * 2;
+    const int extra = MathExtensions::ToInt(2.0 * _reward.count);
     Handle<zr_ResultsScreen> self(this);
     auto notWatched = [self] {
         AdvertisingViewer::Instance().NotifyAdWasCanceled();
         if (self) self->_tripleRequested = false;
     };
     try {
-        AdvertisingViewer::Instance().ShowRewarded([self, extra] {
-            if (self) SetShown(self->_tripleButton, false);
-            Currency::AddCurrency(extra);
-        }, notWatched, notWatched);
+        AdvertisingViewer::Instance().ShowRewarded(
+            [self, extra] {
+                if (!DataStorage::Instance().SaveTogether([extra] { Currency::AddCurrency(extra); })) {
+                    if (self) self->_tripleRequested = false;
+                    return;
+                }
+                if (self) SetShown(self->_tripleButton, false);
+            },
+            notWatched, notWatched);
     } catch (const std::exception& e) {
         _tripleRequested = false;
         Log::Error(Format("DontDestroyOnLoad::Start::Init {0}", e.what()));

@@ -30,7 +30,16 @@ int DaysInMonth(const DateTime& date) {
 }  // namespace
 
 BattlePassManager& BattlePassManager::Instance() {
-    return Singleton<BattlePassManager>::Instance();
+    BattlePassManager& instance = Singleton<BattlePassManager>::Instance();
+    // Registered once the first instance is made, after the experience and purchases it reads.
+    [[maybe_unused]] static const bool reloads = [] {
+        DataStorage::RegisterReload([] {
+            if (Singleton<BattlePassManager>::HasInstance())
+                Singleton<BattlePassManager>::Instance().ReadStored();
+        });
+        return true;
+    }();
+    return instance;
 }
 
 BattlePassManager::BattlePassManager() {
@@ -66,16 +75,30 @@ void BattlePassManager::Load() {
     _commonRewardHandler = std::make_unique<BattlePassRewardHandler>(CommonPrefix, _seasonNumber);
     _premiumRewardHandler = std::make_unique<BattlePassRewardHandler>(PremiumPrefix, _seasonNumber);
 
+    ReadPreviousSeasonOffer();
+    RecalculateData();
+    _experienceUpdated = Experience::Updated().Scoped([this] { RecalculateData(); });
+}
+
+void BattlePassManager::ReadPreviousSeasonOffer() {
+    const int count = std::max(BattlePassItems::Instance()->SeasonsCount(), 1);
     _showPreviousSeasonOffer = !PurchaseData::BattlePassPreviousSeasonAvailable() &&
                                (_previousSeasonNumber < _seasonNumber || _monthsAfterStart >= count);
+    _productBought.Reset();
     if (_showPreviousSeasonOffer) {
         PreviousSeasonNotReceivedItems = GetPreviousSeasonNotReceivedItems();
         _showPreviousSeasonOffer = !PreviousSeasonNotReceivedItems.empty();
         if (_showPreviousSeasonOffer)
             _productBought = PurchaseData::OnRealProductBought().Scoped([this] { OnPurchase(); });
     }
+}
+
+void BattlePassManager::ReadStored() {
+    _savedSeasonNumber = DataStorage::Instance().GetInt(SavedSeasonNumberKey, 1);
+    _commonRewardHandler->ReadStored();
+    _premiumRewardHandler->ReadStored();
+    ReadPreviousSeasonOffer();
     RecalculateData();
-    _experienceUpdated = Experience::Updated().Scoped([this] { RecalculateData(); });
 }
 
 void BattlePassManager::Reset() {

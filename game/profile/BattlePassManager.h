@@ -51,9 +51,12 @@ public:
     void OnPurchase();
     // The level and the experience inside it, from the points (on every change of them).
     void RecalculateData();
+    // The season and its received levels as stored (again, after saves were taken back).
+    void ReadStored();
 
 private:
     void Load();
+    void ReadPreviousSeasonOffer();
     void Reset();
     int CalculateLastAvailableIndex() const;
     void RecalculateExpOnLevel();

@@ -30,6 +30,10 @@ std::vector<int> BattlePassRewardHandler::Load(std::string_view typePrefix, int 
     return indexes;
 }
 
+void BattlePassRewardHandler::ReadStored() {
+    _receivedItemIndexes = Load(_typePrefix, _seasonNumber);
+}
+
 bool BattlePassRewardHandler::IsReceived(int index) const {
     return std::binary_search(_receivedItemIndexes.begin(), _receivedItemIndexes.end(), index);
 }

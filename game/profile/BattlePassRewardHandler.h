@@ -20,6 +20,8 @@ public:
     bool IsReceived(int index) const;
     // Records a taken level once, keeping the list sorted, and saves it.
     void SaveReceivedItem(int index);
+    // The received levels as stored (again, after saves were taken back).
+    void ReadStored();
     const std::vector<int>& ReceivedItemIndexes() const { return _receivedItemIndexes; }
 
 private:

@@ -19,7 +19,13 @@ namespace {
 struct CurrencyState {
     std::optional<int> balance;  // read on first use
     Event<int> updated;
+    Event<int> restored;
 };
+
+int StoredBalance() {
+    return DataStorage::Instance().GetCounter(Currency::BalanceKey, zr_GameData::Instance()->StartCoinsValue,
+                                              0, std::numeric_limits<int>::max());
+}
 
 CurrencyState& State() {
     static CurrencyState* state = [] {
@@ -27,6 +33,15 @@ CurrencyState& State() {
         StaticState::Register([] {
             State().balance.reset();
             State().updated.Clear();
+            State().restored.Clear();
+        });
+        // Coins whose save was taken back were never the player's.
+        DataStorage::RegisterReload([] {
+            CurrencyState& held = State();
+            if (!held.balance) return;
+            const int before = *held.balance;
+            held.balance = StoredBalance();
+            if (*held.balance != before) held.restored.Raise(*held.balance - before);
         });
         return s;
     }();
@@ -39,10 +54,14 @@ Event<int>& Currency::Updated() {
     return State().updated;
 }
 
+Event<int>& Currency::Restored() {
+    return State().restored;
+}
+
 int Currency::Balance() {
     CurrencyState& state = State();
     if (!state.balance) {
-        state.balance = DataStorage::Instance().GetInt(BalanceKey, zr_GameData::Instance()->StartCoinsValue);
+        state.balance = StoredBalance();
         DataStorage::Instance().Save(BalanceKey, *state.balance);
     }
     return *state.balance;

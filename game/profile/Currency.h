@@ -15,6 +15,9 @@ public:
 
     // Raised after every change with new − old (not when the balance is first read).
     static Event<int>& Updated();
+    // Raised with new − old when a change whose save failed is taken back (the coins were never
+    // the player's, nor spent).
+    static Event<int>& Restored();
 
     static int Balance();
     // Stores the value and raises Updated.

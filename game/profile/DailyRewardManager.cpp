@@ -1,5 +1,6 @@
 #include "game/profile/DailyRewardManager.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -18,7 +19,16 @@
 namespace zr {
 
 DailyRewardManager& DailyRewardManager::Instance() {
-    return Singleton<DailyRewardManager>::Instance();
+    DailyRewardManager& instance = Singleton<DailyRewardManager>::Instance();
+    // Registered once the first instance is made, after the holders it reads from.
+    [[maybe_unused]] static const bool reloads = [] {
+        DataStorage::RegisterReload([] {
+            if (Singleton<DailyRewardManager>::HasInstance())
+                Singleton<DailyRewardManager>::Instance().ReadStored();
+        });
+        return true;
+    }();
+    return instance;
 }
 
 DailyRewardManager::DailyRewardManager() : _lastDayRewardData(Clock::Now() - OneDay - TimeSpan::FromSeconds(1)) {
@@ -27,7 +37,7 @@ DailyRewardManager::DailyRewardManager() : _lastDayRewardData(Clock::Now() - One
 
 void DailyRewardManager::Load() {
     DataStorage& storage = DataStorage::Instance();
-    _dayNumberRewardGiven = storage.GetInt(LastDayGivenKey, -1);
+    ReadDays();
     if (IsAllRewardGiven()) {
         ReadLastClaimTime();
         if (_lastDayRewardData + OneDay < Clock::Now()) {
@@ -39,11 +49,24 @@ void DailyRewardManager::Load() {
             });
         }
     }
-    _lastDayRewardNumber = storage.GetInt(LastDayNumberKey, -1);
     // A new player's first day is claimable at once (a second more, as the check is strict).
     if (!storage.HasKey(LastDayDataKey))
         storage.Save(LastDayDataKey, (Clock::Now() - OneDay - TimeSpan::FromSeconds(1)).ToString());
+    ReadStored();
+}
+
+void DailyRewardManager::ReadStored() {
+    ReadDays();
     ReadLastClaimTime();
+}
+
+void DailyRewardManager::ReadDays() {
+    DataStorage& storage = DataStorage::Instance();
+    // Stored days outside the cycle are read as its ends. The two keys are always saved with the
+    // same day; when they differ the later one counts, so a cycle at its end starts again.
+    _dayNumberRewardGiven = storage.GetCounter(LastDayGivenKey, -1, -1, LastDayNumber);
+    _lastDayRewardNumber = storage.GetCounter(LastDayNumberKey, -1, -1, LastDayNumber);
+    _dayNumberRewardGiven = _lastDayRewardNumber = std::max(_dayNumberRewardGiven, _lastDayRewardNumber);
 }
 
 void DailyRewardManager::ReadLastClaimTime() {
@@ -79,17 +102,19 @@ void DailyRewardManager::AddDailyRewardToUser(int dayIndex) {
     std::optional<RewardItem> coins;
     if (reward.type == ItemType::WeaponPart) coins = RewardManager::RecalculateRewardIfNeed(reward);
     const DateTime now = Clock::Now();
-    _lastDayRewardData = now;
-    _lastDayRewardNumber = _dayNumberRewardGiven = dayIndex;
-    // The reward and the claim land together: never a claim without its reward, nor twice.
+    // The reward and the claim land together: never a claim without its reward, nor twice. A
+    // claim that could not be saved is taken back whole (the day stays claimable).
     DataStorage& storage = DataStorage::Instance();
-    storage.SaveTogether([&] {
+    const bool saved = storage.SaveTogether([&] {
+        _lastDayRewardData = now;
+        _lastDayRewardNumber = _dayNumberRewardGiven = dayIndex;
         RewardItemExtensions::AddToUser(reward);
         if (coins) RewardItemExtensions::AddToUser(*coins);
         storage.Save(LastDayNumberKey, dayIndex);
         storage.Save(LastDayDataKey, now.ToString());
         storage.Save(LastDayGivenKey, dayIndex);
     });
+    if (!saved) return;
     OnDailyRewardCollected.Raise();
     AnalyticEventManager::Send_GetDailyReward(dayIndex);
 }

@@ -37,11 +37,15 @@ public:
     // its purchase price in coins. Empty for a day the game data does not have.
     static std::optional<RewardItem> RewardOfDay(int dayIndex);
     // Grants the day's reward (its spare weapon parts become coins) and starts the next 24 hours.
-    // A day the game data does not have grants nothing (logged).
+    // A day the game data does not have grants nothing (logged); a claim that could not be saved
+    // leaves the day as it was.
     void AddDailyRewardToUser(int dayIndex);
+    // The claimed days and time as stored (again, after saves were taken back).
+    void ReadStored();
 
 private:
     void Load();
+    void ReadDays();
     void ReadLastClaimTime();
 
     int _dayNumberRewardGiven = -1;

@@ -1,5 +1,6 @@
 #include "game/profile/DailyTasksData.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/assets/FieldReader.h"
@@ -60,6 +61,9 @@ std::vector<DailyTaskItem> DailyTasksData::LoadCurrentTasks() const {
             continue;
         }
         task->reward = allTasks[static_cast<std::size_t>(task->id)].reward;
+        task->Progress =
+            DataStorage::ClampCounter(task->Progress, 0, std::max(task->maxProgress, 0),
+                                      Format("{0} progress of task {1}", DAILY_TASKS_KEY, task->id));
         tasks.push_back(*task);
     }
     return tasks;

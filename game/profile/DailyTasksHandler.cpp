@@ -25,7 +25,20 @@ constexpr int EmptyId = -1;
 }  // namespace
 
 DailyTasksHandler& DailyTasksHandler::Instance() {
-    return Singleton<DailyTasksHandler>::Instance();
+    DailyTasksHandler& instance = Singleton<DailyTasksHandler>::Instance();
+    // Registered once the first instance is made, after the holders it reads from.
+    [[maybe_unused]] static const bool reloads = [] {
+        DataStorage::RegisterReload([] {
+            if (Singleton<DailyTasksHandler>::HasInstance())
+                Singleton<DailyTasksHandler>::Instance().ReadStored();
+        });
+        return true;
+    }();
+    return instance;
+}
+
+void DailyTasksHandler::ReadStored() {
+    _currentTasks = DailyTasksData::Instance()->LoadCurrentTasks();
 }
 
 DailyTasksHandler::DailyTasksHandler() {
@@ -145,15 +158,17 @@ bool DailyTasksHandler::GetReward(int position) {
     if (position < 0 || position >= static_cast<int>(_currentTasks.size())) return false;
     DailyTaskItem& task = _currentTasks[static_cast<std::size_t>(position)];
     if (task.IsFinished || !task.IsCanEnd()) return false;
-    task.SetFinished();
+    const DailyTaskItem claimed = task;
     DataStorage& storage = DataStorage::Instance();
-    // The reward, the claim and its day land together.
-    storage.SaveTogether([&] {
+    // The reward, the claim and its day land together, or none of them (the tasks are read again).
+    const bool saved = storage.SaveTogether([&] {
+        task.SetFinished();
         RewardManager::Instance().AddRewardToUser(task.reward);
         storage.Save(TaskEndDayKey, Clock::Today().DayOfYear());
         DailyTasksData::SerializeAll(_currentTasks);
     });
-    AnalyticEventManager::Send_DailyTaskReward(DailyTaskTypeName(task.type), task.reward.type);
+    if (!saved) return false;
+    AnalyticEventManager::Send_DailyTaskReward(DailyTaskTypeName(claimed.type), claimed.reward.type);
     return true;
 }
 

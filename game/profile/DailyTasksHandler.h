@@ -32,6 +32,8 @@ public:
     void ChangeTask(int position);
     // Claims the reward of a task that reached its target and is not claimed yet; false otherwise.
     bool GetReward(int position);
+    // The current tasks as stored (again, after saves were taken back).
+    void ReadStored();
     // Fills the position (or appends when -1) with a task whose type no other current task has.
     void GenerateRandomTask(int index);
     // The day of the year of the last claim (0 when none).

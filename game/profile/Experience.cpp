@@ -16,12 +16,24 @@ struct ExperienceState {
     Event<> updated;
 };
 
+int StoredPoints() {
+    return DataStorage::Instance().GetCounter(Experience::ExperienceKey, 0, 0,
+                                              std::numeric_limits<int>::max());
+}
+
 ExperienceState& State() {
     static ExperienceState* state = [] {
         auto* s = new ExperienceState();
         StaticState::Register([] {
             State().points.reset();
             State().updated.Clear();
+        });
+        DataStorage::RegisterReload([] {
+            ExperienceState& held = State();
+            if (!held.points) return;
+            const int before = *held.points;
+            held.points = StoredPoints();
+            if (*held.points != before) held.updated.Raise();
         });
         return s;
     }();
@@ -36,7 +48,7 @@ Event<>& Experience::Updated() {
 
 int Experience::Points() {
     ExperienceState& state = State();
-    if (!state.points) state.points = DataStorage::Instance().GetInt(ExperienceKey, 0);
+    if (!state.points) state.points = StoredPoints();
     return *state.points;
 }
 

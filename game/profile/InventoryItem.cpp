@@ -4,6 +4,7 @@
 
 #include "engine/core/Format.h"
 #include "game/profile/internal/RecordFields.h"
+#include "game/storage/MathExtensions.h"
 #include "game/weapons/WeaponData.h"
 
 namespace zr {
@@ -79,12 +80,12 @@ std::optional<InventoryItem> InventoryItem::Deserialize(std::string_view data, s
 
 void InventoryItem::Upgrade() {
     currentTierNumber += 1;
-    currentPartsCount -= partsToNextUpgradeCount;
+    currentPartsCount = MathExtensions::SaturatingAdd(currentPartsCount, -partsToNextUpgradeCount);
     SetOwnershipStatus();
 }
 
 void InventoryItem::AddPart(int part) {
-    currentPartsCount += part;
+    currentPartsCount = MathExtensions::SaturatingAdd(currentPartsCount, part);
     SetOwnershipStatus();
 }
 

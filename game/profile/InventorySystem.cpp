@@ -8,6 +8,7 @@
 #include "engine/core/StaticState.h"
 #include "game/match/zr_GameData.h"
 #include "game/storage/DataStorage.h"
+#include "game/storage/MathExtensions.h"
 #include "game/weapons/WeaponData.h"
 
 namespace zr {
@@ -17,6 +18,9 @@ std::unique_ptr<InventorySystem>& Slot() {
     static std::unique_ptr<InventorySystem>* slot = [] {
         auto* s = new std::unique_ptr<InventorySystem>();
         StaticState::Register([] { Slot().reset(); });
+        DataStorage::RegisterReload([] {
+            if (Slot()) Slot()->ReloadStored();
+        });
         return s;
     }();
     return *slot;
@@ -38,6 +42,19 @@ bool ClampTier(InventoryItem& item, const std::string& key) {
     Log::Warning(Format("[InventorySystem::LoadWeapons] {0}: tier {1} is outside {2}..{3} of {4}; using {5}",
                         key, item.currentTierNumber, lowest, weapon.MaxTierNumber(), weapon.Name, tier));
     item.currentTierNumber = tier;
+    return true;
+}
+
+// Parts run from minus the parts of every upgrade (a top-tier purchase spends them all at once)
+// up to what the weapon can still use. True when the count changed.
+bool ClampParts(InventoryItem& item, const std::string& key) {
+    int allUpgrades = 0;
+    for (const GunUpgradeParameters& upgrade : item.Data()->upgrades)
+        allUpgrades = MathExtensions::SaturatingAdd(allUpgrades, std::max(upgrade.partsForUpgradeCount, 0));
+    const int parts =
+        DataStorage::ClampCounter(item.currentPartsCount, -allUpgrades, item.maxPartsCount, key + " parts");
+    if (parts == item.currentPartsCount) return false;
+    item.AddPart(parts - item.currentPartsCount);
     return true;
 }
 
@@ -86,9 +103,34 @@ void InventorySystem::LoadConsumables() {
     DataStorage& storage = DataStorage::Instance();
     const zr_GameData& data = *zr_GameData::Instance();
     if (!storage.HasKey(ArmorCountKey)) storage.Save(ArmorCountKey, data.StartArmorItemsCount);
-    _armorItemsCount = storage.GetInt(ArmorCountKey, 0);
     if (!storage.HasKey(MGLCountKey)) storage.Save(MGLCountKey, data.StartMGLItemsCount);
-    _mglItemsCount = storage.GetInt(MGLCountKey, 0);
+    ReadConsumables();
+}
+
+void InventorySystem::ReadConsumables() {
+    DataStorage& storage = DataStorage::Instance();
+    // The worn armour item is still in the stored count until it is spent.
+    _armorItemsCount = storage.GetCounter(ArmorCountKey, 0, 0, MaxShowingItemsCount) - _armorWorn;
+    _mglItemsCount = storage.GetCounter(MGLCountKey, 0, 0, MaxShowingItemsCount);
+}
+
+void InventorySystem::ReloadStored() {
+    ReadConsumables();
+    std::vector<ItemPtr> kept;
+    const int count = WeaponData::Instance().WeaponCount();
+    for (int id = 0; id < count; ++id) {
+        const ItemPtr stored = LoadWeapon(id);
+        const ItemPtr held = FindItem(id);
+        // The records handed out stay the ones the menus hold; they take the stored values.
+        if (stored && held) *held = *stored;
+        if (stored) kept.push_back(held ? held : stored);
+    }
+    _weapons = std::move(kept);
+    WeaponsForBattle = {};
+    for (const ItemPtr& item : _weapons)
+        if (item->isEquipped) PutIntoBattleSlot(item);
+    for (const ItemPtr& item : _weapons) WeaponDataUpdated.Raise(item->id);
+    ConsumableUpdated.Raise();
 }
 
 void InventorySystem::LoadWeapons() {
@@ -130,8 +172,9 @@ InventorySystem::ItemPtr InventorySystem::LoadWeapon(int id) {
                           text, whyNot));
         return nullptr;
     }
-    const bool clamped = ClampTier(*item, key);
+    bool clamped = ClampTier(*item, key);
     item->SetOwnershipStatus();
+    clamped = ClampParts(*item, key) || clamped;
     // Stored back, so the next start finds a sound record and says nothing.
     if (clamped) SaveWeapon(*item);
     return std::make_shared<InventoryItem>(*item);
@@ -304,25 +347,39 @@ void InventorySystem::SaveCount(std::string_view key, int count) const {
     DataStorage::Instance().Save(key, Capped(count));
 }
 
+void InventorySystem::SaveArmorCount() const {
+    SaveCount(ArmorCountKey, MathExtensions::SaturatingAdd(Capped(_armorItemsCount), _armorWorn));
+}
+
 void InventorySystem::AddArmorItem(int count) {
-    _armorItemsCount = Capped(_armorItemsCount) + count;
-    SaveCount(ArmorCountKey, _armorItemsCount);
+    _armorItemsCount = MathExtensions::SaturatingAdd(Capped(_armorItemsCount), count);
+    SaveArmorCount();
 }
 
 void InventorySystem::AddMGLItems(int count) {
-    _mglItemsCount = Capped(_mglItemsCount) + count;
+    _mglItemsCount = MathExtensions::SaturatingAdd(Capped(_mglItemsCount), count);
     SaveCount(MGLCountKey, _mglItemsCount);
     ConsumableUpdated.Raise();
 }
 
+// A match takes the item in memory only: a match cut off (the game killed) before the armour
+// was hit leaves it in the stored inventory.
 void InventorySystem::EquipArmor() {
     _armorItemsCount = ArmorItemsCount() - 1;
-    SaveCount(ArmorCountKey, _armorItemsCount);
+    _armorWorn = 1;
+    SaveArmorCount();
 }
 
 void InventorySystem::UnEquipArmor() {
     _armorItemsCount = ArmorItemsCount() + 1;
-    SaveCount(ArmorCountKey, _armorItemsCount);
+    _armorWorn = 0;
+    SaveArmorCount();
+}
+
+void InventorySystem::SpendArmor() {
+    if (_armorWorn == 0) return;
+    _armorWorn = 0;
+    SaveArmorCount();
 }
 
 void InventorySystem::SpendMGL() {

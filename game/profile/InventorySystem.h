@@ -83,12 +83,17 @@ public:
     // excess goes to `partsRemained`.
     bool IsMaxWeaponPartsBecame(int itemId, int needAddPartsCount, int& partsRemained) const;
 
+    // At a spawn the armour takes an item, in memory: the stored count keeps it until SpendArmor
+    // (its first hit) or gives it back (UnEquipArmor, never hit).
     void EquipArmor();
     void UnEquipArmor();
+    void SpendArmor();
     // One launcher shot; the caller spends only while IsHaveMGLItems holds.
     void SpendMGL();
 
     const std::vector<ItemPtr>& Weapons() const { return _weapons; }
+    // After saves were taken back: every count and record as stored, in the records already held.
+    void ReloadStored();
     static int ConvertToSlotIndex(GunSlot slot) { return slot == GunSlot::Secondary ? 1 : 0; }
 
 private:
@@ -99,6 +104,8 @@ private:
     bool IsHaveStartWeapons() const;
     void SetStartWeapons();
     void LoadConsumables();
+    void ReadConsumables();
+    void SaveArmorCount() const;
     void LoadWeapons();
     ItemPtr LoadWeapon(int id);
     void PutIntoBattleSlot(const ItemPtr& item);
@@ -106,6 +113,7 @@ private:
     void SaveCount(std::string_view key, int count) const;
 
     int _armorItemsCount = 0;       // uncapped in memory
+    int _armorWorn = 0;             // 1 while a match wears an item not yet hit (still stored)
     int _mglItemsCount = 0;         // uncapped in memory
     std::vector<ItemPtr> _weapons;  // ascending id as loaded, new records appended
     std::unique_ptr<InventoryVersionCompatibility> _versionCompatibility;

@@ -24,6 +24,9 @@ PurchaseState& State() {
     static PurchaseState* state = [] {
         auto* s = new PurchaseState();
         StaticState::Register([] { State() = PurchaseState{}; });
+        DataStorage::RegisterReload([] {
+            if (State().instance) State().instance->ReadStored();
+        });
         return s;
     }();
     return *state;
@@ -49,6 +52,10 @@ PurchaseData& PurchaseData::Instance() {
 }
 
 PurchaseData::PurchaseData() {
+    ReadStored();
+}
+
+void PurchaseData::ReadStored() {
     DataStorage& storage = DataStorage::Instance();
     _isNoAds = storage.HasKey(NoAdsKey);
     _isAllMissions = storage.HasKey(AllMissionsKey);

@@ -33,6 +33,8 @@ public:
     static bool BattlePassPreviousSeasonAvailable();
     // Raised whenever the no-advertising flag is set.
     static Event<>& OnRealProductBought();
+    // What was bought, as stored (again, after saves were taken back).
+    void ReadStored();
 
     // A completed store purchase: by the product's kind, then the analytics event, then no ads.
     void BuyProduct(const Product& product);

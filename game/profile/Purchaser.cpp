@@ -1,5 +1,9 @@
 #include "game/profile/Purchaser.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -11,6 +15,28 @@
 
 namespace zr {
 namespace {
+
+// Purchases saved but not yet confirmed to the store, by transaction id: one the store delivers
+// again (the game was stopped in between) was already given, and is only confirmed. A few are
+// kept; a confirmed one is forgotten.
+constexpr std::size_t kKeptDeliveries = 16;
+
+std::vector<std::string> Deliveries() {
+    std::vector<std::string> ids;
+    const std::string stored = DataStorage::Instance().GetString(Purchaser::DeliveredKey);
+    for (std::size_t start = 0; start < stored.size();) {
+        const std::size_t end = std::min(stored.find(';', start), stored.size());
+        if (end > start) ids.push_back(stored.substr(start, end - start));
+        start = end + 1;
+    }
+    return ids;
+}
+
+void SaveDeliveries(const std::vector<std::string>& ids) {
+    std::string text;
+    for (const std::string& id : ids) text += id + ";";
+    DataStorage::Instance().Save(Purchaser::DeliveredKey, text);
+}
 
 Handle<Purchaser>& Kept() {
     static Handle<Purchaser>* slot = [] {
@@ -67,13 +93,36 @@ void Purchaser::Restore() {
 }
 
 void Purchaser::Apply(const Product& product) {
-    DataStorage::Instance().SaveTogether([&] {
+    const std::string& transaction = product.transactionID;
+    std::vector<std::string> delivered = Deliveries();
+    if (!transaction.empty() &&
+        std::find(delivered.begin(), delivered.end(), transaction) != delivered.end()) {
+        Log::Info("[Purchaser::Apply] Already given, now confirmed: " + product.definition.id);
+        Confirm(product);
+        return;
+    }
+    const bool saved = DataStorage::Instance().SaveTogether([&] {
         PurchaseData::Instance().BuyProduct(product);
         // Delivered here, not by the arsenal, which may have closed since the tap.
         if (product.definition.id == TopTierGunPurchase::ProductId) TopTierGunPurchase::Deliver();
+        if (transaction.empty()) return;
+        delivered.push_back(transaction);
+        if (delivered.size() > kKeptDeliveries) delivered.erase(delivered.begin());
+        SaveDeliveries(delivered);
     });
-    // Only now is the purchase the player's: an unconfirmed one comes back at the next start.
+    // Only what is saved is the player's: a purchase that could not be saved (taken back) stays
+    // unconfirmed, and the store delivers it again at the next start.
+    if (!saved) {
+        Log::Warning("[Purchaser::Apply] Not saved, left pending: " + product.definition.id);
+        return;
+    }
+    Confirm(product);
+}
+
+void Purchaser::Confirm(const Product& product) {
     InAppPurchasing::Instance().ConfirmPendingPurchase(product.definition.id);
+    std::vector<std::string> delivered = Deliveries();
+    if (std::erase(delivered, product.transactionID) > 0) SaveDeliveries(delivered);
 }
 
 }  // namespace zr

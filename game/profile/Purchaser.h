@@ -3,7 +3,9 @@
 // back (the profile and the menus are not up yet) and applied by Restore once the next scene is
 // loaded (or earlier, when the bank hears that the store restored its transactions). It starts
 // the store at creation. One is kept per process: the first is kept across scenes, later copies
-// remove themselves.
+// remove themselves. A purchase is confirmed to the store only once what it brings is saved;
+// one saved but not yet confirmed when the game stopped is recognised by its transaction id when
+// the store delivers it again, and only confirmed.
 #pragma once
 
 #include <string_view>
@@ -18,6 +20,8 @@ namespace zr {
 class Purchaser : public Component {
 public:
     static constexpr std::string_view StartupScene = "First";
+    // Transaction ids of purchases saved and not yet confirmed, separated by ';'.
+    static constexpr std::string_view DeliveredKey = "PurchasesDelivered";
 
     // The kept instance, or null.
     static Purchaser* Instance();
@@ -35,6 +39,8 @@ protected:
 
 private:
     void Apply(const Product& product);
+    // Tells the store the purchase is the player's, and forgets its transaction.
+    static void Confirm(const Product& product);
 
     std::vector<Product> _needRestoreProducts;
     Subscription _purchaseCompleted;

@@ -8,6 +8,7 @@
 #include "game/match/zr_GameData.h"
 #include "game/profile/InventorySystem.h"
 #include "game/profile/RewardItemExtensions.h"
+#include "game/storage/DataStorage.h"
 #include "game/storage/RoutineContainer.h"
 #include "game/storage/Singleton.h"
 
@@ -64,7 +65,7 @@ std::size_t RewardManager::PendingPopups() const {
     return Queue().items.size();
 }
 
-void RewardManager::AddRewardsToUser(std::vector<RewardItem> items) {
+bool RewardManager::AddRewardsToUser(std::vector<RewardItem> items) {
     // By position: coins for spare parts are appended and walked too.
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (items[i].type != ItemType::WeaponPart) continue;
@@ -73,11 +74,16 @@ void RewardManager::AddRewardsToUser(std::vector<RewardItem> items) {
         items[i] = lowered;
         if (coins && coins->count > 0) items.push_back(*coins);
     }
-    for (const RewardItem& item : items) RewardItemExtensions::AddToUser(item);
-
-    PopupQueue& queue = Queue();
-    queue.items.insert(queue.items.end(), items.begin(), items.end());
-    if (!queue.showing.IsRunning()) queue.showing = RoutineContainer::Start(ShowPopups());
+    DataStorage& storage = DataStorage::Instance();
+    return storage.SaveTogether([&] {
+        for (const RewardItem& item : items) RewardItemExtensions::AddToUser(item);
+        // A reward is shown only once it is the player's for good.
+        storage.OnceSaved([items] {
+            PopupQueue& queue = Queue();
+            queue.items.insert(queue.items.end(), items.begin(), items.end());
+            if (!queue.showing.IsRunning()) queue.showing = RoutineContainer::Start(ShowPopups());
+        });
+    });
 }
 
 std::optional<RewardItem> RewardManager::RecalculateRewardIfNeed(RewardItem& item) {

@@ -17,8 +17,10 @@ class RewardManager {
 public:
     static RewardManager& Instance();
 
-    void AddRewardToUser(const RewardItem& item) { AddRewardsToUser({item}); }
-    void AddRewardsToUser(std::vector<RewardItem> items);
+    // Grants the items in one save (inside SaveTogether, with the rest) and shows their popups once
+    // it is on disk. False when the save failed: nothing was granted and nothing is shown.
+    bool AddRewardToUser(const RewardItem& item) { return AddRewardsToUser({item}); }
+    bool AddRewardsToUser(std::vector<RewardItem> items);
 
     // A mission pays its own reward; a single or team match the game data's win or lose coins.
     // A mission number the game data does not have pays nothing (logged).

@@ -1,12 +1,15 @@
 // The seam under DataStorage: where persisted values go. Save<T> stores ints, floats and strings;
-// any other type is passed on as unsupported and stored nowhere.
+// any other type is passed on as unsupported and stored nowhere. Values are held until Flush
+// writes them; changes since a mark can be taken back.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <variant>
+#include <vector>
+
+#include "engine/prefs/SettingsStore.h"
 
 namespace zr {
 
@@ -26,9 +29,13 @@ public:
     virtual float GetFloat(std::string_view key) = 0;
     virtual std::string GetString(std::string_view key) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
-    // Runs `saves` with their flushes held back and then flushes once, so a crash leaves all of
-    // them on disk or none. A call inside another joins the outer one. False when the flush failed.
-    virtual bool SaveTogether(const std::function<void()>& saves) = 0;
+    // Writes what is held to disk; false (and why, in LastProblem) when it could not.
+    virtual bool Flush() = 0;
+    virtual SaveProblem LastProblem() = 0;
+    // See SettingsStore: remember what keys held from here, put them back, or forget them.
+    virtual void Mark() = 0;
+    virtual std::vector<std::string> RevertToMark() = 0;
+    virtual void ClearMark() = 0;
 
 protected:
     virtual void SaveValue(std::string_view key, const StoredValue& value) = 0;

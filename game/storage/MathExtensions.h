@@ -1,5 +1,9 @@
-// Number helpers of the game's texts and prices.
+// Number helpers of the game's texts, prices and counts.
 #pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace zr {
 
@@ -14,6 +18,30 @@ public:
         if (d == 8 || d == 9) return value - d + 10;
         return value;
     }
+
+    // A sum that stops at the ends of an int instead of wrapping (stored counters saturate).
+    static int SaturatingAdd(int a, int b) {
+        const std::int64_t sum = static_cast<std::int64_t>(a) + b;
+        if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+        if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+        return static_cast<int>(sum);
+    }
+
+    // A float as an int for damage, health, armour and coins, safe for any value: truncated
+    // toward zero, not-a-number as 0, and held to the ends of an int (a bare cast of a value
+    // past them is undefined).
+    static int ToInt(double value) {
+        if (std::isnan(value)) return 0;
+        if (value >= static_cast<double>(std::numeric_limits<int>::max()))
+            return std::numeric_limits<int>::max();
+        if (value <= static_cast<double>(std::numeric_limits<int>::min()))
+            return std::numeric_limits<int>::min();
+        return static_cast<int>(value);
+    }
+    // The same, rounded to the nearest whole number (halves to the even one).
+    static int RoundToInt(double value) { return ToInt(std::nearbyint(value)); }
+    // An amount that can only take away (damage): below 0 or not a number is nothing.
+    static float NonNegative(float value) { return value > 0 ? value : 0.0f; }
 };
 
 }  // namespace zr

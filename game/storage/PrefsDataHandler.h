@@ -1,5 +1,4 @@
-// IDataHandler on the engine's settings store. Every save is flushed to disk before it returns
-// (outside SaveTogether); deleting a key is not.
+// IDataHandler on the engine's settings store.
 #pragma once
 
 #include "game/storage/IDataHandler.h"
@@ -13,13 +12,14 @@ public:
     float GetFloat(std::string_view key) override;
     std::string GetString(std::string_view key) override;
     void DeleteKey(std::string_view key) override;
-    bool SaveTogether(const std::function<void()>& saves) override;
+    bool Flush() override;
+    SaveProblem LastProblem() override;
+    void Mark() override;
+    std::vector<std::string> RevertToMark() override;
+    void ClearMark() override;
 
 protected:
     void SaveValue(std::string_view key, const StoredValue& value) override;
-
-private:
-    int _heldFlushes = 0;  // depth of SaveTogether calls
 };
 
 }  // namespace zr

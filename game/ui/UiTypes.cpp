@@ -9,6 +9,7 @@
 #include "game/ui/NewsWindow.h"
 #include "game/ui/RewardPopup.h"
 #include "game/ui/Rotator.h"
+#include "game/ui/SaveFailedWindow.h"
 #include "game/ui/ScalePulse.h"
 #include "game/ui/SlowSlider.h"
 #include "game/ui/ToggleSlider.h"
@@ -20,6 +21,7 @@ void RegisterUiTypes() {
     ComponentRegistry::Register<BaseWindow>("BaseWindow");
     ComponentRegistry::Register<WindowManager>("WindowManager");
     ComponentRegistry::Register<ConfirmWindow>("ConfirmWindow");
+    ComponentRegistry::Register<SaveFailedWindow>("SaveFailedWindow");
     ComponentRegistry::Register<GlobalMessage>("GlobalMessage");
     ComponentRegistry::Register<NewsWindow>("NewsWindow");
     ComponentRegistry::Register<NewsShower>("NewsShower");

@@ -13,6 +13,8 @@
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "game/config/RateUsData.h"
+#include "game/storage/DataStorage.h"
+#include "game/ui/SaveFailedWindow.h"
 
 namespace zr {
 namespace {
@@ -58,6 +60,10 @@ void WindowManager::Start() {
     else
         Log::Error("This window type is not registered: " + std::string(kMenuWindow));
     RateUsData::TryShowWindow();
+    // A save that failed in the match or at start-up is told here; later ones as they fail.
+    SaveFailedWindow::TellIfNeeded();
+    _saveFailed =
+        DataStorage::Instance().SaveFailed().Scoped([](SaveProblem) { SaveFailedWindow::TellIfNeeded(); });
 }
 
 void WindowManager::OnDestroy() {

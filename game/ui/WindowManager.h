@@ -92,6 +92,7 @@ private:
     std::vector<Handle<BaseWindow>> _shownWindows;  // bottom first
     int _shownWindowsCount = 0;
     Handle<AudioSource> _clickSound;
+    Subscription _saveFailed;
 };
 
 }  // namespace zr

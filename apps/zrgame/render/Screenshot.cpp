@@ -9,6 +9,19 @@
 #include "engine/web/Texture2D.h"
 
 namespace zr {
+namespace {
+
+// The whole file or an error: a full disk shows only when the stream is flushed and closed.
+bool WriteFile(const std::filesystem::path& file, const std::string& bytes, std::string& error) {
+    std::ofstream out(file, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (out) return true;
+    error = "cannot write " + file.string();
+    return false;
+}
+
+}  // namespace
 
 bool Screenshot::Write(const std::filesystem::path& file, glm::ivec2 size,
                        const std::vector<DrawnElement>& drawn, const std::vector<MarkedObject>& marked,
@@ -26,14 +39,16 @@ bool Screenshot::Write(const std::filesystem::path& file, glm::ivec2 size,
     // Every pixel is opaque on screen, whatever alpha the blending left behind.
     for (std::size_t i = 3; i < picture.pixels.size(); i += 4) picture.pixels[i] = 255;
     const std::vector<std::uint8_t> png = picture.EncodeToPNG();
-    std::error_code ignored;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
-    std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    if (!out) {
-        error = "cannot write " + file.string();
+    // F12's screenshots folder is made on first use; a folder given on the command line or in a
+    // script must exist, so a mistyped path is reported instead of filled.
+    std::error_code ec;
+    if (file.has_parent_path() && !std::filesystem::is_directory(file.parent_path(), ec)) {
+        error = "cannot write " + file.string() + ": the folder " + file.parent_path().string() +
+                " does not exist";
         return false;
     }
+    if (!WriteFile(file, std::string(reinterpret_cast<const char*>(png.data()), png.size()), error))
+        return false;
     nlohmann::json elements = nlohmann::json::array();
     for (const DrawnElement& e : drawn) {
         nlohmann::json element{{"path", e.path},
@@ -56,12 +71,13 @@ bool Screenshot::Write(const std::filesystem::path& file, glm::ivec2 size,
                            {"seen", o.seen},
                            {"head", {o.head.x, o.head.y}},
                            {"alive", o.alive}});
-    std::ofstream(file.string() + ".json") << nlohmann::json{
+    const std::string listing = nlohmann::json{
         {"width", size.x},
         {"height", size.y},
         {"pointerHeld", pointerHeld},
         {"elements", elements},
         {"objects", objects}}.dump(1);
+    if (!WriteFile(file.string() + ".json", listing, error)) return false;
     return true;
 }
 

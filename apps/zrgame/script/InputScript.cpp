@@ -1,15 +1,15 @@
 #include "apps/zrgame/script/InputScript.h"
 
+#include <cmath>
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "apps/zrgame/input/ClientInput.h"
+#include "engine/assets/JsonText.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 
 namespace zr {
@@ -18,9 +18,24 @@ namespace {
 using json = nlohmann::json;
 using Kind = InputScript::Step::Kind;
 
+// A number from `least` to `most` (as a float, so a huge double is refused rather than made infinite).
+bool ReadNumber(const json& value, double least, double most, float& out) {
+    if (!value.is_number() || !(value.get<double>() >= least && value.get<double>() <= most)) return false;
+    out = static_cast<float>(value.get<double>());
+    return true;
+}
+
 bool ReadPoint(const json& value, glm::vec2& out) {
-    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) return false;
-    out = {value[0].get<float>(), value[1].get<float>()};
+    const double most = InputScript::kMaxPixels;
+    return value.is_array() && value.size() == 2 && ReadNumber(value[0], -most, most, out.x) &&
+           ReadNumber(value[1], -most, most, out.y);
+}
+
+// A whole number from `least` to `most`.
+bool ReadWhole(const json& value, int least, int most, int& out) {
+    if (!value.is_number_integer() || value.get<std::int64_t>() < least || value.get<std::int64_t>() > most)
+        return false;
+    out = static_cast<int>(value.get<std::int64_t>());
     return true;
 }
 
@@ -39,16 +54,17 @@ std::string ReadStep(const json& in, InputScript::Step& step) {
         step.name = in[field].is_string() ? in[field].get<std::string>() : std::string();
         return true;
     };
-    if (in.contains("timeout") && in["timeout"].is_number()) step.timeout = in["timeout"].get<float>();
-    step.action = in.value("action", std::string());
+    if (in.contains("timeout") && !ReadNumber(in["timeout"], 0, InputScript::kMaxSeconds, step.timeout))
+        return "\"timeout\" takes seconds from 0 to 3600";
+    step.action = in.contains("action") && in["action"].is_string() ? in["action"].get<std::string>() : "";
     if (text("waitScene", Kind::WaitScene) || text("waitObject", Kind::WaitObject) || text("click", Kind::Click) ||
         text("screenshot", Kind::Screenshot))
         return step.name.empty() ? "needs a name" : "";
     if (in.contains("wait")) {
         step.kind = Kind::Wait;
-        if (!in["wait"].is_number() || in["wait"].get<float>() < 0) return "\"wait\" takes seconds";
-        step.seconds = in["wait"].get<float>();
-        return "";
+        return ReadNumber(in["wait"], 0, InputScript::kMaxSeconds, step.seconds)
+                   ? ""
+                   : "\"wait\" takes seconds from 0 to 3600";
     }
     if (in.contains("key")) {
         step.kind = Kind::Key;
@@ -59,21 +75,22 @@ std::string ReadStep(const json& in, InputScript::Step& step) {
     }
     if (in.contains("button")) {
         step.kind = Kind::Button;
-        if (!in["button"].is_number_integer()) return "\"button\" takes 0, 1 or 2";
-        step.number = in["button"].get<int>();
+        if (!ReadWhole(in["button"], 0, 2, step.number)) return "\"button\" takes 0, 1 or 2";
         return step.action == "press" || step.action == "release" || step.action == "tap" ? "" : "needs an action";
     }
     if (in.contains("touch")) {
         step.kind = Kind::Touch;
-        if (!in["touch"].is_number_integer()) return "\"touch\" takes a finger number";
-        step.number = in["touch"].get<int>();
+        if (!ReadWhole(in["touch"], 0, InputScript::kMaxFinger, step.number))
+            return "\"touch\" takes a finger number from 0 to 9";
         if (step.action != "end" && !ReadPoint(in.value("at", json()), step.at)) return "needs \"at\": [x, y]";
         return step.action == "begin" || step.action == "move" || step.action == "end" ? "" : "needs an action";
     }
     for (auto [field, kind] : {std::pair{"mouse", Kind::Mouse}, {"mouseBy", Kind::MouseBy}, {"scroll", Kind::Scroll}}) {
         if (!in.contains(field)) continue;
         step.kind = kind;
-        return ReadPoint(in[field], step.at) ? "" : std::string("\"") + field + "\" takes [x, y]";
+        return ReadPoint(in[field], step.at)
+                   ? ""
+                   : std::string("\"") + field + "\" takes [x, y] within 100000 pixels";
     }
     if (in.contains("quit")) {
         step.kind = Kind::Quit;
@@ -89,30 +106,41 @@ std::string ReadStep(const json& in, InputScript::Step& step) {
 }  // namespace
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& path, std::string& error) {
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot read the script " + path.string();
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    auto script = Parse(text.str(), error);
+    // At most the cap and one byte more, so an endless input (a device, a pipe) is refused.
+    std::string text(kMaxBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxBytes) {
+        error = path.string() + ": a script is at most " + std::to_string(kMaxBytes) + " bytes";
+        return std::nullopt;
+    }
+    auto script = Parse(text, error);
     if (!script) error = path.string() + ": " + error;
     return script;
 }
 
 std::optional<InputScript> InputScript::Parse(const std::string& text, std::string& error) {
-    const json document = json::parse(text, nullptr, false);
-    if (document.is_discarded() || !document.is_object() || !document.contains("steps") || !document["steps"].is_array()) {
+    json document;
+    std::string problem;
+    if (!JsonText::Parse(text, document, problem)) {
+        error = "a script is {\"steps\": [...]} in JSON (" + problem + ")";
+        return std::nullopt;
+    }
+    if (!document.is_object() || !document.contains("steps") || !document["steps"].is_array()) {
         error = "a script is {\"steps\": [...]} in JSON";
         return std::nullopt;
     }
     InputScript script;
     for (std::size_t i = 0; i < document["steps"].size(); ++i) {
         Step step;
-        const std::string problem = ReadStep(document["steps"][i], step);
-        if (!problem.empty()) {
-            error = "step " + std::to_string(i + 1) + " " + problem;
+        const std::string wrong = ReadStep(document["steps"][i], step);
+        if (!wrong.empty()) {
+            error = "step " + std::to_string(i + 1) + " " + wrong;
             return std::nullopt;
         }
         script._steps.push_back(step);

@@ -14,7 +14,8 @@
 //   {"measure": true}                    frame times count from here (--frame-stats)
 //   {"quit": true}
 // Waits give up after "timeout" game seconds (default 30), which fails the run. Positions are
-// screen pixels from the bottom-left corner, as the engine measures them.
+// screen pixels from the bottom-left corner, as the engine measures them. A script is at most
+// 1 MB; waits and time-outs are 0 to 3600 s, positions within 100,000 pixels, fingers 0 to 9.
 #pragma once
 
 #include <filesystem>
@@ -34,6 +35,11 @@ class GameObject;
 
 class InputScript {
 public:
+    static constexpr std::size_t kMaxBytes = 1 << 20;
+    static constexpr double kMaxSeconds = 3600;
+    static constexpr double kMaxPixels = 100000;
+    static constexpr int kMaxFinger = 9;
+
     struct Step {
         enum class Kind { WaitScene, WaitObject, Wait, Key, Mouse, MouseBy, Button, Scroll, Touch, Click, Screenshot, Quit, Measure };
         Kind kind = Kind::Wait;

@@ -86,14 +86,18 @@ bool WriteNavCache(const std::filesystem::path& file, std::uint64_t hash, const 
 
     std::filesystem::path temp = file;
     temp += ".tmp";
+    std::error_code ec;
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
         out.write(header.data(), static_cast<std::streamsize>(header.size()));
         out.write(reinterpret_cast<const char*>(data), size);
-        if (!out.flush()) return false;
+        out.close();
+        // A full disk leaves no cut-off file behind: the cache is built again next time.
+        if (!out) {
+            std::filesystem::remove(temp, ec);
+            return false;
+        }
     }
-    std::error_code ec;
     std::filesystem::rename(temp, file, ec);
     if (ec) std::filesystem::remove(temp, ec);
     return !ec;

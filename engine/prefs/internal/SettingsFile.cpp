@@ -1,7 +1,9 @@
 #include "engine/prefs/internal/SettingsFile.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -222,6 +224,22 @@ bool CheckHeader(const std::filesystem::path& file, std::string& reason) {
     return true;
 }
 
+// A path as the path of a "file:" URI: the characters that would end it or start an escape are
+// written as escapes.
+std::string UriPath(const std::string& path) {
+    std::string out;
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string SettingsFileProblem(int sqliteCode, sqlite3* db) {
@@ -229,14 +247,60 @@ std::string SettingsFileProblem(int sqliteCode, sqlite3* db) {
     if (primary == SQLITE_NOTADB) return "it is not a settings database";
     if (primary == SQLITE_CORRUPT) return "it is damaged (" + std::string(sqlite3_errstr(sqliteCode)) + ")";
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return "it is locked by another process";
+    switch (SaveProblemOf(sqliteCode, db)) {
+        case SaveProblem::OutOfSpace:
+            return "the device is out of space";
+        case SaveProblem::ReadOnly:
+            return "it is read-only";
+        case SaveProblem::None:
+        case SaveProblem::Other:
+            break;
+    }
     return db ? sqlite3_errmsg(db) : sqlite3_errstr(sqliteCode);
+}
+
+SaveProblem SaveProblemOf(int sqliteCode, sqlite3* db) {
+    const int primary = sqliteCode & 0xff;
+    if (primary == SQLITE_OK) return SaveProblem::None;
+    if (primary == SQLITE_FULL) return SaveProblem::OutOfSpace;
+    if (primary == SQLITE_READONLY) return SaveProblem::ReadOnly;
+    switch (db ? sqlite3_system_errno(db) : 0) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return SaveProblem::OutOfSpace;
+        case EROFS:
+        case EACCES:
+        case EPERM:
+            return SaveProblem::ReadOnly;
+        default:
+            return SaveProblem::Other;
+    }
+}
+
+bool IsFolderReadOnly(const std::filesystem::path& file) {
+    // A folder still to be made is made in the nearest one that exists.
+    std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
+    std::error_code ec;
+    while (!std::filesystem::exists(folder, ec) && folder.has_parent_path() && folder != folder.parent_path())
+        folder = folder.parent_path();
+    if (::access(folder.c_str(), W_OK) == 0) return false;
+    return errno == EROFS || errno == EACCES || errno == EPERM;
 }
 
 bool ReadSettingsFile(const std::filesystem::path& file, int busyTimeoutMs, SettingsValues& values,
                       bool& hasTable, std::string& reason) {
     if (!CheckHeader(file, reason)) return false;
+    // A write-ahead-log database needs its shared-memory file beside it, even to be read; in a
+    // folder that cannot be written a cleanly closed profile (no log left) is read as it stands.
+    std::filesystem::path log = file;
+    log += "-wal";
+    std::error_code ec;
+    const bool asItStands = IsFolderReadOnly(file) && !std::filesystem::exists(log, ec);
+    std::string name = file.string();
+    if (asItStands) name = "file:" + UriPath(name) + "?immutable=1";
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    int rc = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     bool ok = false;
     if (rc != SQLITE_OK) {
         reason = SettingsFileProblem(rc, db);

@@ -8,6 +8,8 @@
 #include <string>
 #include <variant>
 
+#include "engine/prefs/SettingsStore.h"
+
 struct sqlite3;
 
 namespace zr::internal {
@@ -21,6 +23,13 @@ constexpr int kSettingsApplicationId = 0x5A525046;
 
 // Why SQLite could not use a database (its result code), in words for the log.
 std::string SettingsFileProblem(int sqliteCode, sqlite3* db);
+// Whether a failed write ran out of space or was refused as read-only, from SQLite's result code
+// and the system's error number behind it (a file-size limit counts as out of space).
+SaveProblem SaveProblemOf(int sqliteCode, sqlite3* db);
+
+// Whether the folder of `file` (or, when it is still to be made, the nearest one that exists)
+// refuses to be written: a read-only mount, no permission.
+bool IsFolderReadOnly(const std::filesystem::path& file);
 
 // Reads `file` (which must exist and not be empty) read-only. True with `values` filled when it
 // is an empty database or one of ours (`hasTable`: our table is in it); false with `reason` set

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/assets/JsonText.h"
 #include "game/backend/BackendJson.h"
 
 namespace zr::news_json {
@@ -17,12 +18,12 @@ void ReadInteger(const nlohmann::json& object, std::string_view name, std::int64
                  std::int64_t& out) {
     const nlohmann::json* value = FindMember(object, name);
     if (!value || value->is_null()) return;
-    if (!value->is_number_integer()) Fail(name, "expected an integer, got " + value->dump());
+    if (!value->is_number_integer()) Fail(name, "expected an integer, got " + JsonText::Excerpt(*value));
     // Unsigned values above the signed range read as negative otherwise.
     if (value->is_number_unsigned() && value->get<std::uint64_t>() > static_cast<std::uint64_t>(max))
-        Fail(name, value->dump() + " is out of range");
+        Fail(name, JsonText::Excerpt(*value) + " is out of range");
     std::int64_t number = value->get<std::int64_t>();
-    if (number < min || number > max) Fail(name, value->dump() + " is out of range");
+    if (number < min || number > max) Fail(name, JsonText::Excerpt(*value) + " is out of range");
     out = number;
 }
 
@@ -36,7 +37,7 @@ void ReadEnumByte(const nlohmann::json& object, std::string_view name,
                 out = number;
                 return;
             }
-        Fail(name, "'" + text + "' is not a member");
+        Fail(name, "'" + JsonText::Prefix(text) + "' is not a member");
     }
     std::int64_t number = out;
     ReadInteger(object, name, 0, 255, number);

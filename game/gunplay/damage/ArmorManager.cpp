@@ -26,9 +26,13 @@ void ArmorManager::BindHud() {
 }
 
 int ArmorManager::TryHitArmor(int fullDamage) {
+    // No damage adds to the armour, whatever a configuration or a record says.
+    fullDamage = std::max(fullDamage, 0);
     if (!isHaveArmor || armorPoints <= 0) return fullDamage;
     const int left = armorPoints;
-    armorPoints = std::max(armorPoints - fullDamage, 0);
+    // The first hit spends the item for good; until then it is only worn.
+    if (_equipped && left == maxArmor && fullDamage > 0) InventorySystem::Instance().SpendArmor();
+    armorPoints = std::max(left - fullDamage, 0);
     RefreshLabels();
     return armorPoints > 0 ? 0 : fullDamage - left;
 }

@@ -16,6 +16,7 @@
 #include "game/match/ZOLTPlayer.h"
 #include "game/match/zr_EventHandler.h"
 #include "game/match/zr_GameManager.h"
+#include "game/storage/MathExtensions.h"
 #include "game/weapons/DamageData.h"
 #include "kit/pool/ObjectPool.h"
 #include "kit/projectile/Projectile.h"
@@ -48,9 +49,9 @@ void zr_ExplosionDamage::Deserialize(const FieldReader& in) {
 
 int zr_ExplosionDamage::PlayerDamage(float explosionDamage, float explosionRadius, float distance) {
     if (explosionRadius <= 0) return 0;
-    const int full = static_cast<int>(std::trunc(explosionDamage));
+    const int full = MathExtensions::ToInt(explosionDamage);
     const int scaled =
-        static_cast<int>(std::trunc(explosionDamage * (explosionRadius - distance) / explosionRadius));
+        MathExtensions::ToInt(explosionDamage * (explosionRadius - distance) / explosionRadius);
     return std::clamp(scaled, 0, full);
 }
 

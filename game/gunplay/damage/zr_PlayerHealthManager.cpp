@@ -24,6 +24,7 @@
 #include "game/match/zr_EventHandler.h"
 #include "game/match/zr_GameData.h"
 #include "game/match/zr_GameManager.h"
+#include "game/storage/MathExtensions.h"
 #include "game/weapons/WeaponData.h"
 #include "kit/hud/DamageIndicator.h"
 
@@ -164,6 +165,8 @@ void zr_PlayerHealthManager::SyncDamage(float damage, const std::string& killer,
                                         const glm::vec3& direction, bool isHeadShot, bool isInArmor,
                                         int weaponId, bool senderIsLocal) {
     if (dead || isProtectionEnable()) return;
+    // A hit never heals, whatever number a configuration or a weapon record gives it.
+    damage = MathExtensions::NonNegative(damage);
     if (DamageEnabled && health >= 0) {
         if (isMine) ShowHurt(damage, direction);
         PlayHitSound(cause);
@@ -172,7 +175,7 @@ void zr_PlayerHealthManager::SyncDamage(float damage, const std::string& killer,
     if (health > 0) {
         if (isInArmor)
             if (ArmorManager* armor = _armor.Get())
-                damage = static_cast<float>(armor->TryHitArmor(static_cast<int>(damage)));
+                damage = static_cast<float>(armor->TryHitArmor(MathExtensions::ToInt(damage)));
         health -= damage;
         if (isMine) RefreshHud();
         Damaged.Raise(damage);
@@ -302,8 +305,9 @@ void zr_PlayerHealthManager::TakeHud() {
 }
 
 void zr_PlayerHealthManager::RefreshHud() {
-    if (Label* text = HealthTextUI.Get()) text->SetText(std::to_string(static_cast<int>(health)));
-    if (Image* bar = HealthBar.Get()) bar->SetFillAmount(health * 0.01f);
+    const float shown = std::clamp(health, 0.0f, maxHealth);
+    if (Label* text = HealthTextUI.Get()) text->SetText(std::to_string(MathExtensions::ToInt(shown)));
+    if (Image* bar = HealthBar.Get()) bar->SetFillAmount(shown * 0.01f);
 }
 
 }  // namespace zr

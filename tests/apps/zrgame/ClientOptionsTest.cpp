@@ -32,14 +32,21 @@ TEST(ClientOptions, RejectsBadValuesWithWhatTheyTake) {
         std::vector<std::string> args;
         const char* error;
     };
-    for (const Case& c : {Case{{"--width", "10"}, "--width takes a width of 64 or more"},
-                          Case{{"--at", "-1"}, "--at takes a number of seconds"},
-                          Case{{"--frames", "0"}, "--frames takes a number of frames"},
-                          Case{{"--match-time", "0"}, "--match-time takes a whole number from 1"},
-                          Case{{"--goal", "2.5"}, "--goal takes a whole number from 1"},
-                          Case{{"--config-root", "ftp://x"}, "--config-root takes an http"},
-                          Case{{"--screenshot"}, "--screenshot takes a file name"},
-                          Case{{"--warp"}, "unknown option '--warp'"}}) {
+    for (const Case& c :
+         {Case{{"--width", "10"}, "--width takes a width from 64 to 16384"},
+          Case{{"--height", "100000000"}, "--height takes a height from 64 to 16384"},
+          Case{{"--at", "-1"}, "--at takes a number of seconds"},
+          Case{{"--at", "inf"}, "--at takes a number of seconds from 0 to 86400"},
+          Case{{"--quit-at", "nan"}, "--quit-at takes a number of seconds"},
+          Case{{"--quit-at", "1e39"}, "--quit-at takes a number of seconds"},
+          Case{{"--web-timeout", "1e309"}, "--web-timeout takes a number of seconds above 0, at most 3600"},
+          Case{{"--web-timeout", "inf"}, "--web-timeout takes a number of seconds"},
+          Case{{"--frames", "0"}, "--frames takes a number of frames"},
+          Case{{"--match-time", "0"}, "--match-time takes a whole number from 1"},
+          Case{{"--goal", "2.5"}, "--goal takes a whole number from 1"},
+          Case{{"--config-root", "ftp://x"}, "--config-root takes an http"},
+          Case{{"--screenshot"}, "--screenshot takes a file name"},
+          Case{{"--warp"}, "unknown option '--warp'"}}) {
         std::string error;
         bool help = false;
         EXPECT_FALSE(ClientOptions::Parse(c.args, error, help));

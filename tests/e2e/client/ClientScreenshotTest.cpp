@@ -239,6 +239,14 @@ TEST_F(ClientRun, RejectsABadScriptWithAMessage) {
     EXPECT_NE(output.find("step 1 names no key the game knows"), std::string::npos) << output;
 }
 
+TEST_F(ClientRun, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    EXPECT_EQ(Run("--map Map_Warehouse --screenshot missing/map.png --at 0.1 --quit-at 0.2"), 6) << output;
+    EXPECT_NE(output.find("zrgame: cannot write missing/map.png: the folder missing does not exist"),
+              std::string::npos)
+        << output;
+    EXPECT_EQ(output.find("zrgame: screenshot "), std::string::npos) << "nothing claims it was written";
+}
+
 TEST_F(ClientRun, OptionsWindowChosenInArabicDrawsItsLabelsInArabic) {
     EXPECT_EQ(Run("--script " + std::string(ZR_CLIENT_SCRIPTS) + "/options-arabic.json"), 0) << output;
     const Shot shot = Load("options-arabic.png");

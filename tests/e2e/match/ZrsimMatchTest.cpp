@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/CommandRun.h"
 #include "tests/support/TempDir.h"
 
 namespace zr {
@@ -191,6 +192,35 @@ TEST(ZrsimMatchSeed, TheSameSeedPrintsTheSameMatchesAndAnotherOtherMatches) {
     EXPECT_EQ(first.out, again.out);
     EXPECT_NE(first.out, other.out);
     EXPECT_NE(first.out.find("Match 2 of 2"), std::string::npos);
+}
+
+TEST(ZrsimMatchStats, FrameStatsPrintTheResidentMemoryAfterEachMatch) {
+    test::TempDir data;
+    const test::CommandRun run = test::RunCommandToExit(
+        std::string(ZRSIM_PATH) +
+        " --mode ffa --map 0 --matches 3 --goal 2 --match-time 8 --frame-stats --data-dir " +
+        data.path().string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (int match = 1; match <= 3; ++match) {
+        const std::string line = "zrsim: after match " + std::to_string(match) + " resident memory ";
+        const std::size_t at = run.output.find(line);
+        ASSERT_NE(at, std::string::npos) << run.output;
+        EXPECT_GT(std::stod(run.output.substr(at + line.size())), 1.0) << run.output;
+    }
+    EXPECT_NE(run.output.find("zrsim: frames "), std::string::npos) << run.output;
+}
+
+TEST(ZrsimMatchStats, ATracedBotTheMatchDoesNotHaveIsRefused) {
+    test::TempDir data;
+    const test::CommandRun run =
+        test::RunCommandToExit(std::string(ZRSIM_PATH) +
+                               " --mode ffa --map 0 --goal 1 --match-time 5 --trace-bot 999"
+                               " --data-dir " +
+                               data.path().string());
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find("zrsim: --trace-bot 999: the match's bots are numbered 1 to 9"),
+              std::string::npos)
+        << run.output;
 }
 
 // The numbers of a report line: "... locked L times and pulled the look in F frames; auto-shoot

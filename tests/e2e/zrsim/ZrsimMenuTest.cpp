@@ -106,5 +106,38 @@ TEST(ZrsimMenu, AStepThatCannotBeDoneStopsTheRunWithItsLine) {
     EXPECT_NE(bad.log.find("line 1 does not read: tap"), std::string::npos) << bad.log;
 }
 
+TEST(ZrsimMenu, NumbersOutOfTheirRangeAreRefusedBeforeAnythingRuns) {
+    struct Case {
+        const char* line;
+        const char* message;
+    } cases[] = {
+        {"wait 99999999", "wait takes a number from 0 to 600, not 99999999"},
+        {"wait inf", "wait takes a number from 0 to 600, not inf"},
+        {"clock +1e300", "clock takes a number from 0 to 87840"},
+        {"finish win kills 100000000", "kills takes a number from 0 to 10000, not 100000000"},
+        {"finish win score 2147483648", "score takes a number from 0 to 1000000"},
+        {"finish lose time -5", "time takes a number from 0 to 100000"},
+        {"finish win kills 2 grenades 3", "grenades takes at most the kills"},
+        {"tap Arsenal at 2 0.5", "at takes a number from 0 to 1, not 2"},
+    };
+    test::TempDir data;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        MenuRun run = PlayScript(data, std::string("tap Arsenal\n") + c.line + "\n");
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.log.find(std::string("line 2 does not read: ") + c.line), std::string::npos) << run.log;
+        EXPECT_NE(run.log.find(c.message), std::string::npos) << run.log;
+        EXPECT_EQ(run.out, "") << "nothing was played";
+    }
+}
+
+TEST(ZrsimMenu, AnEndlessScriptIsRefusedAtItsSizeCap) {
+    test::TempDir data;
+    MenuRun run = Zrsim("--data-dir " + data.path().string() + " --menu /dev/zero");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.log.find("the menu script /dev/zero is larger than 1048576 bytes"), std::string::npos)
+        << run.log;
+}
+
 }  // namespace
 }  // namespace zr

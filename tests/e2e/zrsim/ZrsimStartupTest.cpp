@@ -72,6 +72,11 @@ TEST(Zrsim, RejectsABadOptionWithUsageAndWritesNothing) {
     } cases[] = {
         {"--frobnicate", "unknown option '--frobnicate'"},
         {"--data-dir ''", "--data-dir takes a folder, not an empty path"},
+        {"--timeout inf", "--timeout takes a number of seconds above 0, at most 86400"},
+        {"--linger nan", "--linger takes a number of seconds above 0"},
+        {"--web-timeout 1e309", "--web-timeout takes a number of seconds above 0, at most 3600"},
+        {"--trace-bot 0", "--trace-bot takes a bot's id (1 or more)"},
+        {"--trace-bot 3", "--trace-bot goes with --mode or --replay"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -99,6 +104,13 @@ TEST(Zrsim, ProfileOfANewPlayerIsReadBackByTheNextRun) {
     EXPECT_NE(first.output.find("secondary: 15 "), std::string::npos) << first.output;
     EXPECT_NE(first.output.find("armour: "), std::string::npos);
     EXPECT_EQ(first.output, second.output);
+}
+
+TEST(Zrsim, OutputThatCannotBeWrittenFailsTheRun) {
+    test::TempDir data;
+    auto run = RunZrsim("--profile --data-dir " + data.path().string() + " 2>&1 >/dev/full");
+    EXPECT_EQ(run.exitCode, 8) << run.output;
+    EXPECT_NE(run.output.find("zrsim: cannot write the standard output"), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -32,6 +32,9 @@ TEST(DateTime, RoundTripsTheInvariantTextForm) {
     EXPECT_EQ(DateTime::Parse("2/3/2026 4:05:06"), d);
     EXPECT_FALSE(DateTime::Parse("13/40/2026 00:00:00"));
     EXPECT_FALSE(DateTime::Parse("garbage"));
+    // A stored date with a year past four digits (found by fuzzing) would overflow the months.
+    EXPECT_FALSE(DateTime::Parse("2/8/777777771"));
+    EXPECT_TRUE(DateTime::Parse("12/31/9999 23:59:59"));
 }
 
 TEST(DateTime, KnowsTheCalendar) {

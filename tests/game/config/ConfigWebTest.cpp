@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/LogCapture.h"
 #include "game/config/ConfigWeb.h"
 #include "game/config/GameSettings.h"
 #include "game/match/zr_GameData.h"
@@ -60,6 +61,58 @@ TEST_F(ConfigWebTest, AMemberOfTheWrongTypeFailsTheWholeFile) {
         EXPECT_EQ(data.ShopLink, "untouched");
     }
     EXPECT_THROW(ConfigWebData::Parse(R"({"AdsOptions": {"Settings": "yes"}})"), ConfigParseError);
+}
+
+TEST_F(ConfigWebTest, ANumberOutsideItsRangeKeepsTheDefaultAndIsLoggedOnceWithItsMember) {
+    struct Case {
+        const char* text;
+        const char* warning;
+    };
+    // A huge integer is a number of the right type, only far too big. (JSON has no infinity: the
+    // parser refuses 1e400 and with it the file.)
+    const Case cases[] = {
+        {R"({"BotsSettings": {"DamageCoefficient": -5}})",
+         "'BotsSettings.DamageCoefficient' is -5, outside 0 to 10: the default 1 is used"},
+        {R"({"BotsSettings": {"DamageCoefficient": 1e39}})", "'BotsSettings.DamageCoefficient' is 1e+39"},
+        {R"({"SensitivitySettings": {"DefaultSensitivity": 0}})",
+         "'SensitivitySettings.DefaultSensitivity' is 0, outside 0.05 to 10: the default 2 is used"},
+        {R"({"AutoAimSettings": {"MaxAimSpeed": -1}})",
+         "'AutoAimSettings.MaxAimSpeed' is -1, outside 0 to 100"},
+        {R"({"AutoAimSettings": {"TweakZoneWidth": 9}})",
+         "'AutoAimSettings.TweakZoneWidth' is 9, outside 0 to 8"},
+        {R"({"AdsOptions": {"InterTimeOut": 99999999999}})",
+         "'AdsOptions.InterTimeOut' is 99999999999, outside 0 to 86400: the default 120 is used"},
+        {R"({"AdsOptions": {"RewardTimeOut": -1}})", "'AdsOptions.RewardTimeOut' is -1, outside 0 to 86400"},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        const ConfigWebData data = ConfigWebData::Parse(c.text);
+        EXPECT_EQ(log.Count(LogLevel::Warning, c.warning), 1) << c.text << "\n" << log.Dump();
+        EXPECT_EQ(log.CountLevel(LogLevel::Warning), 1) << log.Dump();
+        const ConfigWebData defaults;
+        EXPECT_EQ(data.BotsSettings.DamageCoefficient, defaults.BotsSettings.DamageCoefficient) << c.text;
+        EXPECT_EQ(data.SensitivitySettings.DefaultSensitivity,
+                  defaults.SensitivitySettings.DefaultSensitivity);
+        EXPECT_EQ(data.AutoAimSettings.MaxAimSpeed, defaults.AutoAimSettings.MaxAimSpeed);
+        EXPECT_EQ(data.AutoAimSettings.TweakZoneWidth, defaults.AutoAimSettings.TweakZoneWidth);
+        EXPECT_EQ(data.AdsOptions.InterTimeOut, defaults.AdsOptions.InterTimeOut);
+        EXPECT_EQ(data.AdsOptions.RewardTimeOut, defaults.AdsOptions.RewardTimeOut);
+    }
+    // The ends of a range are in it.
+    LogCapture log;
+    const ConfigWebData data = ConfigWebData::Parse(
+        R"({"BotsSettings": {"DamageCoefficient": 0}, "AdsOptions": {"InterTimeOut": 86400.0}})");
+    EXPECT_EQ(data.BotsSettings.DamageCoefficient, 0);
+    EXPECT_EQ(data.AdsOptions.InterTimeOut, 86400);
+    EXPECT_EQ(log.CountLevel(LogLevel::Warning), 0) << log.Dump();
+}
+
+TEST_F(ConfigWebTest, AFileNestedDeeperThanTheLimitFailsWithoutBuildingIt) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    ConfigWebData data;
+    std::string error;
+    EXPECT_FALSE(ConfigWebData::TryParse(R"({"OurGames": )" + deep + "}", data, error));
+    EXPECT_EQ(error, "nested deeper than 64 levels");
 }
 
 TEST_F(ConfigWebTest, TextThatIsNotJsonFailsWithTheParsersMessage) {

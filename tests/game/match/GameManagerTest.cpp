@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <memory>
-
 #include <glm/geometric.hpp>
+#include <memory>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/LogCapture.h"
@@ -19,6 +18,7 @@
 #include "game/match/zr_EventHandler.h"
 #include "game/match/zr_GameData.h"
 #include "game/match/zr_GameManager.h"
+#include "kit/killfeed/KillFeed.h"
 #include "kit/room/OfflineRoom.h"
 #include "kit/timer/MatchTimer.h"
 #include "tests/support/TempDir.h"
@@ -94,6 +94,16 @@ TEST_F(GameManagerTest, TheOfflineRoomCarriesTheBattlesTimeModeAndGoal) {
         EXPECT_FALSE(room.CustomProperties.GetBool("rFf", true));
         EXPECT_EQ(room.LocalPlayer().CustomProperties.GetInt("Kills", -1), 0);
     }
+}
+
+// One process playing match after match (zrsim's soak runs) keeps no kills of the last match.
+TEST_F(GameManagerTest, EachMatchStartsWithAnEmptyKillFeed) {
+    MakeMatch(GameMode::FFA);
+    Tick();
+    KillFeed::SendKillMessage("Bot 1", "Bot 2", 3, 2, false);
+    ASSERT_EQ(KillFeed::Messages().size(), 1u);
+    MakeMatch(GameMode::FFA);
+    EXPECT_TRUE(KillFeed::Messages().empty());
 }
 
 TEST_F(GameManagerTest, ThePlayerSpawnsAtItsPointAndPlayStartsAfterTheCountdown) {

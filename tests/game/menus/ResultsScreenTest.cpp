@@ -8,6 +8,7 @@
 #include "game/profile/Currency.h"
 #include "game/profile/Experience.h"
 #include "tests/game/menus/MenuFixture.h"
+#include "tests/support/FailingSettingsStore.h"
 
 namespace zr::test {
 namespace {
@@ -74,6 +75,35 @@ TEST_F(ResultsScreenTest, AWonMatchPaysItsCoinsTripledForAWatchedVideo) {
 
     Tap(*screen, "Panel/Box/Continue");
     EXPECT_EQ(engine->scenes().activeScene().name(), "MainMenu");
+}
+
+TEST_F(ResultsScreenTest, AResultThatCannotBeSavedIsNotShownAsGivenAndTheNextOneIsSavedWhole) {
+    auto owned = std::make_unique<FailingSettingsStore>();
+    FailingSettingsStore& store = *owned;
+    Prefs::Install(std::move(owned));
+    const int before = Currency::Balance(), points = Experience::Points(),
+              battles = GameOptions::BattleCount();
+    store.failing = true;
+    zr_ResultsScreen* screen = zr_ResultsScreen::Open(Outcome(BattleData::MatchResult::Win));
+    ASSERT_NE(screen, nullptr);
+    Tick(2);
+    EXPECT_EQ(Currency::Balance(), before);
+    EXPECT_EQ(Experience::Points(), points);
+    EXPECT_EQ(GameOptions::BattleCount(), battles);
+    EXPECT_EQ(screen->reward().count, 0);
+    EXPECT_EQ(Text(*screen, "Panel/Box/Reward"), "0");
+    EXPECT_FALSE(Shown(*screen, "Panel/Box/Triple")) << "nothing to triple";
+
+    // Coins, experience and the count land in one save.
+    store.failing = false;
+    zr_ResultsScreen::Open(Outcome(BattleData::MatchResult::Win));
+    Tick(2);
+    const auto& flushed = store.flushed();
+    EXPECT_EQ(std::get<int>(flushed.at(std::string(Currency::BalanceKey))),
+              before + zr_GameData::Instance()->CoinsAfterMultiplayerWin);
+    EXPECT_EQ(std::get<int>(flushed.at(std::string(Experience::ExperienceKey))), Experience::Points());
+    EXPECT_EQ(std::get<int>(flushed.at(std::string(GameOptions::BattleCountKey))), battles + 1);
+    EXPECT_EQ(store.failedFlushes, 1);
 }
 
 TEST_F(ResultsScreenTest, ALostMatchPaysTheLoseCoinsAndReturnsByItselfAfterAMinute) {

@@ -195,7 +195,10 @@ TEST_F(InventoryTest, OddButReadableRecordsAreRepaired) {
     int equipped = 0;
     for (const auto& item : inventory->Weapons()) equipped += item->isEquipped;
     EXPECT_EQ(equipped, 2);
-    EXPECT_EQ(Stored("I6").find("6;3;False;"), 0u);
+    // At its top tier the weapon can use no more parts: the three are read as none.
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "The stored count 'I6 parts' holds 3, outside"))
+        << log.Dump();
+    EXPECT_EQ(Stored("I6").find("6;0;False;"), 0u);
 }
 
 TEST_F(InventoryTest, AClampedTierIsWrittenBackSoTheWarningComesOnce) {
@@ -206,7 +209,7 @@ TEST_F(InventoryTest, AClampedTierIsWrittenBackSoTheWarningComesOnce) {
         auto inventory = LoadInventory();
         EXPECT_EQ(log.Count(LogLevel::Warning, "I6: tier 9 is outside"), 1);
     }
-    EXPECT_EQ(Stored("I6"), "6;3;False;" + std::to_string(Weapon(6).MaxTierNumber()) + ";True");
+    EXPECT_EQ(Stored("I6"), "6;0;False;" + std::to_string(Weapon(6).MaxTierNumber()) + ";True");
     LogCapture log;
     LoadInventory();
     EXPECT_EQ(log.CountLevel(LogLevel::Warning), 0) << log.Dump();

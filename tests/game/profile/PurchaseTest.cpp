@@ -63,6 +63,24 @@ TEST_F(PurchaseTest, EachProductSetsItsOwnFlag) {
     EXPECT_TRUE(Prefs::HasKey("pass_premium"));
 }
 
+// The game stopped after a purchase was saved and before the store heard of it: the store
+// delivers it again at the next start, and it is only confirmed, not given twice.
+TEST_F(PurchaseTest, APurchaseSavedButNotConfirmedIsOnlyConfirmedWhenTheStoreDeliversItAgain) {
+    Prefs::SetString(std::string(Purchaser::DeliveredKey), "T7-1;T9-2;");
+    const int before = Currency::Balance();
+    InAppPurchasing::Instance().AddUnfinishedTransaction("gold_medium", "T9-2");
+    StartIn("MainMenu");
+    EXPECT_EQ(Currency::Balance(), before) << "given once, before the game stopped";
+    EXPECT_FALSE(InAppPurchasing::Instance().IsUnconfirmed("gold_medium"));
+    EXPECT_EQ(Prefs::GetString(std::string(Purchaser::DeliveredKey)), "T7-1;") << "confirmed, so forgotten";
+
+    // A new purchase is given and, once confirmed, leaves no record.
+    Buy("gold_small");
+    EXPECT_EQ(Currency::Balance(), before + 5000);
+    EXPECT_FALSE(InAppPurchasing::Instance().IsUnconfirmed("gold_small"));
+    EXPECT_EQ(Prefs::GetString(std::string(Purchaser::DeliveredKey)), "T7-1;");
+}
+
 TEST_F(PurchaseTest, APurchaseDuringStartUpIsHeldAndAppliedOnceWhenTheStartUpEnds) {
     InAppPurchasing::Instance().AddUnfinishedTransaction("gold_medium");
     Purchaser& purchaser = StartIn("First");

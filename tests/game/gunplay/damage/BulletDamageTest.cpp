@@ -2,12 +2,17 @@
 // shooter's root to the object hit, the hit boxes' multipliers and the armour.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/LogCapture.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/RectTransform.h"
 #include "game/gunplay/damage/zr_BodyPartManager.h"
 #include "game/gunplay/sight/SightController.h"
+#include "game/profile/InventorySystem.h"
 #include "tests/game/gunplay/damage/DamageScene.h"
 
 namespace zr {
@@ -65,6 +70,64 @@ TEST_F(DamageTest, ABotsBulletOnThePlayersCapsuleIsSoakedByTheArmourFirst) {
         EXPECT_EQ(armour->armorPoints, c.armourLeft);
         EXPECT_EQ(player->health, c.healthLeft);
         EXPECT_EQ(player->lastDamageGiverActor, "Bot_2");
+        Object::Destroy(&player->gameObject());
+        Tick();
+    }
+}
+
+// A match killed mid-way (the game stopped with kill -9) must not cost the armour item worn at the
+// spawn: the stored inventory keeps it until its first hit spends it.
+TEST_F(DamageTest, AWornArmourItemStaysInTheStoredInventoryUntilItsFirstHit) {
+    InventorySystem& inventory = InventorySystem::Instance();
+    const int stored = Prefs::GetInt(InventorySystem::ArmorCountKey);
+    ASSERT_GT(stored, 1);
+    auto* player = Player({0, 0, 8});
+    ArmorManager* armour = player->_armor.Get();
+    ASSERT_TRUE(armour->isHaveArmor);
+    EXPECT_EQ(inventory.ArmorItemsCount(), stored - 1) << "worn";
+    EXPECT_EQ(Prefs::GetInt(InventorySystem::ArmorCountKey), stored) << "still stored while never hit";
+
+    RoomMember bot("Bot_2", Team::Team2, 2, true, false);
+    ZOLTPlayer botRecord;
+    botRecord.Name = "Bot_2";
+    botRecord.isRealPlayer = false;
+    BulletData shot = Shot(20, 0.5f);
+    shot.ZOLTActor = &botRecord;
+    Fire(shot, {0, 1, 0}, &bot);
+    EXPECT_LT(armour->armorPoints, armour->maxArmor);
+    EXPECT_EQ(Prefs::GetInt(InventorySystem::ArmorCountKey), stored - 1) << "spent by its first hit";
+    Fire(shot, {0, 1, 0}, &bot);
+    EXPECT_EQ(Prefs::GetInt(InventorySystem::ArmorCountKey), stored - 1) << "spent once";
+    Object::Destroy(&player->gameObject());
+    Tick();
+    EXPECT_EQ(inventory.ArmorItemsCount(), stored - 1);
+
+    // Never hit: the item goes back and nothing changed on disk.
+    auto* untouched = Player({0, 0, 8});
+    EXPECT_EQ(Prefs::GetInt(InventorySystem::ArmorCountKey), stored - 1);
+    Object::Destroy(&untouched->gameObject());
+    Tick();
+    EXPECT_EQ(inventory.ArmorItemsCount(), stored - 1);
+    EXPECT_EQ(Prefs::GetInt(InventorySystem::ArmorCountKey), stored - 1);
+}
+
+TEST_F(DamageTest, ADamageBelowNothingOrNotANumberNeitherHealsNorAddsArmour) {
+    for (float damage : {-5.0f, std::nanf(""), -std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(damage);
+        auto* player = Player({0, 0, 8});
+        ArmorManager* armour = player->_armor.Get();
+        armour->isHaveArmor = true;
+        armour->maxArmor = armour->armorPoints = 100;
+        player->health = 50;
+        RoomMember bot("Bot_2", Team::Team2, 2, true, false);
+        ZOLTPlayer botRecord;
+        botRecord.Name = "Bot_2";
+        botRecord.isRealPlayer = false;
+        BulletData shot = Shot(damage, 0.5f);
+        shot.ZOLTActor = &botRecord;
+        Fire(shot, {0, 1, 0}, &bot);
+        EXPECT_EQ(armour->armorPoints, 100);
+        EXPECT_LT(player->health, 51) << "no more than a moment's regeneration";
         Object::Destroy(&player->gameObject());
         Tick();
     }
