@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/prefs/SettingsStore.h"
 
@@ -32,6 +34,15 @@ public:
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     bool Flush() override;
+    SaveProblem LastProblem() const override { return _inner->LastProblem(); }
+    void Mark() override { _inner->Mark(); }
+    // What is put back is written with the next flush, so it is a change too.
+    std::vector<std::string> RevertToMark() override {
+        std::vector<std::string> keys = _inner->RevertToMark();
+        _changed = _changed || !keys.empty();
+        return keys;
+    }
+    void ClearMark() override { _inner->ClearMark(); }
 
 private:
     std::unique_ptr<SettingsStore> _inner;
