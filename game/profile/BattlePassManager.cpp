@@ -30,16 +30,7 @@ int DaysInMonth(const DateTime& date) {
 }  // namespace
 
 BattlePassManager& BattlePassManager::Instance() {
-    BattlePassManager& instance = Singleton<BattlePassManager>::Instance();
-    // Registered once the first instance is made, after the experience and purchases it reads.
-    [[maybe_unused]] static const bool reloads = [] {
-        DataStorage::RegisterReload([] {
-            if (Singleton<BattlePassManager>::HasInstance())
-                Singleton<BattlePassManager>::Instance().ReadStored();
-        });
-        return true;
-    }();
-    return instance;
+    return DataStorage::Holder<BattlePassManager>();
 }
 
 BattlePassManager::BattlePassManager() {

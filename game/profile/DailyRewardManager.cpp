@@ -19,16 +19,7 @@
 namespace zr {
 
 DailyRewardManager& DailyRewardManager::Instance() {
-    DailyRewardManager& instance = Singleton<DailyRewardManager>::Instance();
-    // Registered once the first instance is made, after the holders it reads from.
-    [[maybe_unused]] static const bool reloads = [] {
-        DataStorage::RegisterReload([] {
-            if (Singleton<DailyRewardManager>::HasInstance())
-                Singleton<DailyRewardManager>::Instance().ReadStored();
-        });
-        return true;
-    }();
-    return instance;
+    return DataStorage::Holder<DailyRewardManager>();
 }
 
 DailyRewardManager::DailyRewardManager() : _lastDayRewardData(Clock::Now() - OneDay - TimeSpan::FromSeconds(1)) {

@@ -25,16 +25,7 @@ constexpr int EmptyId = -1;
 }  // namespace
 
 DailyTasksHandler& DailyTasksHandler::Instance() {
-    DailyTasksHandler& instance = Singleton<DailyTasksHandler>::Instance();
-    // Registered once the first instance is made, after the holders it reads from.
-    [[maybe_unused]] static const bool reloads = [] {
-        DataStorage::RegisterReload([] {
-            if (Singleton<DailyTasksHandler>::HasInstance())
-                Singleton<DailyTasksHandler>::Instance().ReadStored();
-        });
-        return true;
-    }();
-    return instance;
+    return DataStorage::Holder<DailyTasksHandler>();
 }
 
 void DailyTasksHandler::ReadStored() {

@@ -17,6 +17,7 @@
 
 #include "engine/core/Event.h"
 #include "game/storage/IDataHandler.h"
+#include "game/storage/Singleton.h"
 
 namespace zr {
 
@@ -59,6 +60,19 @@ public:
     // A holder of values read from here registers, once per process, how it reads them again
     // after saves were taken back. Reloads only read.
     static void RegisterReload(std::function<void()> reload);
+    // The process's instance of a holder kept as a Singleton, whose ReadStored reads its values
+    // again; registered once the first instance is made (after the holders it reads from).
+    template <class T>
+    static T& Holder() {
+        T& instance = Singleton<T>::Instance();
+        [[maybe_unused]] static const bool registered = [] {
+            RegisterReload([] {
+                if (Singleton<T>::HasInstance()) Singleton<T>::Instance().ReadStored();
+            });
+            return true;
+        }();
+        return instance;
+    }
     // Raised after a flush failed, with why (after the reloads when saves were taken back).
     Event<SaveProblem>& SaveFailed() { return _saveFailed; }
     // Flushes that failed since the engine started, and why the last one did.
