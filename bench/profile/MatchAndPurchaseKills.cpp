@@ -35,7 +35,9 @@
 #include "game/config/GameOptions.h"
 #include "game/match/RewardItem.h"
 #include "game/match/zr_GameData.h"
+#include "game/match/zr_EventHandler.h"
 #include "game/profile/Currency.h"
+#include "game/profile/DailyTasksHandler.h"
 #include "game/profile/Experience.h"
 #include "game/profile/InventorySystem.h"
 #include "game/profile/PurchaseData.h"
@@ -125,8 +127,12 @@ constexpr int kMatchCoins = 400, kMatchExperience = 1300;
 
 void PlayMatch() {
     InventorySystem& inventory = InventorySystem::Instance();
-    inventory.EquipArmor();  // the spawn wears an item
-    // ... the match is played; at its end the results screen saves what it brought, together.
+    DailyTasksHandler::Instance();  // the daily tasks count the match's kills, each saved
+    inventory.EquipArmor();         // the spawn wears an item
+    for (int kill = 1; kill <= 3; ++kill) zr_EventHandler::CallLocalKill({"Player", "Bot " + std::to_string(kill), "Weapon_8", false});
+    inventory.SpendMGL();  // a launcher round fired
+    zr_EventHandler::CallRoundEnd();
+    // At its end the results screen saves what the match brought, together.
     DataStorage::Instance().SaveTogether([] {
         RewardManager::Instance().AddRewardToUser({ItemType::Coins, 0, kMatchCoins});
         Experience::Add(kMatchExperience);
