@@ -8,6 +8,7 @@
 #include <regex>
 #include <string>
 
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/TempDir.h"
 
 namespace zr {
@@ -18,9 +19,12 @@ struct DaysRun {
     std::string out;
 };
 
+// The configuration is asked of a port nothing listens on, never of a server someone runs on the
+// default one (its news would cover the menu the days tap through).
 DaysRun Zrsim(const std::string& args) {
     DaysRun run;
-    FILE* pipe = popen((std::string(ZRSIM_PATH) + " " + args + " 2>/dev/null").c_str(), "r");
+    const std::string root = " --config-root http://127.0.0.1:" + std::to_string(test::RefusedPort()) + "/";
+    FILE* pipe = popen((std::string(ZRSIM_PATH) + " " + args + root + " 2>/dev/null").c_str(), "r");
     if (!pipe) return run;
     char buffer[4096];
     while (std::fgets(buffer, sizeof buffer, pipe)) run.out += buffer;
