@@ -174,6 +174,8 @@ void zr_PlayerHealthManager::SyncDamage(float damage, const std::string& killer,
             if (ArmorManager* armor = _armor.Get())
                 damage = static_cast<float>(armor->TryHitArmor(static_cast<int>(damage)));
         health -= damage;
+        // Below 1 is death: the label never shows a negative figure.
+        if (health < 1) health = 0;
         if (isMine) RefreshHud();
         Damaged.Raise(damage);
     }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "game/profile/InventorySystem.h"
 #include "kit/events/KitEvents.h"
 #include "tests/game/gunplay/damage/DamageScene.h"
@@ -59,6 +60,17 @@ TEST_F(DamageTest, HealthBelowOneIsDeath) {
     EXPECT_EQ(deaths, 1);
     player->GetDamage(d);
     EXPECT_EQ(deaths, 1) << "the dead take no more hits";
+}
+
+TEST_F(DamageTest, AKillingHitShowsZeroHealthNeverBelow) {
+    auto* player = Player({0, 0, 0});
+    auto* label = GameObject::Create("HealthText")->AddComponent<Label>();
+    player->HealthTextUI = label;
+    DamageData d = Hit(104);
+    player->GetDamage(d);
+    EXPECT_TRUE(player->dead);
+    EXPECT_EQ(player->health, 0);
+    EXPECT_EQ(label->text(), "0");
 }
 
 TEST_F(DamageTest, RegenerationWaitsItsDelayRunningAQuarterFasterThenAddsItsSpeed) {
