@@ -45,6 +45,17 @@ TEST_F(RewardTest, PartsForAWeaponAtItsTopTierAreAllCoins) {
     EXPECT_EQ(Currency::Balance(), before + 12 * CoinsPerPart());
 }
 
+// A top-tier purchase leaves the record below zero parts; that debt swallows nothing.
+TEST_F(RewardTest, PartsForAWeaponBoughtAtItsTopTierAreAllCoinsWhateverItsPartsCount) {
+    Inventory().AddWeapon(kMagnum);
+    Inventory().UpgradeWeaponToMax(kMagnum);
+    ASSERT_EQ(Parts(kMagnum), -45);
+    const int before = Currency::Balance();
+    RewardManager::Instance().AddRewardToUser({ItemType::WeaponPart, kMagnum, 10});
+    EXPECT_EQ(Parts(kMagnum), -45);
+    EXPECT_EQ(Currency::Balance(), before + 10 * CoinsPerPart());
+}
+
 TEST_F(RewardTest, EveryKindReachesItsPlaceInTheProfile) {
     const int coins = Currency::Balance();
     const int armour = Inventory().ArmorItemsCount();
