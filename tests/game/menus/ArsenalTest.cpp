@@ -129,6 +129,21 @@ TEST_F(ArsenalTest, TheTopTierPurchaseGivesTheWeaponAtItsTopWithCoinsAndNoAds) {
     EXPECT_EQ(Text(Arsenal(), "Content/Panel/BuyMax/Price"), "4.99USD");
 }
 
+// Otherwise a later redelivery of an old purchase would go to the weapon of the failed one.
+TEST_F(ArsenalTest, ADeclinedOrCancelledTopTierPurchaseForgetsItsWeapon) {
+    Select(kShotgun);
+    const int before = Currency::Balance();
+    for (auto answer : {InAppPurchasing::Answer::Decline, InAppPurchasing::Answer::Cancel}) {
+        InAppPurchasing::Instance().answer = InAppPurchasing::Answer::Ask;
+        Tap(Arsenal(), "Content/Panel/BuyMax");
+        ASSERT_TRUE(DataStorage::Instance().HasKey(TopTierGunPurchase::WeaponKey));
+        InAppPurchasing::Instance().AnswerPurchase(answer);
+        Tick(3);
+        EXPECT_FALSE(DataStorage::Instance().HasKey(TopTierGunPurchase::WeaponKey));
+    }
+    EXPECT_EQ(Currency::Balance(), before);
+}
+
 // The store answers after the tap; whatever became of the arsenal meanwhile, the purchase is
 // recorded once and brings its coins and the tapped weapon once.
 TEST_F(ArsenalTest, TheTopTierPurchaseIsDeliveredOnceWhetherTheArsenalStaysClosesOrGoes) {
