@@ -184,6 +184,12 @@ TEST_F(AdminCommandsTest, SampleDataNamesTheWebHostItIsGivenAlsoInAFileKeptFromA
         ASSERT_EQ(Admin({"init-sample", "--web-host", host}), 0) << adminErr;
         EXPECT_EQ(webHost(), host);
     }
+    // The game joins its routes to it: without the slash it would ask "...:9126api/News/...".
+    for (const char* host : {"http://127.0.0.1:9126", "http://127.0.0.1:9126//"}) {
+        ASSERT_EQ(Admin({"init-sample", "--web-host", host}), 0) << adminErr;
+        EXPECT_EQ(webHost(), "http://127.0.0.1:9126/") << host;
+    }
+    ASSERT_EQ(Admin({"init-sample", "--web-host", "http://127.0.0.1:9124/"}), 0) << adminErr;
     // Not an address, or bytes no address holds (the configuration could not even be written).
     for (const char* host : {"127.0.0.1:9125", "http://",
                              "http://127.\xff\xfe"
