@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev librecast-dev nlohmann-json3-dev libcurl4-openssl-dev libsqlite3-dev
   libcpp-httplib-dev libssl-dev zlib1g-dev libglm-dev libstb-dev
-  libsdl2-dev libgl-dev libgl1-mesa-dri libimgui-dev fonts-dejavu-core fonts-wqy-microhei fonts-tlwg-loma-ttf xvfb xauth
+  libsdl2-dev libgl-dev libgl1-mesa-dri libimgui-dev libthai-dev fonts-dejavu-core fonts-wqy-microhei fonts-tlwg-loma-ttf xvfb xauth
 )
 if [ "${1:-}" = "--fuzz" ]; then packages+=(clang-14 libclang-rt-14-dev); fi
 

@@ -62,6 +62,14 @@ TEST_F(ArsenalTest, TheDailyRewardWeaponIsNotSoldButCollectsParts) {
               LocalizationController::Get("ui.arsenal.weapon.accessibilitydr.title"));
 }
 
+TEST_F(ArsenalTest, TheCoinShowsOnlyBesideAPrice) {
+    const auto row = [](int id) { return "Content/Panel/List/Rows/item Weapon_" + std::to_string(id) + "/"; };
+    EXPECT_TRUE(Shown(Arsenal(), row(kShotgun) + "Price") && Shown(Arsenal(), row(kShotgun) + "PriceIcon"));
+    const int owned = InventorySystem::Instance().GetItemInSlot(GunSlot::Primary)->id;
+    EXPECT_FALSE(Shown(Arsenal(), row(owned) + "Price") || Shown(Arsenal(), row(owned) + "PriceIcon"));
+    EXPECT_FALSE(Shown(Arsenal(), row(kDailyRifle) + "PriceIcon")) << "not sold for coins";
+}
+
 TEST_F(ArsenalTest, TooFewCoinsOpenTheBankAndSpendNothing) {
     Select(kMagnum);  // 5000 coins; a new player has fewer
     const int before = Currency::Balance();
