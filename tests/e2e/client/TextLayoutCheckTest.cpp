@@ -50,6 +50,12 @@ TEST(TextLayoutCheck, NamesTextsThatLeaveTheirBoxOverlapLieUnderAPictureOrBreakA
     EXPECT_NE(one(json::array({Text("A", "Settings", {10, 2, 80, 30}, {20, 4, 60, 26}, cut)}))
                   .find("breaks a word"),
               std::string::npos);
+    // Thai has no spaces: the dictionary says where its words part.
+    const json thai = json::array(
+        {{{"text", "เครื่"}, {"glyphs", {20, 4, 30, 12}}}, {{"text", "องยิง"}, {"glyphs", {20, 18, 30, 12}}}});
+    EXPECT_NE(one(json::array({Text("A", "เครื่องยิง", {10, 2, 80, 30}, {20, 4, 30, 26}, thai)}))
+                  .find("breaks a word"),
+              std::string::npos);
 }
 
 TEST(TextLayoutCheck, LeavesAloneWhatIsOutOfSightAndBreaksWhereLinesMayBreak) {
