@@ -164,6 +164,10 @@ TEST_F(AdminCommandsTest, SampleDataServesTheGamesConfigurationAndNewsOnce) {
     ASSERT_EQ(english["Items"].size(), 2u);
     ASSERT_EQ(russian["Items"].size(), 1u);
     EXPECT_EQ(russian["Items"][0]["Lang"], 2);
+    // The button says what it does: it opens the store's page of the game.
+    EXPECT_EQ(english["Items"][0]["ButtonName"], "To the store");
+    EXPECT_EQ(russian["Items"][0]["ButtonName"], "В магазин");
+    EXPECT_NE(english["Items"][0]["ButtonLink"].get<std::string>().find("/store/"), std::string::npos);
     std::string link = english["Items"][0]["PictureLink"];
     auto picture = client->Get(link.substr(link.find("/pictures/")));
     ASSERT_TRUE(picture);
