@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "tests/e2e/client/ClientRun.h"
+#include "tests/e2e/client/TextLayoutCheck.h"
 #include "tests/support/ServerProcess.h"
 
 namespace zr {
@@ -287,6 +288,37 @@ TEST_F(MatchRun, AMatchPlayedToItsEndShowsTheResultsWithTheMouseFreeAndTheirButt
     EXPECT_EQ(menu.Find("Panel/Box/Continue", "Image"), nullptr);
     ExpectLabelsDrawn(menu, "MainMenu", 5);
     EXPECT_FALSE(pointerHeld("menu-after.png"));
+    EXPECT_EQ(output.find("ERROR   [zr_"), std::string::npos) << output;
+}
+
+// The phone's path: the magazine beside the reserve, and the controls moved from the options the
+// match opens over them, where they stay once done.
+TEST_F(MatchRun, OnThePhoneTheMatchsOptionsMoveTheControlsAndTheMagazineStandsBesideTheReserve) {
+    EXPECT_EQ(Run("--mobile --script " + std::string(ZR_CLIENT_SCRIPTS) + "/phone-controls.json"), 0) << output;
+    const Shot hud = Load("phone-hud.png"), options = Load("phone-options.png"), moving = Load("phone-move.png"),
+               done = Load("phone-done.png");
+    ASSERT_TRUE(hud.loaded() && options.loaded() && moving.loaded() && done.loaded()) << output;
+    const auto centre = [](const json* e) {
+        const json& r = (*e)["rect"];
+        return glm::vec2(r[0].get<float>() + r[2].get<float>() / 2, r[1].get<float>() + r[3].get<float>() / 2);
+    };
+    const json* magazine = hud.Find("Hud/MagazineMobile", "Label");
+    const json* reserve = hud.Find("Hud/Reserve", "Label");
+    ASSERT_TRUE(magazine && reserve) << output;
+    EXPECT_LT(glm::length(centre(magazine) - centre(reserve)), 60.0f) << "side by side in the corner";
+
+    EXPECT_NE(options.Find("OptionsPanel/Box/MoveButtons", "Image"), nullptr);
+    EXPECT_EQ(moving.Find("OptionsPanel/Box/MoveButtons", "Image"), nullptr) << "the options close to let the controls move";
+    ASSERT_NE(moving.Find("ButtonSettings/Done", "Image"), nullptr);
+    EXPECT_EQ(done.Find("ButtonSettings/Done", "Image"), nullptr);
+    const json* before = hud.Find("MobileControls/Jump", "Image");
+    const json* after = done.Find("MobileControls/Jump", "Image");
+    ASSERT_TRUE(before && after);
+    EXPECT_NEAR((centre(after) - centre(before)).x, -90, 4) << "dragged left with the finger";
+    EXPECT_NEAR((centre(after) - centre(before)).y, -20, 4) << "and up";
+    for (const Shot* shot : {&hud, &options, &moving, &done})
+        for (const std::string& problem : test::TextLayoutProblems(shot->elements, {640, 360}))
+            ADD_FAILURE() << problem;
     EXPECT_EQ(output.find("ERROR   [zr_"), std::string::npos) << output;
 }
 

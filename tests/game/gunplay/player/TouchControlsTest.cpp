@@ -71,12 +71,14 @@ TEST_F(ButtonSettingsTest, DraggingMovesAControlByThePointerOverTheCanvasScaleUn
     GameObject* fire = GameObject::Create("Fire", &root->transform());
     auto* rect = fire->AddComponent<RectTransform>();
     rect->SetAnchoredPosition({100, 100});
+    auto* button = fire->AddComponent<TouchButton>();
     GameObject* window = GameObject::Create("ButtonSettings");
     auto* settings = window->AddComponent<WindowMobileButtonSettings>();
     settings->SetElements(canvas, {fire});
     settings->ShowWindow();
     auto* handler = fire->GetComponent<MobileButtonPositionSetting>();
     ASSERT_NE(handler, nullptr);
+    EXPECT_FALSE(button->enabled()) << "a control being moved does not fire";
     PointerEventData drag;
     drag.delta = {40, -20};
     handler->OnDrag(drag);
@@ -87,6 +89,7 @@ TEST_F(ButtonSettingsTest, DraggingMovesAControlByThePointerOverTheCanvasScaleUn
     Tick();
     EXPECT_EQ(fire->GetComponent<MobileButtonPositionSetting>(), nullptr);
     EXPECT_EQ(rect->anchoredPosition(), glm::vec2(120, 90)) << "the control stays where it was put";
+    EXPECT_TRUE(button->enabled());
 }
 
 class TouchControlsLookTest : public test::EngineTest {};
