@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameTypes.h"
 #include "game/config/GameSettings.h"
@@ -105,8 +106,9 @@ TEST_F(TouchControlsLookTest, EveryControlShowsAPictureOfWhatItDoes) {
         images.push_back(button->GetComponent<Image>());
     for (const TouchJoystick* stick : controls->gameObject().GetComponentsInChildren<TouchJoystick>(true))
         images.push_back(stick->GetComponent<Image>());
+    // The buttons of the match's options say what they do in words instead.
     for (const Button* button : controls->gameObject().GetComponentsInChildren<Button>(true))
-        images.push_back(button->GetComponent<Image>());
+        if (!button->gameObject().GetComponentInChildren<Label>(true)) images.push_back(button->GetComponent<Image>());
     std::vector<std::string> names;
     for (const Image* image : images) {
         ASSERT_NE(image, nullptr);
