@@ -1,10 +1,10 @@
 // The client's sound: the mixer plays voices at their gains and rates, and the scene's audio
 // sources start, follow and stop voices through AudioSync.
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <memory>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "apps/zrgame/audio/AudioMixer.h"
 #include "apps/zrgame/audio/AudioOutput.h"

@@ -2,12 +2,12 @@
 // the width only between words (between characters in Chinese and Japanese, at the dictionary's
 // word breaks in Thai), shaped Arabic keeps the order the game's shaper gave it and fills its
 // lines from the right, and a label too big for its box shrinks before it wraps.
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "apps/zrgame/render/FontSet.h"
 #include "apps/zrgame/render/TextLayout.h"

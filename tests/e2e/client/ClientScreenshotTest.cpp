@@ -294,13 +294,15 @@ TEST_F(MatchRun, AMatchPlayedToItsEndShowsTheResultsWithTheMouseFreeAndTheirButt
 // The phone's path: the magazine beside the reserve, and the controls moved from the options the
 // match opens over them, where they stay once done.
 TEST_F(MatchRun, OnThePhoneTheMatchsOptionsMoveTheControlsAndTheMagazineStandsBesideTheReserve) {
-    EXPECT_EQ(Run("--mobile --script " + std::string(ZR_CLIENT_SCRIPTS) + "/phone-controls.json"), 0) << output;
-    const Shot hud = Load("phone-hud.png"), options = Load("phone-options.png"), moving = Load("phone-move.png"),
-               done = Load("phone-done.png");
+    EXPECT_EQ(Run("--mobile --script " + std::string(ZR_CLIENT_SCRIPTS) + "/phone-controls.json"), 0)
+        << output;
+    const Shot hud = Load("phone-hud.png"), options = Load("phone-options.png"),
+               moving = Load("phone-move.png"), done = Load("phone-done.png");
     ASSERT_TRUE(hud.loaded() && options.loaded() && moving.loaded() && done.loaded()) << output;
     const auto centre = [](const json* e) {
         const json& r = (*e)["rect"];
-        return glm::vec2(r[0].get<float>() + r[2].get<float>() / 2, r[1].get<float>() + r[3].get<float>() / 2);
+        return glm::vec2(r[0].get<float>() + r[2].get<float>() / 2,
+                         r[1].get<float>() + r[3].get<float>() / 2);
     };
     const json* magazine = hud.Find("Hud/MagazineMobile", "Label");
     const json* reserve = hud.Find("Hud/Reserve", "Label");
@@ -308,7 +310,8 @@ TEST_F(MatchRun, OnThePhoneTheMatchsOptionsMoveTheControlsAndTheMagazineStandsBe
     EXPECT_LT(glm::length(centre(magazine) - centre(reserve)), 60.0f) << "side by side in the corner";
 
     EXPECT_NE(options.Find("OptionsPanel/Box/MoveButtons", "Image"), nullptr);
-    EXPECT_EQ(moving.Find("OptionsPanel/Box/MoveButtons", "Image"), nullptr) << "the options close to let the controls move";
+    EXPECT_EQ(moving.Find("OptionsPanel/Box/MoveButtons", "Image"), nullptr)
+        << "the options close to let the controls move";
     ASSERT_NE(moving.Find("ButtonSettings/Done", "Image"), nullptr);
     EXPECT_EQ(done.Find("ButtonSettings/Done", "Image"), nullptr);
     const json* before = hud.Find("MobileControls/Jump", "Image");

@@ -77,8 +77,10 @@ TEST_F(RewardTest, AFinishedMatchPaysByModeAndResult) {
     const zr_GameData& data = *zr_GameData::Instance();
     EXPECT_EQ(RewardManager::GetRewardOnFinishBattle(GameMode::FFA, -1, true).count, data.CoinsAfterMultiplayerWin);
     EXPECT_EQ(RewardManager::GetRewardOnFinishBattle(GameMode::TDM, -1, false).count, data.CoinsAfterMultiplayerLose);
-    EXPECT_EQ(RewardManager::GetRewardOnFinishBattle(GameMode::MS, 2, true).count, data.MissionsData[2].Reward);
-    EXPECT_EQ(RewardManager::GetRewardOnFinishBattle(GameMode::MS, 9, false).count, data.CoinsAfterMultiplayerLose)
+    EXPECT_EQ(RewardManager::GetRewardOnFinishBattle(GameMode::MS, 2, true).count,
+              data.MissionsData[2].Reward);
+    EXPECT_EQ(RewardManager::GetRewardOnFinishBattle(GameMode::MS, 9, false).count,
+              data.CoinsAfterMultiplayerLose)
         << "a lost mission pays a lost match's coins, not its reward";
     LogCapture log;
     EXPECT_EQ(RewardManager::GetRewardOnFinishBattle(GameMode::MS, 99, true).count, 0);

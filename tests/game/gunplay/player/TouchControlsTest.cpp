@@ -108,7 +108,8 @@ TEST_F(TouchControlsLookTest, EveryControlShowsAPictureOfWhatItDoes) {
         images.push_back(stick->GetComponent<Image>());
     // The buttons of the match's options say what they do in words instead.
     for (const Button* button : controls->gameObject().GetComponentsInChildren<Button>(true))
-        if (!button->gameObject().GetComponentInChildren<Label>(true)) images.push_back(button->GetComponent<Image>());
+        if (!button->gameObject().GetComponentInChildren<Label>(true))
+            images.push_back(button->GetComponent<Image>());
     std::vector<std::string> names;
     for (const Image* image : images) {
         ASSERT_NE(image, nullptr);
