@@ -35,7 +35,6 @@
 #include "game/match/zr_GameData.h"
 #include "game/match/zr_GameManager.h"
 #include "game/missions/zr_Mission.h"
-#include "game/storage/StoredIntList.h"
 #include "kit/room/OfflineRoom.h"
 
 namespace zr {
@@ -67,11 +66,30 @@ const char* EndText(const MatchEndData& end) {
     return "the time";
 }
 
-// "mission 3 (valiant), 5 bots": what a mission is, as it starts.
+// "mission 3 (valiant), 5 bots": what a mission is, as it starts, numbered as --mission counts.
 std::string MissionText() {
     const zr_Mission* mission = zr_Mission::Instance();
-    return Format("mission {0}{1}, {2} bots", BattleData::currentMissionNumber + 1,
+    return Format("mission {0}{1}, {2} bots", BattleData::currentMissionNumber,
                   BattleData::isValiantMode ? " (valiant)" : "", mission ? mission->enemiesAmount() : 0);
+}
+
+// One name per side throughout a printout: "Team1 (Delta)" as the table and the winner line say
+// it. In a free-for-all no one has a side; a mission's bots are the side a lost mission names.
+std::string SideText(GameMode mode, Team team) {
+    if (mode == GameMode::FFA) return "none";
+    const zr_GameData& data = *zr_GameData::Instance();
+    if (team == Team::Team1) return "Team1 (" + data.Team1Name + ")";
+    if (team == Team::Team2 || mode == GameMode::MS) return "Team2 (" + data.Team2Name + ")";
+    return std::string(TeamName(team));
+}
+
+// The final text names a side by its team name, or a free-for-all's winner by name.
+std::string WinnerText(const MatchEndData& end) {
+    if (end.finalText.empty()) return "nobody (a draw)";
+    const zr_GameData& data = *zr_GameData::Instance();
+    if (end.mode != GameMode::FFA && end.finalText == data.Team1Name) return SideText(end.mode, Team::Team1);
+    if (end.mode != GameMode::FFA && end.finalText == data.Team2Name) return SideText(end.mode, Team::Team2);
+    return end.finalText;
 }
 
 // User and system time of the process so far.
@@ -121,15 +139,15 @@ std::vector<MatchRun::Row> MatchRun::Scoreboard() {
     if (const OfflineRoom* room = OfflineRoom::Current()) {
         const RoomProperties& player = room->LocalPlayer().CustomProperties;
         const ZOLTPlayer* record = manager->LocalZOLTPlayer();
-        rows.push_back({record ? record->Name : "Player",
-                        std::string(TeamName(zr_GameManager::PlayerTeamFor(manager->GetGameMode()))),
-                        player.GetInt(OfflineRoomProperties::KillsKey),
-                        player.GetInt(OfflineRoomProperties::DeathsKey),
-                        player.GetInt(OfflineRoomProperties::ScoreKey)});
+        rows.push_back(
+            {record ? record->Name : "Player",
+             SideText(manager->GetGameMode(), zr_GameManager::PlayerTeamFor(manager->GetGameMode())),
+             player.GetInt(OfflineRoomProperties::KillsKey), player.GetInt(OfflineRoomProperties::DeathsKey),
+             player.GetInt(OfflineRoomProperties::ScoreKey)});
     }
     if (const BotsManager* bots = manager->BotsManager())
         for (const auto& [id, stats] : bots->StatsController->Stats())
-            rows.push_back({stats.RoomMember->Name, std::string(TeamName(stats.RoomMember->Team)),
+            rows.push_back({stats.RoomMember->Name, SideText(manager->GetGameMode(), stats.RoomMember->Team),
                             stats.Kills, stats.Deaths, stats.Score});
     std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
         return a.score != b.score ? a.score > b.score : a.kills > b.kills;
@@ -144,18 +162,20 @@ void MatchRun::Print(int number, int count, const std::string& mapName, const Re
     else
         std::printf("Match %d of %d: %s on %s, goal %d kills\n", number, count, ModeText(end.mode),
                     mapName.c_str(), result.goal);
-    std::printf("  %-12s %-6s %5s %6s %6s\n", "name", "team", "kills", "deaths", "score");
+    std::printf("  %-12s %-15s %5s %6s %6s\n", "name", "team", "kills", "deaths", "score");
     for (const Row& row : result.scoreboard)
-        std::printf("  %-12s %-6s %5d %6d %6d\n", row.name.c_str(), row.team.c_str(), row.kills, row.deaths,
+        std::printf("  %-12s %-15s %5d %6d %6d\n", row.name.c_str(), row.team.c_str(), row.kills, row.deaths,
                     row.score);
-    const std::string winner = end.finalText.empty() ? "nobody (a draw)" : end.finalText;
-    std::printf("  winner: %s; the player %s\n", winner.c_str(), end.localPlayerWon ? "won" : "lost");
+    std::printf("  winner: %s; the player %s\n", WinnerText(end).c_str(),
+                end.localPlayerWon ? "won" : "lost");
     std::printf("  ended by %s after %s; the player fired %d times\n", EndText(end),
                 Clock(end.playedSeconds).c_str(), result.shots);
-    if (end.mode == GameMode::MS)
-        std::printf(
-            "  completed missions of the map: %s\n",
-            StoredIntList::Write(MissionManager::GetCompleteMissions(BattleData::currentMapIndex)).c_str());
+    if (end.mode == GameMode::MS) {
+        std::string completed;
+        for (const int mission : MissionManager::GetCompleteMissions(BattleData::currentMapIndex))
+            completed += (completed.empty() ? "" : ", ") + std::to_string(mission);
+        std::printf("  completed missions of the map: %s\n", completed.empty() ? "none" : completed.c_str());
+    }
     std::fflush(stdout);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "game/hud/KillCameraPanel.h"
+#include "game/hud/MatchOptionsPanel.h"
 #include "game/hud/MiniMap.h"
 #include "game/hud/MiniMapIcon.h"
 #include "game/hud/MiniMapWorldObject.h"
@@ -17,6 +18,7 @@ void RegisterHudTypes() {
     ComponentRegistry::Register<MiniMapIcon>("MiniMapIcon");
     ComponentRegistry::Register<zr_LocalKillUI>("zr_LocalKillUI");
     ComponentRegistry::Register<KillCameraPanel>("KillCameraPanel");
+    ComponentRegistry::Register<MatchOptionsPanel>("MatchOptionsPanel");
 }
 
 }  // namespace zr

@@ -1,5 +1,6 @@
 #include "game/menus/zr_ResultsScreen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -81,10 +82,8 @@ int zr_ResultsScreen::ExperienceFor(const MatchOutcome& outcome) {
            (outcome.result == BattleData::MatchResult::Win ? scores.ScoreForWinMatch : 0);
 }
 
-int zr_ResultsScreen::KillDeathFigure(int kills, int deaths) {
-    if (deaths == 0) return kills;
-    if (kills == 0) return -deaths;
-    return kills / deaths;
+std::string zr_ResultsScreen::KillDeathFigure(int kills, int deaths) {
+    return Format("{0:F1}", static_cast<double>(kills) / std::max(deaths, 1));
 }
 
 void zr_ResultsScreen::Awake() {
@@ -124,7 +123,7 @@ void zr_ResultsScreen::CollectResults(const MatchOutcome& outcome) {
     SetText(_rewardCount, std::to_string(_reward.count));
     SetText(_tripleCount, std::to_string(_reward.count * 3));
     SetText(_experienceText, std::to_string(_experience) + " " + LocalizationController::Get("ui.xp"));
-    SetText(_killDeathText, std::to_string(KillDeathFigure(outcome.kills, outcome.deaths)));
+    SetText(_killDeathText, KillDeathFigure(outcome.kills, outcome.deaths));
     if (_killDeathBar && outcome.deaths >= 1)
         _killDeathBar->SetFillAmount(static_cast<float>(outcome.kills) / static_cast<float>(outcome.deaths) - 0.5f);
     SetText(_timeText, PlayedTime(outcome.playedSeconds));

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -35,8 +36,8 @@ public:
     // Experience of a match: score, ScorePerTimePlayed per whole second played (halves to even)
     // and ScoreForWinMatch for a win.
     static int ExperienceFor(const MatchOutcome& outcome);
-    // Kills per death in whole numbers; the kills without deaths; minus the deaths without kills.
-    static int KillDeathFigure(int kills, int deaths);
+    // Kills per death with one decimal ("2.5"); without deaths, per one death.
+    static std::string KillDeathFigure(int kills, int deaths);
     // What "watch again" does (the app plays the match just kept); empty hides the button.
     static void SetWatchAgain(std::function<void()> watch);
 

@@ -41,9 +41,9 @@ protected:
 private:
     void OnDeathsCounterChanged(int value);
     void OnPlayerDeath();
-    // The death is still being handled (its count, the killer's kill) when its event is heard;
-    // the mission ends once that is done.
-    Routine LoseAtEndOfFrame();
+    // A death is still being handled (its count, the killer's kill and score) when its event is
+    // heard; the mission ends once that is done, so its end counts them.
+    Routine EndAtEndOfFrame(bool isWin);
 
     zr_GameManager* _gameManager = nullptr;
     int _enemiesAmount = 0;

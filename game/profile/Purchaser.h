@@ -1,9 +1,9 @@
 // Hands completed store purchases to the purchase record, and delivers the top-tier weapon
-// purchase with it. Purchases that complete while the start-up scene is still running are held
-// back (the profile and the menus are not up yet) and applied by Restore once the next scene is
-// loaded (or earlier, when the bank hears that the store restored its transactions). It starts
-// the store at creation. One is kept per process: the first is kept across scenes, later copies
-// remove themselves.
+// purchase with it (one that fails forgets the weapon kept for it). Purchases that complete while
+// the start-up scene is still running are held back (the profile and the menus are not up yet)
+// and applied by Restore once the next scene is loaded (or earlier, when the bank hears that the
+// store restored its transactions). It starts the store at creation. One is kept per process: the
+// first is kept across scenes, later copies remove themselves.
 #pragma once
 
 #include <string_view>
@@ -37,7 +37,7 @@ private:
     void Apply(const Product& product);
 
     std::vector<Product> _needRestoreProducts;
-    Subscription _purchaseCompleted;
+    Subscription _purchaseCompleted, _purchaseFailed;
     Subscription _sceneLoaded;
 };
 

@@ -50,6 +50,20 @@ struct Match {
     bool byGoal = false;
 };
 
+// "  Name   Team1 (Delta)   2   0   100": a name, a side of one or more words, then numbers.
+Row ParseRow(const std::string& line, int* deaths = nullptr) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    Row row;
+    if (words.size() < 5) return row;
+    row.name = words.front();
+    for (std::size_t i = 1; i + 3 < words.size(); ++i) row.team += (i > 1 ? " " : "") + words[i];
+    row.kills = std::stoi(words[words.size() - 3]);
+    if (deaths) *deaths = std::stoi(words[words.size() - 2]);
+    return row;
+}
+
 Match Parse(const std::string& out) {
     Match match;
     std::istringstream lines(out);
@@ -66,10 +80,7 @@ Match Parse(const std::string& out) {
         } else if (line.rfind("  ended by ", 0) == 0) {
             match.byGoal = line.find("the kill goal") != std::string::npos;
         } else if (inBoard) {
-            std::istringstream words(line);
-            Row row;
-            words >> row.name >> row.team >> row.kills;
-            match.rows.push_back(row);
+            match.rows.push_back(ParseRow(line));
         }
     }
     return match;
@@ -92,17 +103,26 @@ TEST_P(ZrsimMatchTest, EndsByTheGoalOrTheTimeWithTheWinnerTheScoreboardGives) {
         const Row& best = match.rows.front();  // best score first: the most kills
         EXPECT_EQ(match.byGoal, best.kills >= kGoal) << run.out;
         const Row* player = nullptr;
-        for (const Row& row : match.rows)
-            if (row.team == "All") player = &row;
+        for (const Row& row : match.rows) {
+            EXPECT_EQ(row.team, "none") << "no sides in a free-for-all";
+            if (row.name == "Player") player = &row;
+        }
         ASSERT_NE(player, nullptr);
         // The player is named on equal kills; a bot only when ahead of the player.
         EXPECT_EQ(match.winner, player->kills >= best.kills ? player->name : best.name) << run.out;
     } else {
-        const int one = kills["Team1"], two = kills["Team2"];
+        // The winner line names the sides as the table does.
+        const int one = kills["Team1 (Delta)"], two = kills["Team2 (Vipers)"];
         EXPECT_EQ(match.byGoal, std::max(one, two) >= kGoal) << run.out;
-        EXPECT_EQ(match.winner, one > two ? "Delta" : one < two ? "Vipers" : "nobody (a draw)") << run.out;
+        EXPECT_EQ(match.winner, one > two   ? "Team1 (Delta)"
+                                : one < two ? "Team2 (Vipers)"
+                                            : "nobody (a draw)")
+            << run.out;
+        EXPECT_EQ(kills.size(), 2u) << run.out;
     }
-    EXPECT_GT(kills["All"] + kills["None"] + kills["Team1"] + kills["Team2"], 0) << run.out;
+    int all = 0;
+    for (const auto& [team, count] : kills) all += count;
+    EXPECT_GT(all, 0) << run.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMap, ZrsimMatchTest,
@@ -114,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(EveryMap, ZrsimMatchTest,
 
 // A mission's scoreboard: the bots' deaths, and whether the player won and what ended it.
 struct MissionEnd {
-    int bots = 0, botDeaths = 0;
+    int number = -1, bots = 0, botDeaths = 0, playerKills = 0;
     bool won = false;
     std::string endedBy, completed;
 };
@@ -127,6 +147,7 @@ MissionEnd ParseMission(const std::string& out) {
     const auto after = [&line](const char* prefix) { return line.substr(std::string(prefix).size()); };
     while (std::getline(lines, line)) {
         if (line.rfind("Match 1 of 1: mission ", 0) == 0) {
+            end.number = std::stoi(after("Match 1 of 1: mission "));
             end.bots = std::stoi(line.substr(line.find(", ") + 2));
         } else if (line.rfind("  name ", 0) == 0) {
             inBoard = true;
@@ -138,11 +159,15 @@ MissionEnd ParseMission(const std::string& out) {
         } else if (line.rfind("  completed missions of the map: ", 0) == 0) {
             end.completed = after("  completed missions of the map: ");
         } else if (inBoard) {
-            std::istringstream words(line);
-            Row row;
             int deaths = 0;
-            words >> row.name >> row.team >> row.kills >> deaths;
-            if (row.team != "Team1") end.botDeaths += deaths;
+            const Row row = ParseRow(line, &deaths);
+            if (row.name == "Player") {
+                EXPECT_EQ(row.team, "Team1 (Delta)");
+                end.playerKills = row.kills;
+            } else {
+                EXPECT_EQ(row.team, "Team2 (Vipers)") << "the side a lost mission names";
+                end.botDeaths += deaths;
+            }
         }
     }
     return end;
@@ -160,14 +185,16 @@ TEST_P(ZrsimMissionTest, EndsByTheLastBotsDeathThePlayersOrTheTimeAndOnlyAWinIsR
         EXPECT_EQ(run.out.find("(valiant)") != std::string::npos, *variant != 0) << run.out;
         const MissionEnd end = ParseMission(run.out);
         ASSERT_GT(end.bots, 0) << run.out;
+        EXPECT_EQ(end.number, 0) << "numbered as --mission counts\n" << run.out;
         if (end.won) {
             EXPECT_EQ(end.endedBy, "the last bot's death") << run.out;
             EXPECT_EQ(end.botDeaths, end.bots) << "one bot per spawn point, all dead\n" << run.out;
-            EXPECT_EQ(end.completed, "0;") << run.out;
+            EXPECT_EQ(end.playerKills, end.botDeaths) << "the last kill counts too\n" << run.out;
+            EXPECT_EQ(end.completed, "0") << run.out;
         } else {
             EXPECT_TRUE(end.endedBy == "the player's death" || end.endedBy == "the time") << run.out;
             EXPECT_LT(end.botDeaths, end.bots) << run.out;
-            EXPECT_EQ(end.completed, "") << run.out;
+            EXPECT_EQ(end.completed, "none") << run.out;
         }
     }
 }

@@ -44,9 +44,11 @@ TEST(ResultsFigures, ExperienceAndKillsPerDeath) {
     won.result = BattleData::MatchResult::Lose;
     EXPECT_EQ(zr_ResultsScreen::ExperienceFor(won), 250 + 3 * 120);
     struct Case {
-        int kills, deaths, figure;
+        int kills, deaths;
+        const char* figure;
     };
-    for (const Case& c : {Case{5, 2, 2}, Case{3, 0, 3}, Case{0, 4, -4}, Case{0, 0, 0}})
+    for (const Case& c : {Case{5, 2, "2.5"}, Case{3, 0, "3.0"}, Case{0, 4, "0.0"}, Case{0, 0, "0.0"},
+                          Case{2, 3, "0.7"}, Case{7, 1, "7.0"}})
         EXPECT_EQ(zr_ResultsScreen::KillDeathFigure(c.kills, c.deaths), c.figure) << c.kills << "/" << c.deaths;
 }
 
@@ -64,7 +66,7 @@ TEST_F(ResultsScreenTest, AWonMatchPaysItsCoinsTripledForAWatchedVideo) {
     EXPECT_EQ(GameOptions::BattleCount(), battles + 1);
     EXPECT_EQ(ads->interstitials, 1) << "the interstitial after a battle";
     EXPECT_EQ(Text(*screen, "Panel/Box/Triple/Count"), std::to_string(coins * 3));
-    EXPECT_EQ(Text(*screen, "Panel/Box/KD"), "2");
+    EXPECT_EQ(Text(*screen, "Panel/Box/KD"), "2.5");
 
     Tap(*screen, "Panel/Box/Triple");
     EXPECT_EQ(Currency::Balance(), before + 3 * coins);
