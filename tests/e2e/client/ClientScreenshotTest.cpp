@@ -516,6 +516,7 @@ TEST(PersonShape, TellsAPersonFromAPillAndALyingBody) {
 struct BotsCase {
     const char* script;
     bool allies;  // else enemies
+    const char* seed;  // a match in which a bot of the side stands clear in one of the pictures
 };
 
 void PrintTo(const BotsCase& c, std::ostream* out) {
@@ -525,7 +526,10 @@ void PrintTo(const BotsCase& c, std::ostream* out) {
 class BotsRun : public MatchRun, public ::testing::WithParamInterface<BotsCase> {};
 
 TEST_P(BotsRun, BotsInViewAreDrawnAsPeopleInTheirSidesColour) {
-    EXPECT_EQ(Run("--script " + std::string(ZR_CLIENT_SCRIPTS) + "/" + GetParam().script), 0) << output;
+    EXPECT_EQ(Run("--seed " + std::string(GetParam().seed) + " --script " + std::string(ZR_CLIENT_SCRIPTS) + "/" +
+                  GetParam().script),
+              0)
+        << output;
     int seen = 0, told = 0;
     for (const std::string name : {"ahead-0.png", "ahead-1.png", "ahead-2.png", "ahead-3.png", "around-0.png",
                                    "around-1.png", "around-2.png", "around-3.png"}) {
@@ -553,8 +557,8 @@ TEST_P(BotsRun, BotsInViewAreDrawnAsPeopleInTheirSidesColour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachSide, BotsRun,
-                         ::testing::Values(BotsCase{"bots-free-for-all.json", false},
-                                           BotsCase{"bots-team.json", true}),
+                         ::testing::Values(BotsCase{"bots-free-for-all.json", false, "3"},
+                                           BotsCase{"bots-team.json", true, "1"}),
                          [](const auto& test) {
                              return std::string(test.param.allies ? "Allies" : "Enemies");
                          });
