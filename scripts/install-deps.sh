@@ -12,6 +12,7 @@ packages=(
   # The web build (Emscripten, its JS optimiser's acorn, and what builds SQLite's amalgamation and
   # unpacks Debian's source packages) and its browser tests.
   emscripten node-acorn tcl dpkg-dev ccache chromium python3-websocket
+  librsvg2-bin   # rsvg-convert: the README's picture of the balance report (scripts/pictures.sh)
 )
 if [ "${1:-}" = "--fuzz" ]; then packages+=(clang-14 libclang-rt-14-dev); fi
 

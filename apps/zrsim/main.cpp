@@ -9,6 +9,7 @@
 #include "apps/zrsim/RangeRun.h"
 #include "apps/zrsim/SimOptions.h"
 #include "apps/zrsim/SimRunner.h"
+#include "apps/zrsim/balance/BalanceRun.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options->game.assetsDir.empty()) options->game.assetsDir = ZR_DEFAULT_ASSETS_DIR;
+    if (!options->balance.empty()) return zr::BalanceRun(*options).Run();
     if (options->mapInfo) return zr::MapInfo(*options).Run();
     if (options->range) return zr::RangeRun(*options).Run();
     if (options->duel) return zr::DuelRun(*options).Run();

@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "tests/support/TempDir.h"
 
 namespace zr {
@@ -254,6 +257,41 @@ TEST(ZrsimMobile, EachMatchIsPlayedWithoutAndWithTheAssistsAndTheAssistsLockAndF
     EXPECT_GT(with[2], 0) << "auto-shoot fired";
     EXPECT_GT(with[3], 0) << "the shots with the fire button hidden are auto-shoot's";
     EXPECT_LE(with[4], with[3] * 12) << "hits come from shots (a shotgun's pellets at most)";
+}
+
+}  // namespace
+}  // namespace zr
+
+namespace zr {
+namespace {
+
+// Each match's report and its figures for the balance report: every life, spawn kills, spawn
+// points taken and stuck bots, with the figures agreeing with the scoreboard printed.
+TEST(ZrsimMatchFigures, EachMatchReportsItsLivesSpawnKillsAndStuckBotsAndWritesThemAsFigures) {
+    test::TempDir data;
+    const std::string figures = (data.path() / "figures.json").string();
+    const RunOutput run = Zrsim("--mode ffa --map 2 --seed 3 --match-time 60 --figures " + figures, data);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    for (const char* line : {"  lives: ", "  spawn kills (a death within 3 s of the spawn): ",
+                             "  spawn points taken by someone standing on them: ",
+                             "  stuck bots (within 1 m for over 10 s with a target): "})
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+    std::ifstream in(figures);
+    const nlohmann::json records = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(records.is_array() && records.size() == 1u) << records.dump();
+    const nlohmann::json& match = records[0];
+    int kills = 0;
+    for (const Row& row : Parse(run.out).rows) kills += row.kills;
+    EXPECT_EQ(match["kills"], kills);
+    EXPECT_EQ(match["mode"], "ffa");
+    EXPECT_EQ(match["participants"], 10);
+    EXPECT_GE(match["place"].get<int>(), 1);
+    int died = 0;
+    for (const auto& life : match["lives"]) died += life[2].get<int>();
+    EXPECT_GE(match["lives"].size(), 10u) << "one at least for each of the ten";
+    // Every kill ends a life; one in the match's last frame may be cut short by the end.
+    EXPECT_GE(died, kills - 1);
+    EXPECT_LE(died, kills);
 }
 
 }  // namespace
