@@ -50,6 +50,7 @@ void zr_Mission::OnDestroy() {
 }
 
 void zr_Mission::OnDeathsCounterChanged(int value) {
+    _deaths = value;
     if (value < _enemiesAmount) return;
     // Won from now on: the player dying in the same frame does not lose it.
     _deathsChanged.Reset();

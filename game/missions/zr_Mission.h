@@ -33,6 +33,7 @@ public:
     void OnMatchFinished() override;
     bool IsLocalPlayerWinner() const override { return _isWin; }
     std::string FinalText() const override;
+    int EnemiesLeft() const override { return _enemiesAmount - _deaths; }
 
 protected:
     void Start() override;
@@ -47,6 +48,7 @@ private:
 
     zr_GameManager* _gameManager = nullptr;
     int _enemiesAmount = 0;
+    int _deaths = 0;
     bool _isWin = false;
     bool _isFinish = false;
     Subscription _deathsChanged;
