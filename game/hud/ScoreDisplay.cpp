@@ -44,11 +44,12 @@ ScoreDisplay::Lines ScoreDisplay::Current() {
                                  leader->RoomMember ? leader->RoomMember->Name : std::string(), leader->Kills,
                                  leader->Score);
     } else {
+        // Side against side on one line, the player's first.
         const zr_GameData& data = *zr_GameData::Instance();
-        lines.own = Format("{0} {1}", data.Team1Name,
-                           room->CustomProperties.GetInt(OfflineRoomProperties::TeamOneScoreKey));
-        lines.other = Format("{0} {1}", room->CustomProperties.GetInt(OfflineRoomProperties::TeamTwoScoreKey),
-                             data.Team2Name);
+        lines.own =
+            Format("{0} {1} : {2} {3}", data.Team1Name,
+                   room->CustomProperties.GetInt(OfflineRoomProperties::TeamOneScoreKey),
+                   room->CustomProperties.GetInt(OfflineRoomProperties::TeamTwoScoreKey), data.Team2Name);
     }
     // The room's goal is the one the rules count to.
     lines.goal = Format("{0}: {1}", LC::Get("ui.hud.goal"),

@@ -23,8 +23,8 @@ public:
     };
     static Lines Current();
 
-    // Fields: "_own" (the player's, or the first side's, line), "_other" (the leader's, or the
-    // second side's), "_goal" (Labels by path).
+    // Fields: "_own" (the player's line, or side against side), "_other" (the leader's; empty in
+    // a team match), "_goal" (Labels by path).
     void Deserialize(const FieldReader& in);
 
 protected:

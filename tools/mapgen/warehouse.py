@@ -69,9 +69,9 @@ MISSION_PLAYER = [(-6, -15.5), (6, -15.5), (-3, -17), (3, -17), (0, -15.5), (-7.
 MISSION_SPOTS = [(6, 16), (-6, 16), (0, 16), (3, 17.5), (-3, 17.5), (17.5, 15), (-17.5, 15),
                  (13, 8), (-13, 9), (8, 4.5), (-8, 4.5), (17, 2), (-17, 2), (2, 9.5), (-2, 7), (11, 14.5)]
 
-# The sides keep to just behind their screens rather than spread to the walls: a team match's
+# The sides keep to a few metres behind their screens rather than spread to the walls: a team match's
 # walk to the fight stays as short as the smaller hall's.
-TEAM_ONE = [(x, -21.5 if z > -17 else -23) for x, z in TEAM_ONE]
+TEAM_ONE = [(x, -24 if z > -17 else -25.5) for x, z in TEAM_ONE]
 COMMON = [spread(p) for p in COMMON]
 MISSION_PLAYER = [spread(p) for p in MISSION_PLAYER]
 MISSION_SPOTS = [spread(p) for p in MISSION_SPOTS]

@@ -8,13 +8,12 @@
 
 #include <cctype>
 #include <cstdio>
+#include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "tests/support/TempDir.h"
 
@@ -111,8 +110,16 @@ TEST_P(ZrsimMatchTest, EndsByTheGoalOrTheTimeWithTheWinnerTheScoreboardGives) {
             if (row.name == "Player") player = &row;
         }
         ASSERT_NE(player, nullptr);
-        // The player is named on equal kills; a bot only when ahead of the player.
-        EXPECT_EQ(match.winner, player->kills >= best.kills ? player->name : best.name) << run.out;
+        // The player is named on equal kills; a bot with the most kills only when ahead of the
+        // player (of bots tied at the top, the kills leader is the one that joined later).
+        if (player->kills >= best.kills) {
+            EXPECT_EQ(match.winner, player->name) << run.out;
+        } else {
+            bool leader = false;
+            for (const Row& row : match.rows)
+                leader = leader || (row.name == match.winner && row.kills == best.kills);
+            EXPECT_TRUE(leader) << run.out;
+        }
     } else {
         // The winner line names the sides as the table does.
         const int one = kills["Team1 (Delta)"], two = kills["Team2 (Vipers)"];

@@ -48,8 +48,8 @@ TEST_F(MatchStandingTest, ATeamMatchSetsSideAgainstSide) {
     manager->SetPoint(1, GameMode::TDM, Team::Team2);
     manager->SetPoint(1, GameMode::TDM, Team::Team2);
     const ScoreDisplay::Lines lines = ScoreDisplay::Current();
-    EXPECT_EQ(lines.own, data->Team1Name + " 1");
-    EXPECT_EQ(lines.other, "2 " + data->Team2Name);
+    EXPECT_EQ(lines.own, data->Team1Name + " 1 : 2 " + data->Team2Name);
+    EXPECT_EQ(lines.other, "");
 }
 
 TEST_F(MatchStandingTest, RespawnInCountsDownWhileThePlayerIsDownAndGoesAtTheSpawn) {
