@@ -22,8 +22,7 @@ void GrenadeCountDisplay::Awake() {
 void GrenadeCountDisplay::Refresh() {
     const int rounds = InventorySystem::Instance().MGLItemsCount();
     if (Label* count = _count.Get()) count->SetText("x" + std::to_string(rounds));
-    GameObject* group = _group ? _group.Get() : nullptr;
-    if (group && group != &gameObject()) group->SetActive(rounds > 0);
+    if (GameObject* group = _group.Get()) group->SetActive(rounds > 0);
 }
 
 }  // namespace zr

@@ -12,8 +12,8 @@ class Label;
 
 class GrenadeCountDisplay : public Component {
 public:
-    // Fields: "_count" (a Label by path), "_group" (what is shown and hidden; the component's
-    // own object by default).
+    // Fields: "_count" (a Label by path), "_group" (what is shown and hidden, below the
+    // component's object).
     void Deserialize(const FieldReader& in);
 
 protected:

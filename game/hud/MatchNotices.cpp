@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "engine/assets/FieldReader.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Label.h"
+#include "game/gunplay/player/WindowMobileButtonSettings.h"
 #include "game/localization/LocalizationController.h"
 #include "game/match/zr_EventHandler.h"
 #include "game/match/zr_GameData.h"
@@ -39,6 +41,10 @@ void MatchNotices::Awake() {
     _spawn = zr_EventHandler::onLocalPlayerSpawn().Scoped([this] { _diedAt = -1; });
 }
 
+void MatchNotices::Start() {
+    _placing = Engine::Current().FindObjectOfType<WindowMobileButtonSettings>();
+}
+
 void MatchNotices::OnDestroy() {
     _death.Reset();
     _spawn.Reset();
@@ -46,12 +52,13 @@ void MatchNotices::OnDestroy() {
 
 void MatchNotices::Update() {
     const zr_GameManager* manager = zr_GameManager::Instance();
-    const bool over = !manager || manager->GameFinish;
-    const bool starting = !over && manager->GetMatchState() == MatchState::Starting;
+    // Nothing to tell once the match is over, nor over the phone's control placing.
+    const bool quiet = !manager || manager->GameFinish || (_placing && _placing->isShown());
+    const bool starting = !quiet && manager->GetMatchState() == MatchState::Starting;
     Show(_getReady, starting, starting ? LocalizationController::Get("ui.hud.getready") : std::string());
     // A mission ends at the player's death: nobody comes back there.
     const float left = zr_GameData::Instance()->PlayerRespawnTime - (Time::time() - _diedAt);
-    const bool waiting = !over && _diedAt >= 0 && manager->GetGameMode() != GameMode::MS && left > 0;
+    const bool waiting = !quiet && _diedAt >= 0 && manager->GetGameMode() != GameMode::MS && left > 0;
     Show(_respawn, waiting, waiting ? RespawnText(left) : std::string());
 }
 

@@ -1,10 +1,13 @@
 #include "game/hud/ScoreDisplay.h"
 
 #include "engine/assets/FieldReader.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Label.h"
 #include "game/bots/BotsManager.h"
+#include "game/gunplay/player/WindowMobileButtonSettings.h"
 #include "game/localization/LocalizationController.h"
 #include "game/match/OfflineRoomProperties.h"
 #include "game/match/zr_GameData.h"
@@ -14,8 +17,11 @@
 namespace zr {
 namespace {
 
-void Show(const Handle<Label>& label, const std::string& text) {
-    if (Label* l = label.Get(); l && l->text() != text) l->SetText(text);
+void Show(const Handle<Label>& label, const std::string& text, bool shown) {
+    Label* l = label.Get();
+    if (!l) return;
+    if (l->text() != text) l->SetText(text);
+    if (l->gameObject().activeSelf() != shown) l->gameObject().SetActive(shown);
 }
 
 }  // namespace
@@ -57,14 +63,24 @@ ScoreDisplay::Lines ScoreDisplay::Current() {
     return lines;
 }
 
+void ScoreDisplay::Start() {
+    _placing = Engine::Current().FindObjectOfType<WindowMobileButtonSettings>();
+}
+
 void ScoreDisplay::Update() {
+    // Stepping aside happens at once; the figures follow at their own pace.
+    const bool shown = !(_placing && _placing->isShown());
     _sinceRefresh += Time::deltaTime();
-    if (_sinceRefresh < RefreshEvery) return;
-    _sinceRefresh = 0;
-    const Lines lines = Current();
-    Show(_own, lines.own);
-    Show(_other, lines.other);
-    Show(_goal, lines.goal);
+    const bool refresh = _sinceRefresh >= RefreshEvery;
+    if (!refresh && shown == _shown) return;
+    if (refresh) {
+        _sinceRefresh = 0;
+        _lines = Current();
+    }
+    _shown = shown;
+    Show(_own, _lines.own, shown);
+    Show(_other, _lines.other, shown);
+    Show(_goal, _lines.goal, shown);
 }
 
 }  // namespace zr

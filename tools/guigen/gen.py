@@ -623,18 +623,20 @@ def standing():
                            text("Other", 0, -98, 520, 30, value="", size=22, color=[1, 0.85, 0.8, 1], anchor=(0.5, 1)),
                            text("Goal", 0, -124, 400, 24, value="", size=17, color=[0.85, 0.85, 0.85, 1],
                                 anchor=(0.5, 1))])
-    mission = Node("Mission", stretch(), {"type": "MissionObjectiveDisplay", "_objective": Ref("Objective"),
-                                          "_enemiesLeft": Ref("EnemiesLeft"), "_group": Ref("")},
-                   children=[text("Objective", 0, -70, 620, 30, value="", size=22, color=GOLD, anchor=(0.5, 1)),
-                             text("EnemiesLeft", 0, -98, 460, 30, value="", size=22, anchor=(0.5, 1))])
+    mission = Node("Mission", stretch(), {"type": "MissionObjectiveDisplay", "_objective": Ref("Lines/Objective"),
+                                          "_enemiesLeft": Ref("Lines/EnemiesLeft"), "_group": Ref("Lines")},
+                   children=[Node("Lines", stretch(), children=[
+                       text("Objective", 0, -70, 620, 30, value="", size=22, color=GOLD, anchor=(0.5, 1)),
+                       text("EnemiesLeft", 0, -98, 460, 30, value="", size=22, anchor=(0.5, 1))])])
     return [score, mission]
 
 
 def grenade_count():
     # Beside the magazine, the launcher's rounds; hidden with none.
-    return Node("Grenades", rt(-300, 40, 110, 36, anchor=(1, 0)), {"type": "GrenadeCountDisplay", "_count": Ref("Count"),
-                                                                    "_group": Ref("")},
-                children=[picture("Icon", -30, 0, 32, 32, "Icons/MGL"), text("Count", 22, 0, 60, 32, value="", size=22)])
+    return Node("Grenades", rt(-300, 40, 110, 36, anchor=(1, 0)),
+                {"type": "GrenadeCountDisplay", "_count": Ref("Shown/Count"), "_group": Ref("Shown")},
+                children=[Node("Shown", stretch(), children=[picture("Icon", -30, 0, 32, 32, "Icons/MGL"),
+                                                             text("Count", 22, 0, 60, 32, value="", size=22)])])
 
 
 def notices():

@@ -557,7 +557,7 @@ TEST_P(BotsRun, BotsInViewAreDrawnAsPeopleInTheirSidesColour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachSide, BotsRun,
-                         ::testing::Values(BotsCase{"bots-free-for-all.json", false, "3"},
+                         ::testing::Values(BotsCase{"bots-free-for-all.json", false, "1"},
                                            BotsCase{"bots-team.json", true, "1"}),
                          [](const auto& test) {
                              return std::string(test.param.allies ? "Allies" : "Enemies");

@@ -1,5 +1,5 @@
 // What the match displays tell the player: the kill feed (newest on top, five at most, fading),
-// "get ready" and "respawn in", and a mission's enemies left.
+// the launcher rounds, "respawn in", and a mission's enemies left.
 #include <gtest/gtest.h>
 
 #include "engine/assets/Resources.h"
@@ -10,6 +10,7 @@
 #include "game/hud/KillFeedDisplay.h"
 #include "game/hud/MatchNotices.h"
 #include "game/hud/MissionObjectiveDisplay.h"
+#include "game/profile/InventorySystem.h"
 #include "kit/killfeed/KillFeed.h"
 #include "tests/support/TestEngine.h"
 
@@ -77,6 +78,19 @@ TEST_F(MatchDisplaysTest, TheRespawnCountdownCountsWholeSecondsUp) {
     EXPECT_EQ(MatchNotices::RespawnText(4.0f), "Respawn in 4");
     EXPECT_EQ(MatchNotices::RespawnText(0.1f), "Respawn in 1");
     EXPECT_EQ(MatchNotices::RespawnText(-1.0f), "Respawn in 0");
+}
+
+TEST_F(MatchDisplaysTest, TheLauncherRoundsShowBesideTheMagazineAndGoWithTheLastOne) {
+    InventorySystem& inventory = InventorySystem::Instance();
+    inventory.AddMGLItems(2 - inventory.MGLItemsCount());
+    GameObject& shown = displays->transform().Find("Grenades/Shown")->gameObject();
+    EXPECT_TRUE(shown.activeSelf());
+    EXPECT_EQ(shown.transform().Find("Count")->gameObject().GetComponent<Label>()->text(), "x2");
+    inventory.SpendMGL();
+    inventory.SpendMGL();
+    EXPECT_FALSE(shown.activeSelf());
+    inventory.AddMGLItems(1);
+    EXPECT_TRUE(shown.activeSelf());
 }
 
 TEST_F(MatchDisplaysTest, OutsideAMissionThereIsNoObjectiveNorEnemiesLeft) {
