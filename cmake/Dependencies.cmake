@@ -33,7 +33,8 @@ if(ZR_BUILD_BENCH)
   find_package(benchmark REQUIRED)
 endif()
 
-# Only the desktop client (apps/zrgame) links these.
+# Only the desktop client (apps/zrgame) links these; libthai finds the word breaks of Thai text.
 find_package(SDL2 REQUIRED)
+pkg_check_modules(THAI REQUIRED IMPORTED_TARGET libthai)
 set(OpenGL_GL_PREFERENCE GLVND)
 find_package(OpenGL REQUIRED)

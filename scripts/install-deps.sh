@@ -8,10 +8,11 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev librecast-dev nlohmann-json3-dev libcurl4-openssl-dev libsqlite3-dev
   libcpp-httplib-dev libssl-dev zlib1g-dev libglm-dev libstb-dev
-  libsdl2-dev libgl-dev libgl1-mesa-dri libimgui-dev fonts-dejavu-core fonts-wqy-microhei fonts-tlwg-loma-ttf xvfb xauth
+  libsdl2-dev libgl-dev libgl1-mesa-dri libimgui-dev libthai-dev fonts-dejavu-core fonts-wqy-microhei fonts-tlwg-loma-ttf xvfb xauth
   # The web build (Emscripten, its JS optimiser's acorn, and what builds SQLite's amalgamation and
   # unpacks Debian's source packages) and its browser tests.
   emscripten node-acorn tcl dpkg-dev ccache chromium python3-websocket
+  librsvg2-bin   # rsvg-convert: the README's picture of the balance report (scripts/pictures.sh)
 )
 if [ "${1:-}" = "--fuzz" ]; then packages+=(clang-14 libclang-rt-14-dev); fi
 

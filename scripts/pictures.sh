@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the README's pictures (docs/images/zrgame-*.png) with the release desktop client under a
 # virtual display (Xvfb, else SDL's offscreen driver) and Mesa's software OpenGL: start-up, the
-# news and the main menu against a local zrserver, the options in Arabic, and a free-for-all.
+# news and the main menu against a local zrserver, the options in Arabic, a free-for-all, its HUD
+# and its results.
 # The scripts are in scripts/pictures/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,3 +28,13 @@ client() {
 client startup --screenshot zrgame-startup.png --at 0.25 --quit-at 0.3
 client menu --script "$PWD/scripts/pictures/menu.json"
 client match --script "$PWD/scripts/pictures/match.json" || { tail -5 "$work/match.log"; exit 1; }
+# A short free-for-all on the warehouse (the player stands still): the countdown, the HUD after a
+# death (the feed, the standing, the respawn countdown), the results.
+client hud --goal 4 --script "$PWD/scripts/pictures/hud.json" || { tail -5 "$work/hud.log"; exit 1; }
+# The balance report's picture: the whole grid (a few minutes on all cores), its charts and table
+# drawn from report.svg.
+cmake --build --preset release -j 4 --target zrsim >/dev/null
+build/release/apps/zrsim/zrsim --balance "$work/balance" >/dev/null 2>"$work/balance.log" ||
+  { tail -3 "$work/balance.log"; echo "pictures: the balance report misses a target (see above)"; }
+rsvg-convert --background-color=white "$work/balance/report.svg" -o docs/images/balance-report.png
+echo "pictures: docs/images/balance-report.png ($(tail -1 "$work/balance.log" | sed 's/^balance: //'))"

@@ -13,6 +13,7 @@
 #include "apps/zrserver/PictureFiles.h"
 #include "apps/zrserver/SampleData.h"
 #include "engine/core/Format.h"
+#include "engine/web/WebAddress.h"
 
 #ifndef ZR_DEFAULT_ASSETS_DIR
 #define ZR_DEFAULT_ASSETS_DIR "assets"
@@ -80,7 +81,7 @@ bool SetWebHost(const fs::path& file, const std::string& url, std::string& error
         error = Format("{0} is not a JSON object; its WebHost is left as it is", file.string());
         return false;
     }
-    config["WebHost"] = url;
+    config["WebHost"] = WebAddress::Join(url, "");  // the game joins its routes to it
     const fs::path temporary = file.string() + ".tmp";
     std::ofstream(temporary) << config.dump(2) << '\n';
     std::error_code ec;

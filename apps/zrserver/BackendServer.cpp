@@ -16,6 +16,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/web/WebAddress.h"
 
 namespace zr::server {
 namespace {
@@ -241,9 +242,7 @@ void BackendServer::AllowGameOrigin(const httplib::Request& req, httplib::Respon
 }
 
 std::string BackendServer::PictureBase(const httplib::Request& req) const {
-    if (!_options.publicUrl.empty()) {
-        return _options.publicUrl.ends_with('/') ? _options.publicUrl : _options.publicUrl + "/";
-    }
+    if (!_options.publicUrl.empty()) return WebAddress::Join(_options.publicUrl, "");
     // Never the Host header: any client can write anything there, and the links go to every
     // player.
     std::string host =

@@ -2,11 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/web/WebAddress.h"
+
 namespace zr::server {
 namespace {
 
 nlohmann::ordered_json NewsInfo(const NewsRecord& r, std::string_view pictureBase) {
-    std::string pictureLink = r.picture ? std::string(pictureBase) + "pictures/" + *r.picture + ".png" : "";
+    std::string pictureLink =
+        r.picture ? WebAddress::Join(pictureBase, "pictures/" + *r.picture + ".png") : "";
     return {
         {"Id", r.id},
         {"ActiveButton", !r.buttonLink.empty()},

@@ -14,8 +14,8 @@ namespace zr::server {
 // {"error": code}; with `withItems` also an empty "Items" list, so a list reader finds one.
 std::string ErrorEnvelope(ServerErrorCode code, bool withItems = false);
 
-// The ListItemResponse<NewsInfo> of `records`. Picture links are `pictureBase` (ending in "/")
-// + "pictures/<name>.png".
+// The ListItemResponse<NewsInfo> of `records`. Picture links are `pictureBase` joined with
+// "pictures/<name>.png".
 std::string NewsListEnvelope(const std::vector<NewsRecord>& records, std::string_view pictureBase);
 
 }  // namespace zr::server

@@ -59,7 +59,7 @@ std::vector<NewsRecord> SampleData::News() {
     english.priority = 10;
     english.title = "Season opening";
     english.note = "A new season has begun: fresh rewards in the battle pass and a new map to fight on!";
-    english.buttonName = "Play";
+    english.buttonName = "To the store";  // what the link opens: the game's page in the store
     english.buttonLink = kShopLink;
     english.picture = kPictureName;
 
@@ -67,7 +67,7 @@ std::vector<NewsRecord> SampleData::News() {
     russian.lang = 2;
     russian.title = "Открытие сезона";
     russian.note = "Начался новый сезон: новые награды боевого пропуска и новая карта для сражений!";
-    russian.buttonName = "Играть";
+    russian.buttonName = "В магазин";
 
     NewsRecord googlePlay;
     googlePlay.game = kGame;

@@ -15,11 +15,13 @@
 #include "game/profile/DailyRewardManager.h"
 #include "game/profile/DailyTasksHandler.h"
 #include "game/profile/Experience.h"
+#include "game/profile/InventorySystem.h"
 #include "game/profile/PurchaseData.h"
 #include "game/profile/RewardManager.h"
 #include "game/storage/DataStorage.h"
 #include "game/ui/RewardPopup.h"
 #include "game/ui/WindowManager.h"
+#include "game/weapons/zr_GunInfo.h"
 
 namespace zr {
 namespace {
@@ -80,7 +82,7 @@ bool DayPlan::Play(std::string& error) {
     for (int match = 1; match <= _settings.matches; ++match)
         if (!PlayMatch(match, error)) return false;
     // The pass's coins count towards the coin task, so the tasks come last.
-    if (!TakeBattlePassRewards(error) || !ClaimTasks(error)) return false;
+    if (!TakeBattlePassRewards(error) || !ClaimTasks(error) || !UpgradeArsenal(error)) return false;
     DescribeProgression();
     return true;
 }
@@ -203,6 +205,36 @@ bool DayPlan::TakeBattlePassRewards(std::string& error) {
     }
     if (!due.empty()) Line(Format("battle pass: {0} rewards taken", due.size()));
     return Tap("BattlePassWindow/Content/Panel/Close", error);
+}
+
+bool DayPlan::UpgradeArsenal(std::string& error) {
+    InventorySystem& inventory = InventorySystem::Instance();
+    auto nextPrice = [](const InventoryItem& item) {
+        const zr_GunInfo* weapon = item.Data();
+        return weapon && item.currentTierNumber < weapon->MaxTierNumber()
+                   ? weapon->GetUpgrade(item.currentTierNumber + 1).priceForUpgrade
+                   : -1;
+    };
+    bool open = false;
+    for (const GunSlot slot : {GunSlot::Primary, GunSlot::Secondary}) {
+        for (int guard = 0; guard < 10; ++guard) {
+            const InventorySystem::ItemPtr item = inventory.GetItemInSlot(slot);
+            const int price = item ? nextPrice(*item) : -1;
+            if (!item || !item->isHaveItem || !item->isCanUpgrade || price < 0 || Currency::Balance() < price)
+                break;
+            const int from = item->currentTierNumber;
+            if (!open && !Tap("Arsenal", error)) return false;
+            open = true;
+            if (!Tap(slot == GunSlot::Primary ? "PrimaryTab" : "SecondaryTab", error) ||
+                !Tap(Format("item Weapon_{0}", item->id), error) || !Tap("BuyOrUpgrade", error) ||
+                !ClaimPopups(error))
+                return false;
+            if (item->currentTierNumber == from) break;  // the arsenal would not take it
+            _lines.push_back(Format("arsenal: weapon {0} upgraded to tier {1} for {2} coins", item->id,
+                                    item->currentTierNumber, price));
+        }
+    }
+    return !open || Tap("ArsenalWindow/Content/Panel/Close", error);
 }
 
 void DayPlan::DescribeProgression() {

@@ -1,6 +1,8 @@
 // One day of a player's life in the menus, through the taps a player makes: the daily reward,
 // the premium pass and last season's offer when asked for, a few matches (their outcomes drawn
-// from the seed), then every battle-pass reward within reach and every finished daily task.
+// from the seed), then every battle-pass reward within reach and every finished daily task, and
+// last, like a player with parts and coins to spend, every upgrade of the weapons in the battle
+// slots they pay for.
 // Afterwards it tells what the day brought and where the progression stands.
 #pragma once
 
@@ -38,6 +40,7 @@ private:
     bool PlayMatch(int number, std::string& error);
     bool ClaimTasks(std::string& error);
     bool TakeBattlePassRewards(std::string& error);
+    bool UpgradeArsenal(std::string& error);
     MenuStep DrawOutcome();
     void DescribeProgression();
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "apps/zrsim/DuelPilot.h"
+#include "apps/zrsim/MatchFigures.h"
 #include "apps/zrsim/SoloMatch.h"
 #include "engine/anim/HumanBodyBones.h"
 #include "engine/core/Format.h"
@@ -101,14 +102,17 @@ int DuelRun::Run() {
     std::printf("  %-22s %5s  %-5s %-6s %5s %4s  %-14s %-14s %6s %7s  %-16s %s\n", "weapon", "m", "part",
                 "armour", "shots", "hits", "game per hit", "formula", "killed", "formula", "boxes", "");
     int mismatches = 0, hits = 0;
+    nlohmann::json figures = nlohmann::json::array();
     for (const auto& result : pilot->results()) {
         PrintResult(result);
+        if (result.note.empty()) figures.push_back(MatchFigures::DuelCase(result));
         mismatches += result.agrees ? 0 : 1;
         hits += static_cast<int>(result.hits.size());
     }
     std::printf("Duel done: %zu cases, %d hits, %d disagreeing with the formula; %s\n",
                 pilot->results().size(), hits, mismatches, match.Summary().c_str());
     std::fflush(stdout);
+    if (!_options.figures.empty() && !MatchFigures::Write(_options.figures, figures)) return 1;
     return match.Finish("duel", pilot->failure(), pilot->done(), mismatches);
 }
 

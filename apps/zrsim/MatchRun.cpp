@@ -20,12 +20,15 @@
 #include "apps/common/ProcessMemory.h"
 #include "apps/zrsim/AssistCounter.h"
 #include "apps/zrsim/MatchAutopilot.h"
+#include "apps/zrsim/MatchFigures.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/MemorySettingsStore.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/prefs/SqliteSettingsStore.h"
 #include "game/bots/BotsManager.h"
 #include "game/bots/behaviour/BotBehaviourController.h"
 #include "game/config/GameOptions.h"
@@ -37,7 +40,6 @@
 #include "game/match/zr_GameData.h"
 #include "game/match/zr_GameManager.h"
 #include "game/missions/zr_Mission.h"
-#include "game/storage/StoredIntList.h"
 #include "kit/room/OfflineRoom.h"
 
 namespace zr {
@@ -69,11 +71,30 @@ const char* EndText(const MatchEndData& end) {
     return "the time";
 }
 
-// "mission 3 (valiant), 5 bots": what a mission is, as it starts.
+// "mission 3 (valiant), 5 bots": what a mission is, as it starts, numbered as --mission counts.
 std::string MissionText() {
     const zr_Mission* mission = zr_Mission::Instance();
-    return Format("mission {0}{1}, {2} bots", BattleData::currentMissionNumber + 1,
+    return Format("mission {0}{1}, {2} bots", BattleData::currentMissionNumber,
                   BattleData::isValiantMode ? " (valiant)" : "", mission ? mission->enemiesAmount() : 0);
+}
+
+// One name per side throughout a printout: "Team1 (Delta)" as the table and the winner line say
+// it. In a free-for-all no one has a side; a mission's bots are the side a lost mission names.
+std::string SideText(GameMode mode, Team team) {
+    if (mode == GameMode::FFA) return "none";
+    const zr_GameData& data = *zr_GameData::Instance();
+    if (team == Team::Team1) return "Team1 (" + data.Team1Name + ")";
+    if (team == Team::Team2 || mode == GameMode::MS) return "Team2 (" + data.Team2Name + ")";
+    return std::string(TeamName(team));
+}
+
+// The final text names a side by its team name, or a free-for-all's winner by name.
+std::string WinnerText(const MatchEndData& end) {
+    if (end.finalText.empty()) return "nobody (a draw)";
+    const zr_GameData& data = *zr_GameData::Instance();
+    if (end.mode != GameMode::FFA && end.finalText == data.Team1Name) return SideText(end.mode, Team::Team1);
+    if (end.mode != GameMode::FFA && end.finalText == data.Team2Name) return SideText(end.mode, Team::Team2);
+    return end.finalText;
 }
 
 // User and system time of the process so far.
@@ -113,29 +134,6 @@ void MatchRun::ApplyOverrides() const {
             if (mode.gameMode == *_options.mode) mode.GameGoalsOptions = {*_options.goal};
 }
 
-std::vector<MatchRun::Row> MatchRun::Scoreboard() {
-    std::vector<Row> rows;
-    zr_GameManager* manager = zr_GameManager::Instance();
-    if (!manager) return rows;
-    if (const OfflineRoom* room = OfflineRoom::Current()) {
-        const RoomProperties& player = room->LocalPlayer().CustomProperties;
-        const ZOLTPlayer* record = manager->LocalZOLTPlayer();
-        rows.push_back({record ? record->Name : "Player",
-                        std::string(TeamName(zr_GameManager::PlayerTeamFor(manager->GetGameMode()))),
-                        player.GetInt(OfflineRoomProperties::KillsKey),
-                        player.GetInt(OfflineRoomProperties::DeathsKey),
-                        player.GetInt(OfflineRoomProperties::ScoreKey)});
-    }
-    if (const BotsManager* bots = manager->BotsManager())
-        for (const auto& [id, stats] : bots->StatsController->Stats())
-            rows.push_back({stats.RoomMember->Name, std::string(TeamName(stats.RoomMember->Team)),
-                            stats.Kills, stats.Deaths, stats.Score});
-    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
-        return a.score != b.score ? a.score > b.score : a.kills > b.kills;
-    });
-    return rows;
-}
-
 void MatchRun::Print(int number, int count, const std::string& mapName, const Result& result) {
     const MatchEndData& end = result.end;
     if (end.mode == GameMode::MS)
@@ -143,30 +141,40 @@ void MatchRun::Print(int number, int count, const std::string& mapName, const Re
     else
         std::printf("Match %d of %d: %s on %s, goal %d kills\n", number, count, ModeText(end.mode),
                     mapName.c_str(), result.goal);
-    std::printf("  %-12s %-6s %5s %6s %6s\n", "name", "team", "kills", "deaths", "score");
+    std::printf("  %-12s %-15s %5s %6s %6s\n", "name", "team", "kills", "deaths", "score");
     for (const Row& row : result.scoreboard)
-        std::printf("  %-12s %-6s %5d %6d %6d\n", row.name.c_str(), row.team.c_str(), row.kills, row.deaths,
-                    row.score);
-    const std::string winner = end.finalText.empty() ? "nobody (a draw)" : end.finalText;
-    std::printf("  winner: %s; the player %s\n", winner.c_str(), end.localPlayerWon ? "won" : "lost");
+        std::printf("  %-12s %-15s %5d %6d %6d\n", row.name.c_str(), SideText(end.mode, row.team).c_str(),
+                    row.kills, row.deaths, row.score);
+    std::printf("  winner: %s; the player %s\n", WinnerText(end).c_str(),
+                end.localPlayerWon ? "won" : "lost");
     std::printf("  ended by %s after %s; the player fired %d times\n", EndText(end),
                 Clock(end.playedSeconds).c_str(), result.shots);
-    if (end.mode == GameMode::MS)
-        std::printf(
-            "  completed missions of the map: %s\n",
-            StoredIntList::Write(MissionManager::GetCompleteMissions(BattleData::currentMapIndex)).c_str());
+    for (const std::string& line : result.report) std::printf("  %s\n", line.c_str());
+    if (end.mode == GameMode::MS) {
+        std::string completed;
+        for (const int mission : MissionManager::GetCompleteMissions(BattleData::currentMapIndex))
+            completed += (completed.empty() ? "" : ", ") + std::to_string(mission);
+        std::printf("  completed missions of the map: %s\n", completed.empty() ? "none" : completed.c_str());
+    }
     std::fflush(stdout);
 }
 
 bool MatchRun::Play(Engine& engine, FrameTimeHistogram& frames, Result& result, AssistCounter* assist,
                     const std::function<bool()>& more) const {
     bool ended = false;
+    MatchWatch watch;
     // Every shot of the player's guns (an automatic's burst counts each round).
     Subscription shots = zr_EventHandler::Fired().Scoped([&](zr_GunBase*) { ++result.shots; });
     Subscription end = zr_EventHandler::OnMatchEnded().Scoped([&](const MatchEndData& data) {
         result.end = data;
-        result.scoreboard = Scoreboard();
+        result.scoreboard = MatchScoreboard::Read();
         result.lastBotId = LastBotId();
+        watch.Finish();
+        result.report = watch.Report();
+        result.lives = watch.lives();
+        result.spawnKills = static_cast<int>(watch.SpawnKills().size());
+        result.takenSpawns = static_cast<int>(watch.takenSpawns().size());
+        result.stuck = static_cast<int>(watch.stuck().size());
         ended = true;
     });
     result.goal = OfflineRoomProperties::Goal();
@@ -179,6 +187,7 @@ bool MatchRun::Play(Engine& engine, FrameTimeHistogram& frames, Result& result, 
     while (!ended && engine.time().time < limit && more()) {
         const auto before = std::chrono::steady_clock::now();
         engine.Tick(_options.step);
+        watch.Frame();
         if (assist) assist->Frame();
         if (_options.frameStats)
             frames.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
@@ -216,9 +225,10 @@ bool MatchRun::PlayOne(int number, bool assists, FrameTimeHistogram& frames, Res
                        AssistCounter::Counts* counts) {
     const auto seed = _options.seed + static_cast<unsigned>(number - 1);
     Engine engine({.fixedDeltaTime = 0.02f, .seed = seed});
-    // A fresh profile in memory: the start weapons, and nothing written.
+    // A fresh profile in memory: the start weapons, and nothing written; or the one asked for.
     MatchWorld::Prepare(engine, _options.game.assetsDir, _options.game.dataDir,
-                        std::make_unique<MemorySettingsStore>());
+                        _options.ownProfile ? SqliteSettingsStore::Open(_options.game.dataDir / "profile.db")
+                                            : std::make_unique<MemorySettingsStore>());
     BotBehaviourController::SetTraceBot(_options.traceBot);
     ApplyOverrides();
     if (_options.mobile) {
@@ -263,6 +273,8 @@ bool MatchRun::PlayOne(int number, bool assists, FrameTimeHistogram& frames, Res
         return true;
     }
     Print(number, _options.matches, MapName(_options.map) + label, result);
+    _figures.push_back(MatchFigures::Match(result, _options.map, seed, _options.mission));
+    if (_options.ownProfile) Prefs::Save();
     if (assist) {
         const AssistCounter::Counts played = assist->counts();
         AssistCounter::Print(assists ? "auto-aim and auto-shoot on" : "no assists", played, assists);
@@ -335,6 +347,7 @@ int MatchRun::Run() {
     std::fprintf(stderr, "zrsim: %d matches, %.1f s of game time in %.0f ms of real time\n", _options.matches,
                  _gameSeconds, wallMs);
     if (_options.frameStats) PrintFrameStats(frames, CpuSeconds() - cpuAtStart, _gameSeconds);
+    if (!_options.figures.empty() && !MatchFigures::Write(_options.figures, _figures)) ++_unwritten;
     Log::RemoveSink(counter);
     return unfinished + _errors + _unwritten > 0 ? 1 : 0;
 }

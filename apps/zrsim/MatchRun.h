@@ -11,12 +11,15 @@
 #pragma once
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "apps/zrsim/AssistCounter.h"
+#include "apps/zrsim/MatchWatch.h"
 #include "apps/zrsim/SimOptions.h"
 #include "engine/core/Log.h"
+#include "game/bots/MatchScoreboard.h"
 #include "game/match/MatchEndData.h"
 
 namespace zr {
@@ -27,10 +30,7 @@ struct MatchReplay;
 
 class MatchRun {
 public:
-    struct Row {
-        std::string name, team;
-        int kills = 0, deaths = 0, score = 0;
-    };
+    using Row = MatchScoreboard::Row;
     struct Result {
         MatchEndData end;
         std::vector<Row> scoreboard;  // best score first
@@ -39,6 +39,9 @@ public:
         bool loaded = false;
         std::string mission;  // what the mission holds, as it starts
         int lastBotId = 0;    // the highest room-member id of the match's bots
+        std::vector<std::string> report;  // lives, spawn kills, taken spawn points, stuck bots
+        std::vector<MatchWatch::Life> lives;
+        int spawnKills = 0, takenSpawns = 0, stuck = 0;
     };
 
     explicit MatchRun(SimOptions options) : _options(std::move(options)) {}
@@ -48,8 +51,6 @@ public:
     // went another way, 2 when the file cannot be read, 5 when it is of another build or data.
     int Replay();
 
-    // The scoreboard of the match now ending, read from the room and the bots' statistics.
-    static std::vector<Row> Scoreboard();
     static void Print(int number, int count, const std::string& mapName, const Result& result);
 
 private:
@@ -71,6 +72,7 @@ private:
 
     int _errors = 0;
     int _unwritten = 0;
+    nlohmann::json _figures = nlohmann::json::array();  // --figures: one record a match
     double _gameSeconds = 0;
 
     SimOptions _options;

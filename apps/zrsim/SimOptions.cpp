@@ -121,6 +121,14 @@ const char* SimOptions::Usage() {
         "  --weapons LIST      the range's or the duel's weapons, ids separated by commas (default: all)\n"
         "  --distances LIST    the duel's distances in metres, separated by commas (default 5,15,30,60)\n"
         "  --magazines N       magazines to empty per weapon at the range (default: all)\n"
+        "  --figures FILE      with --mode or --duel, also write each match's (or case's) figures to\n"
+        "                      FILE as JSON: lengths of lives, spawn kills, places, times to kill\n"
+        "  --own-profile       with --mode, play with the profile of the data directory (and keep\n"
+        "                      what the matches change) instead of a fresh one in memory\n"
+        "  --balance DIR       the balance report: every map and mode over --matches seeds (default\n"
+        "                      80), the duel, each mission with the arsenal of its day, run in\n"
+        "                      parallel processes; writes DIR/index.html (SVG charts) and CSV files\n"
+        "  --jobs J            processes the balance report runs at once (default: one per core)\n"
         "  --help              this text\n";
     return text.c_str();
 }
@@ -131,7 +139,6 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
     SimOptions options;
     options.game.dataDir = DefaultDataDir();
     help = false;
-    bool matchesGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](std::string& out) {
@@ -241,7 +248,7 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             options.matches = static_cast<int>(count);
-            matchesGiven = true;
+            options.matchesGiven = true;
         } else if (arg == "--trace-bot") {
             unsigned id = 0;
             if (!value(v) || !ParseNumber(v, id) || id < 1 || id > 1000000u) {
@@ -277,6 +284,27 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
                 error = "--weapons takes weapon ids separated by commas";
                 return std::nullopt;
             }
+        } else if (arg == "--figures") {
+            if (!value(v) || v.empty()) {
+                error = "--figures takes a file";
+                return std::nullopt;
+            }
+            options.figures = v;
+        } else if (arg == "--own-profile") {
+            options.ownProfile = true;
+        } else if (arg == "--balance") {
+            if (!value(v) || v.empty()) {
+                error = "--balance takes a directory";
+                return std::nullopt;
+            }
+            options.balance = v;
+        } else if (arg == "--jobs") {
+            unsigned count = 0;
+            if (!value(v) || !ParseNumber(v, count) || count < 1 || count > 256u) {
+                error = "--jobs takes a whole number from 1 to 256";
+                return std::nullopt;
+            }
+            options.jobs = static_cast<int>(count);
         } else if (arg == "--linger") {
             if (!value(v) || !ParseSeconds(v, options.lingerSeconds)) {
                 error = "--linger takes a number of seconds above 0, at most 86400";
@@ -289,7 +317,7 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
     }
     if ((!options.menuScript.empty() || options.days > 0) && options.ads.empty()) options.ads = "watched";
     if (options.mobile && !options.mode) options.mode = GameMode::FFA;
-    if (options.days > 0 && !matchesGiven) options.matches = 4;
+    if (options.days > 0 && !options.matchesGiven) options.matches = 4;
     if (!options.record.empty() && !options.mode) {
         error = "--record keeps matches: it needs --mode (or --mobile)";
         return std::nullopt;

@@ -45,6 +45,11 @@ struct SimOptions {
     std::optional<int> goal;          // --goal KILLS: instead of the game data's goal of the mode
     std::filesystem::path record;     // --record FILE: each match kept as a replay (FILE, FILE-2, ...)
     std::filesystem::path replay;     // --replay FILE: play a recorded match again
+    std::filesystem::path figures;    // --figures FILE: the matches' or duel's figures as JSON there
+    bool ownProfile = false;          // --own-profile: matches with the data directory's profile
+    std::filesystem::path balance;    // --balance DIR: the balance report, written to DIR
+    bool matchesGiven = false;        // --matches was on the command line
+    int jobs = 0;                     // --jobs J: the balance grid's processes at once (0: one per core)
 
     // Parses argv; on a bad argument returns nothing and fills `error`. `--help` sets `help`.
     static std::optional<SimOptions> Parse(const std::vector<std::string>& args, std::string& error, bool& help);

@@ -9,6 +9,7 @@
 #include "apps/zrsim/RangeRun.h"
 #include "apps/zrsim/SimOptions.h"
 #include "apps/zrsim/SimRunner.h"
+#include "apps/zrsim/balance/BalanceRun.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -24,12 +25,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options->game.assetsDir.empty()) options->game.assetsDir = ZR_DEFAULT_ASSETS_DIR;
-    const int result = options->mapInfo          ? zr::MapInfo(*options).Run()
-                       : options->range            ? zr::RangeRun(*options).Run()
-                       : options->duel             ? zr::DuelRun(*options).Run()
+    const int result = !options->balance.empty() ? zr::BalanceRun(*options).Run()
+                       : options->mapInfo         ? zr::MapInfo(*options).Run()
+                       : options->range           ? zr::RangeRun(*options).Run()
+                       : options->duel            ? zr::DuelRun(*options).Run()
                        : !options->replay.empty() ? zr::MatchRun(*options).Replay()
-                       : options->mode             ? zr::MatchRun(*options).Run()
-                                                   : zr::SimRunner(*options).Run();
+                       : options->mode            ? zr::MatchRun(*options).Run()
+                                                  : zr::SimRunner(*options).Run();
     // What zrsim prints is its result: output that could not be written fails the run.
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fprintf(stderr, "zrsim: cannot write the standard output\n");

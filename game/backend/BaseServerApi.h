@@ -7,6 +7,7 @@
 
 #include "engine/assets/JsonText.h"
 #include "engine/core/TypeName.h"
+#include "engine/web/WebAddress.h"
 #include "game/backend/Requests.h"
 #include "game/backend/ResponseHandler.h"
 #include "game/backend/Responses.h"
@@ -20,7 +21,7 @@ public:
     template <class TRequest, class TResponse>
     static std::shared_ptr<IResponseHandler<TResponse>> CallServerAsync(const TRequest& request) {
         auto handler = std::make_shared<ResponseHandler<TResponse>>();
-        std::string address = Settings::WebHost() + request.ActionPath();
+        std::string address = WebAddress::Join(Settings::WebHost(), request.ActionPath());
         FormFields fields = BuildFields(request);
         WebController::RequestToServerAsync(
             WebController::DataTransportTask(std::move(fields), std::move(address)),

@@ -15,6 +15,9 @@ void BotTier::Deserialize(const FieldReader& in) {
     in.Read("MaxSpread", MaxSpread);
     in.Read("Bullets", Bullets);
     in.Read("WeaponId", WeaponId);
+    in.Read("ReactionTime", ReactionTime);
+    in.Read("AimError", AimError);
+    in.Read("CoverThreshold", CoverThreshold);
 }
 
 }  // namespace zr

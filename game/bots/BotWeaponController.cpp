@@ -1,5 +1,7 @@
 #include "game/bots/BotWeaponController.h"
 
+#include <cmath>
+#include <glm/trigonometric.hpp>
 #include <string>
 
 #include "engine/assets/FieldReader.h"
@@ -8,6 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/bots/BotController.h"
@@ -90,7 +93,20 @@ void BotWeaponController::Update() {
         _shotsInterval -= Time::deltaTime();
         return;
     }
-    if (_shooting && !_reloading) Fire();
+    if (_shooting && !_reloading && HasReacted()) Fire();
+}
+
+bool BotWeaponController::HasReacted() const {
+    return _tier.ReactionTime <= 0 || _targetController->SecondsInSight() >= _tier.ReactionTime;
+}
+
+glm::quat BotWeaponController::DrawAimError() const {
+    if (_tier.AimError <= 0) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    // The first shot at a target is the worst; the error halves with each second in sight.
+    const float error = _tier.AimError * std::exp2(-_targetController->SecondsInSight());
+    const float yaw = glm::radians(Random::Range(-error, error));
+    const float pitch = glm::radians(Random::Range(-error, error) * 0.5f);
+    return glm::angleAxis(yaw, glm::vec3(0, 1, 0)) * glm::angleAxis(pitch, glm::vec3(1, 0, 0));
 }
 
 void BotWeaponController::Fire() {
@@ -108,7 +124,8 @@ void BotWeaponController::Fire() {
     if (AudioSource* source = _audioSource.Get(); source && weapon->FireSound)
         source->PlayOneShot(weapon->FireSound);
     _botsManager->Events.FireFired(*_botController);
-    for (int i = 0; i < _bulletsPerShot; ++i) LaunchBullet(from);
+    const glm::quat aimError = DrawAimError();
+    for (int i = 0; i < _bulletsPerShot; ++i) LaunchBullet(from, aimError);
 
     if (++_shotsSeries > _behaviourConfig->ShotsSeriesSize) {
         _shotsSeries = 0;
@@ -120,14 +137,16 @@ void BotWeaponController::Fire() {
     }
 }
 
-void BotWeaponController::LaunchBullet(const glm::vec3& from) {
+void BotWeaponController::LaunchBullet(const glm::vec3& from, const glm::quat& aimError) {
     ObjectPool* pool = ObjectPool::Instance();
     GameObject* bullet = pool ? pool->Instantiate(BulletName, from, transform().rotation()) : nullptr;
     zr_Bullet* flight = bullet ? bullet->GetComponent<zr_Bullet>() : nullptr;
     if (!flight) return;
     const RoomMember* target = _targetController->Target.get();
-    if (GameObject* aim = target ? target->AimTarget.Get() : nullptr)
+    if (GameObject* aim = target ? target->AimTarget.Get() : nullptr) {
         bullet->transform().LookAt(aim->transform().position());
+        if (_tier.AimError > 0) bullet->transform().SetRotation(bullet->transform().rotation() * aimError);
+    }
     flight->SetUp(_bulletData);
     flight->AISetUp(*_botController->RoomMember);
 }

@@ -1,8 +1,12 @@
 // A bot's gun: fires at the tier's cadence while the behaviour wants it to, pauses after every
 // series of shots, reloads when the magazine is empty, and sends bullets from the kit's pool at
 // the target's aim point with the tier's damage and spread. Every shot is heard by other bots.
+// A tier with a reaction time holds fire until the target has been in sight that long, and one
+// with an aim error pulls each trigger off the aim point by up to that error, less the longer
+// the target stays in sight.
 #pragma once
 
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -59,8 +63,12 @@ protected:
 private:
     void CreateWeapon(int weaponId, const zr_GunInfo& info);
     void BuildBulletData(const zr_GunInfo& info);
+    // The tier's reaction time has passed since the target came into sight.
+    bool HasReacted() const;
     void Fire();
-    void LaunchBullet(const glm::vec3& from);
+    // This trigger pull's turn off the aim point (the identity without an aim error).
+    glm::quat DrawAimError() const;
+    void LaunchBullet(const glm::vec3& from, const glm::quat& aimError);
     void OnBotDied();
     Routine Reload();
 

@@ -17,7 +17,11 @@
 #include "game/bots/behaviour/actions/GoToPoint.h"
 #include "game/bots/behaviour/actions/HoldPoint.h"
 #include "game/bots/behaviour/actions/Idle.h"
+#include "game/bots/behaviour/actions/Retreat.h"
+#include "game/bots/behaviour/actions/Roam.h"
+#include "game/bots/behaviour/actions/Search.h"
 #include "game/bots/behaviour/actions/Shoot.h"
+#include "game/bots/behaviour/actions/TakeCover.h"
 #include "game/bots/behaviour/actions/ThrowGrenade.h"
 #include "game/bots/behaviour/calculations/ForgetTarget.h"
 #include "game/bots/behaviour/calculations/GetClosestTarget.h"
@@ -26,10 +30,13 @@
 #include "game/bots/behaviour/calculations/ListenShot.h"
 #include "game/bots/behaviour/calculations/ObserveSomeoneSetTarget.h"
 #include "game/bots/behaviour/calculations/VisibleTargets.h"
+#include "game/bots/behaviour/conditions/ActionRested.h"
 #include "game/bots/behaviour/conditions/AppropriateDistanceToTarget.h"
 #include "game/bots/behaviour/conditions/HasGrenade.h"
 #include "game/bots/behaviour/conditions/HasTarget.h"
+#include "game/bots/behaviour/conditions/HealthBelow.h"
 #include "game/bots/behaviour/conditions/NearPoint.h"
+#include "game/bots/behaviour/conditions/NeedsCover.h"
 #include "game/bots/behaviour/conditions/TargetIsVisible.h"
 #include "game/bots/zr_AIAnimation.h"
 #include "game/match/zr_GameManager.h"
@@ -71,6 +78,14 @@ void RegisterBehaviourTypes() {
     DataAssetRegistry::Register<NearPoint>("NearPoint");
     DataAssetRegistry::Register<TargetIsVisible>("TargetIsVisible");
     DataAssetRegistry::Register<Strafe>("Strafe");
+    // Our own blocks: hunting without knowing where everyone is, and staying alive.
+    DataAssetRegistry::Register<TakeCover>("TakeCover");
+    DataAssetRegistry::Register<Retreat>("Retreat");
+    DataAssetRegistry::Register<Search>("Search");
+    DataAssetRegistry::Register<Roam>("Roam");
+    DataAssetRegistry::Register<NeedsCover>("NeedsCover");
+    DataAssetRegistry::Register<HealthBelow>("HealthBelow");
+    DataAssetRegistry::Register<ActionRested>("ActionRested");
 }
 
 }  // namespace

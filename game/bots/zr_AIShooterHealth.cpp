@@ -4,6 +4,7 @@
 
 #include "engine/assets/FieldReader.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
 #include "game/bots/BotController.h"
 #include "game/bots/BotsManager.h"
 #include "game/bots/zr_AIAnimation.h"
@@ -50,6 +51,7 @@ void zr_AIShooterHealth::Init(BotController& botController, zr_AIAnimation* anim
     _animationController = animationController;
     const float maximum = botController.InitData ? botController.InitData->TierData.Health : 0.0f;
     Health = std::make_unique<ReactiveParameter<float>>(maximum);
+    _protectedUntil = Time::time() + static_cast<float>(zr_GameData::Instance()->SpawnProtectedTime);
     if (!_hitSource) _hitSource = GetComponent<AudioSource>();
     _hitBoxes.clear();
     for (zr_AIHitBox* box : gameObject().GetComponentsInChildren<zr_AIHitBox>(true)) {
@@ -65,6 +67,7 @@ void zr_AIShooterHealth::DoDamage(float damage, const std::string& weaponName, c
     zr_GameManager* manager = zr_GameManager::Instance();
     const RoomMembersController* members = manager ? manager->RoomMembersController() : nullptr;
     if (members && members->IsAllies(damageDealerId, _botController->RoomMember->Id)) return;
+    if (IsSpawnProtected()) return;
 
     // Not a number would leave the bot alive for good, and less than nothing would heal it.
     Health->SetValue(
@@ -78,6 +81,10 @@ void zr_AIShooterHealth::DoDamage(float damage, const std::string& weaponName, c
         Die(damageDealerId, fromBot, isHead, weaponName, direction);
     else if (zr_AIAnimation* animation = _animationController.Get())
         animation->PlayHit();
+}
+
+bool zr_AIShooterHealth::IsSpawnProtected() const {
+    return Time::time() < _protectedUntil;
 }
 
 void zr_AIShooterHealth::Die(int killerViewId, bool fromBot, bool isHead, const std::string& weaponName,

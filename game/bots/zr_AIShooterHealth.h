@@ -55,6 +55,9 @@ public:
     void CancelRepetingDamage();
     void PlayHitSound(bool head, bool isFromBot) override;
 
+    // Like the player, a bot just spawned takes no hits for the game data's spawn protection time.
+    bool IsSpawnProtected() const;
+
     float CurrentHealth() const { return Health ? Health->Value() : 0.0f; }
     float MaxHealth() const { return Health ? Health->DefaultValue() : 0.0f; }
     GameObject* model() const { return _model.Get(); }
@@ -65,6 +68,7 @@ public:
     void Deserialize(const FieldReader& in);
 
 private:
+    float _protectedUntil = 0;  // game time
     Routine RepeatDamage(float each);
     // Kills and score of the local player in the match room.
     static void CreditLocalPlayer(bool headShot);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/StaticState.h"
+#include "engine/web/WebAddress.h"
 #include "game/config/DefineHelper.h"
 #include "game/config/GameSettings.h"
 #include "game/match/zr_GameData.h"
@@ -29,9 +30,8 @@ ConfigState& State() {
     return *state;
 }
 
-std::string WithTrailingSlash(std::string address) {
-    if (!address.empty() && address.back() != '/') address += '/';
-    return address;
+std::string WithTrailingSlash(const std::string& address) {
+    return WebAddress::Join(address, "");
 }
 
 // The game data copies its auto-aim tuning and default sensitivities from here when it is built.
@@ -93,7 +93,7 @@ std::string ConfigWeb::FileName(Store store) { return Format("Config_VX7_{0}.jso
 const std::string& ConfigWeb::FileAddress() { return State().fileAddress; }
 
 void ConfigWeb::SetFileAddress(Store store) {
-    State().fileAddress = Format("{0}Config_VX7_{1}.json", RootAddress(), StoreName(store));
+    State().fileAddress = WebAddress::Join(RootAddress(), FileName(store));
 }
 
 }  // namespace zr

@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/bots/BotController.h"
+#include "game/bots/zr_AIShooterHealth.h"
 #include "game/gunplay/damage/zr_PlayerHealthManager.h"
 #include "game/localization/LocalizationController.h"
 #include "game/localization/TextCase.h"
@@ -66,7 +68,9 @@ int KillCameraPanel::KillerHealth(const std::string& killer) {
         const auto* health = actor->GetComponent<zr_PlayerHealthManager>();
         return health ? MathExtensions::ToInt(std::floor(health->health)) : 0;
     }
-    return 0;
+    const auto* bot = actor->GetComponent<BotController>();
+    const zr_AIShooterHealth* health = bot ? bot->HealthController.Get() : nullptr;
+    return health ? static_cast<int>(std::floor(health->CurrentHealth())) : 0;
 }
 
 }  // namespace zr

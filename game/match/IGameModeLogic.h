@@ -20,6 +20,8 @@ public:
     virtual bool IsLocalPlayerWinner() const { return false; }
     // The winner as the mode names it once the match is over.
     virtual std::string FinalText() const { return {}; }
+    // The enemies still to die before the mode is won, or -1 when it does not count them.
+    virtual int EnemiesLeft() const { return -1; }
 };
 
 }  // namespace zr

@@ -26,7 +26,6 @@ void ArsenalItemUI::Fill(const ArsenalItemData& data) {
     const zr_GunInfo& weapon = *data.weaponInfo;
     SetText(itemName, weapon.DisplayName.empty() ? weapon.Name : weapon.DisplayName);
     if (icon) icon->SetSprite(weapon.GunIcon);
-    SetShown(priceIcon, !data.IsSpecial());
     UpdateInfo();
     if (data.isHaveItem) return;
     if (weapon.isFromBattlePass)
@@ -46,6 +45,8 @@ void ArsenalItemUI::UpdateInfo() {
     else
         SetParts(0, weapon.IsUpgradeable() ? weapon.upgrades[1].partsForUpgradeCount : 0);
     SetShown(priceLabel, !_data.isHaveItem);
+    // The coin goes with the price: a bought weapon shows neither.
+    SetShown(priceIcon, !_data.IsSpecial() && !_data.isHaveItem);
     if (_data.IsAtTopTier()) {
         SetShown(progressPart, false);
         SetShown(canUpgradeBar, false);

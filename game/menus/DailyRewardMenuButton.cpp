@@ -25,7 +25,12 @@ bool IsRewardWaiting() {
 
 void DailyRewardMenuButton::OnEnable() {
     if (_scale) _scale->SetDuration(IsRewardWaiting() ? 1.0f : 0.0f);
-    SetShown(_body, !DailyRewardManager::Instance().IsAllRewardGiven());
+    HideOnceAllClaimed();
+}
+
+// The whole button goes: an empty tile would still open the window.
+void DailyRewardMenuButton::HideOnceAllClaimed() {
+    if (DailyRewardManager::Instance().IsAllRewardGiven()) gameObject().SetActive(false);
 }
 
 void DailyRewardMenuButton::OnDestroy() {
@@ -39,13 +44,13 @@ void DailyRewardMenuButton::Refresh() {
         _dailyRewardSlot->Fill(available ? daily.AvailableRewardDayIndex() : daily.DayNumberRewardGiven());
     SetShown(_collectedIcon, !available);
     if (_scale) _scale->SetDuration(available ? 1.0f : 0.0f);
+    HideOnceAllClaimed();
 }
 
 void DailyRewardMenuButton::Deserialize(const FieldReader& in) {
     in.Ref("_dailyRewardSlot", _dailyRewardSlot);
     in.Ref("_collectedIcon", _collectedIcon);
     in.Ref("_scale", _scale);
-    in.Ref("_body", _body);
 }
 
 }  // namespace zr

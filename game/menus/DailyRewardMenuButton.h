@@ -25,10 +25,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    void HideOnceAllClaimed();
+
     Handle<DailyRewardSlotUI> _dailyRewardSlot;
     Handle<GameObject> _collectedIcon;
     Handle<ScalePulse> _scale;
-    Handle<GameObject> _body;  // hidden once the cycle is claimed
     Subscription _collected;
 };
 

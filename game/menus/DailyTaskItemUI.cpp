@@ -33,6 +33,8 @@ void DailyTaskItemUI::Fill(const DailyTaskItem& task, int position) {
     SetShown(_notification, reached);
     if (_scale) _scale->SetDuration(reached ? 1.0f : 0.0f);
     if (_getButton) _getButton->SetInteractable(reached);
+    // "Claim" only while it can be claimed; the swap button stands there before.
+    SetShown(_getButton, reached);
     SetShown(_refreshButton, !reached);
     if (_icon) _icon->SetSprite(ImageLoader::GetIcon(task.reward.type, task.reward.id));
     SetText(_count, std::to_string(task.reward.count));
@@ -48,6 +50,7 @@ void DailyTaskItemUI::ShowClaimed(bool claimed) {
     SetShown(_refreshButton, false);
     if (_scale) _scale->SetDuration(0);
     if (_getButton) _getButton->SetInteractable(false);
+    SetShown(_getButton, false);
 }
 
 void DailyTaskItemUI::OnGetButtonClicked() {

@@ -4,7 +4,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "game/bots/MatchScoreboard.h"
 #include "game/match/BattleData.h"
 
 namespace zr {
@@ -16,6 +18,8 @@ struct MatchOutcome {
     double playedSeconds = 0;  // since the match started
     BattleData::MatchResult result = BattleData::MatchResult::Lose;  // for the local player
     std::string playerName;
+    // Everyone's kills, deaths and score, best first, the player's row marked; may be empty.
+    std::vector<MatchScoreboard::Row> scoreboard;
     // The kit's own coin counter, credited with the match's coins for the player's name; may be empty.
     std::function<void(const std::string& playerName, int coins)> addVirtualCoins;
 };

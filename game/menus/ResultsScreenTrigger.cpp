@@ -14,6 +14,7 @@ MatchOutcome OutcomeOf(const MatchEndData& end) {
     outcome.result = end.localPlayerWon ? BattleData::MatchResult::Win : BattleData::MatchResult::Lose;
     if (zr_GameManager* manager = zr_GameManager::Instance())
         if (const ZOLTPlayer* player = manager->LocalZOLTPlayer()) outcome.playerName = player->Name;
+    outcome.scoreboard = MatchScoreboard::Read();
     return outcome;
 }
 

@@ -50,10 +50,33 @@ std::function<void()>& WatchAgain() {
 
 const char* TitleKey(BattleData::MatchResult result) {
     switch (result) {
-        case BattleData::MatchResult::Win: return "ui.win.text";
-        case BattleData::MatchResult::Draw: return "ui.draw.text";
-        default: return "ui.lose.text";
+        case BattleData::MatchResult::Win:
+            return "ui.win.text";
+        case BattleData::MatchResult::Draw:
+            return "ui.draw.text";
+        default:
+            return "ui.lose.text";
     }
+}
+
+// The English ending of an ordinal: 1st, 2nd, 3rd, 4th, 11th, 21st.
+std::string EnglishOrdinalEnding(int n) {
+    const int tens = n % 100, ones = n % 10;
+    if (tens >= 11 && tens <= 13) return "th";
+    return ones == 1 ? "st" : ones == 2 ? "nd" : ones == 3 ? "rd" : "th";
+}
+
+constexpr glm::vec4 kPlayerRow{0.92f, 0.66f, 0.16f, 0.35f};
+constexpr glm::vec4 kOtherRow{1, 1, 1, 0.05f};
+constexpr glm::vec4 kPlayerText{0.92f, 0.66f, 0.16f, 1};
+constexpr glm::vec4 kOtherText{1, 1, 1, 1};
+
+void SetCell(GameObject& row, std::string_view cell, const std::string& text, const glm::vec4& colour) {
+    const Transform* part = row.transform().Find(cell);
+    Label* label = part ? part->gameObject().GetComponent<Label>() : nullptr;
+    if (!label) return;
+    label->SetText(text);
+    label->SetColor(colour);
 }
 
 std::string PlayedTime(double seconds) {
@@ -87,10 +110,32 @@ int zr_ResultsScreen::ExperienceFor(const MatchOutcome& outcome) {
     return MathExtensions::ToInt(static_cast<double>(points));
 }
 
-int zr_ResultsScreen::KillDeathFigure(int kills, int deaths) {
-    if (deaths == 0) return kills;
-    if (kills == 0) return -deaths;
-    return kills / deaths;
+std::string zr_ResultsScreen::KillDeathFigure(int kills, int deaths) {
+    return Format("{0:F1}", static_cast<double>(kills) / std::max(deaths, 1));
+}
+
+std::string zr_ResultsScreen::PlaceText(int place, int count) {
+    if (place < 1 || count < 1) return {};
+    // The English text writes the ordinal's ending ({2}); the other languages write theirs.
+    return LocalizationController::Get("ui.results.placeof", place, count, EnglishOrdinalEnding(place));
+}
+
+void zr_ResultsScreen::FillScoreboard(const std::vector<MatchScoreboard::Row>& rows) {
+    SetText(_placeText, PlaceText(MatchScoreboard::PlayerPlace(rows), static_cast<int>(rows.size())));
+    for (std::size_t i = 0; i < _scoreRows.size(); ++i) {
+        GameObject* row = _scoreRows[i].Get();
+        if (!row) continue;
+        row->SetActive(i < rows.size());
+        if (i >= rows.size()) continue;
+        const MatchScoreboard::Row& entry = rows[i];
+        const glm::vec4 colour = entry.isPlayer ? kPlayerText : kOtherText;
+        SetCell(*row, "Rank", std::to_string(i + 1), colour);
+        SetCell(*row, "Name", entry.name, colour);
+        SetCell(*row, "Kills", std::to_string(entry.kills), colour);
+        SetCell(*row, "Deaths", std::to_string(entry.deaths), colour);
+        SetCell(*row, "Score", std::to_string(entry.score), colour);
+        if (Image* back = row->GetComponent<Image>()) back->SetColor(entry.isPlayer ? kPlayerRow : kOtherRow);
+    }
 }
 
 void zr_ResultsScreen::Awake() {
@@ -138,19 +183,23 @@ void zr_ResultsScreen::CollectResults(const MatchOutcome& outcome) {
     SetText(_rewardCount, std::to_string(_reward.count));
     SetText(_tripleCount, std::to_string(MathExtensions::ToInt(3.0 * _reward.count)));
     SetText(_experienceText, std::to_string(_experience) + " " + LocalizationController::Get("ui.xp"));
-    SetText(_killDeathText, std::to_string(KillDeathFigure(outcome.kills, outcome.deaths)));
+    SetText(_killDeathText, KillDeathFigure(outcome.kills, outcome.deaths));
     if (_killDeathBar && outcome.deaths >= 1)
-        _killDeathBar->SetFillAmount(static_cast<float>(outcome.kills) / static_cast<float>(outcome.deaths) - 0.5f);
+        _killDeathBar->SetFillAmount(static_cast<float>(outcome.kills) / static_cast<float>(outcome.deaths) -
+                                     0.5f);
     SetText(_timeText, PlayedTime(outcome.playedSeconds));
+    FillScoreboard(outcome.scoreboard);
     SetShown(_tripleButton, _reward.count > 0);
     SetShown(_watchAgainButton, static_cast<bool>(WatchAgain()));
     if (_reward.count >= 1 && outcome.addVirtualCoins) outcome.addVirtualCoins(outcome.playerName, _reward.count);
 
     if (GameObject* touch = GameObject::Find(TouchControlsName)) touch->SetActive(false);
     try {
-        AdvertisingViewer::Instance().ShowInterstitial([self = Handle<zr_ResultsScreen>(this)] {
-            if (self) self->ShowPanel();
-        }, AdsCallPlace::AfterBattle);
+        AdvertisingViewer::Instance().ShowInterstitial(
+            [self = Handle<zr_ResultsScreen>(this)] {
+                if (self) self->ShowPanel();
+            },
+            AdsCallPlace::AfterBattle);
     } catch (const std::exception& e) {
         Log::Error(Format("ShowSkippingAdsThread: {0}", e.what()));
         ShowPanel();
@@ -218,6 +267,8 @@ void zr_ResultsScreen::Deserialize(const FieldReader& in) {
     in.Ref("_timeText", _timeText);
     in.Ref("_continueButton", _continueButton);
     in.Ref("_watchAgainButton", _watchAgainButton);
+    in.Ref("_placeText", _placeText);
+    in.RefArray("_scoreRows", _scoreRows);
 }
 
 }  // namespace zr

@@ -1,11 +1,14 @@
 // The end-of-match results: the match's coins (paid through the reward path, and tripled for a
-// rewarded advertisement), the experience it brought, the kill-to-death figure and the result.
-// It owns BattleData.matchResult. Back (or 60 seconds) returns to the menu. Where the app keeps
-// the match as a replay it installs "watch again", and the screen offers it.
+// rewarded advertisement), the experience it brought, the kill-to-death figure, the result, and
+// the scoreboard of everyone who took part with the player's row marked and the player's place
+// ("2nd of 10"). It owns BattleData.matchResult. Back (or 60 seconds) returns to the menu. Where
+// the app keeps the match as a replay it installs "watch again", and the screen offers it.
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -35,10 +38,12 @@ public:
     // Experience of a match: score, ScorePerTimePlayed per whole second played (halves to even)
     // and ScoreForWinMatch for a win.
     static int ExperienceFor(const MatchOutcome& outcome);
-    // Kills per death in whole numbers; the kills without deaths; minus the deaths without kills.
-    static int KillDeathFigure(int kills, int deaths);
+    // Kills per death with one decimal ("2.5"); without deaths, per one death.
+    static std::string KillDeathFigure(int kills, int deaths);
     // What "watch again" does (the app plays the match just kept); empty hides the button.
     static void SetWatchAgain(std::function<void()> watch);
+    // "2nd of 10" in the current language; "" without a place.
+    static std::string PlaceText(int place, int count);
 
     void CollectResults(const MatchOutcome& outcome);
     void OnTripleClicked();
@@ -58,6 +63,7 @@ protected:
 
 private:
     void ShowPanel();
+    void FillScoreboard(const std::vector<MatchScoreboard::Row>& rows);
     Routine ReturnLater();
 
     Handle<GameObject> _panel;
@@ -71,6 +77,8 @@ private:
     Handle<Label> _timeText;
     Handle<Button> _continueButton;
     Handle<Button> _watchAgainButton;
+    Handle<Label> _placeText;
+    std::vector<Handle<GameObject>> _scoreRows;  // top first; each with Rank, Name, Kills, Deaths, Score
     RewardItem _reward;
     int _experience = 0;
     bool _leaving = false;

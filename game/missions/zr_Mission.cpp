@@ -50,19 +50,24 @@ void zr_Mission::OnDestroy() {
 }
 
 void zr_Mission::OnDeathsCounterChanged(int value) {
-    if (value >= _enemiesAmount) FinishGame(true);
+    _deaths = value;
+    if (value < _enemiesAmount) return;
+    // Won from now on: the player dying in the same frame does not lose it.
+    _deathsChanged.Reset();
+    _playerDeath.Reset();
+    StartRoutine(EndAtEndOfFrame(true));
 }
 
 void zr_Mission::OnPlayerDeath() {
     // Lost from now on: the last bot dying in the same frame does not win it.
     _deathsChanged.Reset();
     _playerDeath.Reset();
-    StartRoutine(LoseAtEndOfFrame());
+    StartRoutine(EndAtEndOfFrame(false));
 }
 
-Routine zr_Mission::LoseAtEndOfFrame() {
+Routine zr_Mission::EndAtEndOfFrame(bool isWin) {
     co_await EndOfFrame{};
-    FinishGame(false);
+    FinishGame(isWin);
 }
 
 void zr_Mission::FinishGame(bool isWin) {

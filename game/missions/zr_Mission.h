@@ -33,6 +33,7 @@ public:
     void OnMatchFinished() override;
     bool IsLocalPlayerWinner() const override { return _isWin; }
     std::string FinalText() const override;
+    int EnemiesLeft() const override { return _enemiesAmount - _deaths; }
 
 protected:
     void Start() override;
@@ -41,12 +42,13 @@ protected:
 private:
     void OnDeathsCounterChanged(int value);
     void OnPlayerDeath();
-    // The death is still being handled (its count, the killer's kill) when its event is heard;
-    // the mission ends once that is done.
-    Routine LoseAtEndOfFrame();
+    // A death is still being handled (its count, the killer's kill and score) when its event is
+    // heard; the mission ends once that is done, so its end counts them.
+    Routine EndAtEndOfFrame(bool isWin);
 
     zr_GameManager* _gameManager = nullptr;
     int _enemiesAmount = 0;
+    int _deaths = 0;
     bool _isWin = false;
     bool _isFinish = false;
     Subscription _deathsChanged;

@@ -255,6 +255,11 @@ bool InventorySystem::IsMaxWeaponPartsBecame(int itemId, int needAddPartsCount, 
     partsRemained = 0;
     ItemPtr item = FindItem(itemId);
     if (!item) return false;
+    // At the top tier nothing can use a part, whatever the count a top-tier purchase left.
+    if (item->isHaveItem && item->isMaxUpgrade) {
+        partsRemained = std::max(needAddPartsCount, 0);
+        return partsRemained > 0;
+    }
     int total = needAddPartsCount + item->currentPartsCount;
     if (total <= item->maxPartsCount) return false;
     partsRemained = total - item->maxPartsCount;

@@ -80,7 +80,7 @@ public:
     // The tier record of the weapon's current tier when a record exists.
     bool TryGetCurrentUpgrade(int gunId, GunUpgradeParameters& upgrade) const;
     // Whether adding `needAddPartsCount` parts would pass what the weapon can still use; the
-    // excess goes to `partsRemained`.
+    // excess goes to `partsRemained`. An owned weapon at its top tier uses none.
     bool IsMaxWeaponPartsBecame(int itemId, int needAddPartsCount, int& partsRemained) const;
 
     // At a spawn the armour takes an item, in memory: the stored count keeps it until SpendArmor

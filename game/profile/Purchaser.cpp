@@ -67,6 +67,10 @@ void Purchaser::Awake() {
     if (!transform().parent()) DontDestroyOnLoad(gameObject());
     InAppPurchasing& store = InAppPurchasing::Instance();
     _purchaseCompleted = store.purchaseCompleted.Scoped([this](const Product& product) { OnPurchaseComplete(product); });
+    _purchaseFailed = store.purchaseFailed.Scoped([](const Product& product, PurchaseFailureReason) {
+        // A later redelivery of an old purchase must not go to the weapon of one that failed.
+        if (product.definition.id == TopTierGunPurchase::ProductId) TopTierGunPurchase::Forget();
+    });
     store.Initialize();
     _sceneLoaded = Engine::Current().scenes().sceneLoaded.Scoped([this](Scene& scene) {
         if (scene.name() != StartupScene) Restore();

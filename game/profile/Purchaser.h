@@ -1,11 +1,11 @@
 // Hands completed store purchases to the purchase record, and delivers the top-tier weapon
-// purchase with it. Purchases that complete while the start-up scene is still running are held
-// back (the profile and the menus are not up yet) and applied by Restore once the next scene is
-// loaded (or earlier, when the bank hears that the store restored its transactions). It starts
-// the store at creation. One is kept per process: the first is kept across scenes, later copies
-// remove themselves. A purchase is confirmed to the store only once what it brings is saved;
-// one saved but not yet confirmed when the game stopped is recognised by its transaction id when
-// the store delivers it again, and only confirmed.
+// purchase with it (one that fails forgets the weapon kept for it). Purchases that complete while
+// the start-up scene is still running are held back (the profile and the menus are not up yet)
+// and applied by Restore once the next scene is loaded (or earlier, when the bank hears that the
+// store restored its transactions). It starts the store at creation. One is kept per process: the
+// first is kept across scenes, later copies remove themselves. A purchase is confirmed to the
+// store only once what it brings is saved; one saved but not yet confirmed when the game stopped
+// is recognised by its transaction id when the store delivers it again, and only confirmed.
 #pragma once
 
 #include <string_view>
@@ -43,7 +43,7 @@ private:
     static void Confirm(const Product& product);
 
     std::vector<Product> _needRestoreProducts;
-    Subscription _purchaseCompleted;
+    Subscription _purchaseCompleted, _purchaseFailed;
     Subscription _sceneLoaded;
 };
 

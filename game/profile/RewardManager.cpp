@@ -95,7 +95,9 @@ std::optional<RewardItem> RewardManager::RecalculateRewardIfNeed(RewardItem& ite
 
 RewardItem RewardManager::GetRewardOnFinishBattle(GameMode mode, int missionNumber, bool isWin) {
     const zr_GameData& data = *zr_GameData::Instance();
-    if (mode != GameMode::MS)
+    // A mission pays its reward only when won: a lost one pays what a lost match pays, or
+    // starting the best-paid mission and dying at once would be the quickest income.
+    if (mode != GameMode::MS || !isWin)
         return {ItemType::Coins, 0, isWin ? data.CoinsAfterMultiplayerWin : data.CoinsAfterMultiplayerLose};
     if (missionNumber < 0 || missionNumber >= static_cast<int>(data.MissionsData.size())) {
         Log::Error(Format("[RewardManager::GetRewardOnFinishBattle] No mission {0}; no reward", missionNumber));

@@ -22,8 +22,8 @@ public:
     bool AddRewardToUser(const RewardItem& item) { return AddRewardsToUser({item}); }
     bool AddRewardsToUser(std::vector<RewardItem> items);
 
-    // A mission pays its own reward; a single or team match the game data's win or lose coins.
-    // A mission number the game data does not have pays nothing (logged).
+    // A won mission pays its own reward; a single or team match, and a lost mission, the game
+    // data's win or lose coins. A won mission the game data does not have pays nothing (logged).
     static RewardItem GetRewardOnFinishBattle(GameMode mode, int missionNumber, bool isWin);
 
     // Lowers a parts item to what its weapon can still use and returns the coins for the rest

@@ -19,6 +19,12 @@ void ToggleSlider::Awake() {
 
 void ToggleSlider::OnEnable() {
     if (_slider) OnValueChanged(_slider->value());
+    _languageChanged =
+        LocalizationController::Language().Changed.Scoped([this](const std::string&) { ShowState(IsOn()); });
+}
+
+void ToggleSlider::OnDisable() {
+    _languageChanged.Reset();
 }
 
 void ToggleSlider::OnDestroy() {

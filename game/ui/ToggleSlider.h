@@ -1,6 +1,6 @@
 // A slider used as an on/off switch: whole values 0 (off) and 1 (on), with the handle and text
-// coloured and the text localised for the state. StateChanged reports every change, and the
-// state once more whenever the switch is enabled.
+// coloured and the text localised for the state (in the language of the moment). StateChanged
+// reports every change, and the state once more whenever the switch is enabled.
 #pragma once
 
 #include <string>
@@ -30,6 +30,7 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -45,7 +46,7 @@ private:
     glm::vec4 _offTextColor{0.8f, 0.8f, 0.8f, 1.0f};
     std::string _onKeyText = "ui.on";
     std::string _offKeyText = "ui.off";
-    Subscription _valueChanged;
+    Subscription _valueChanged, _languageChanged;
 };
 
 }  // namespace zr

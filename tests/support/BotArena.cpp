@@ -42,6 +42,8 @@ void BotArena::SetUp() {
     data = std::make_shared<zr_GameData>(*zr_GameData::Instance());
     data->useCountDownOnStart = false;
     data->Player1 = data->Player2 = "Characters/Character_1/Body/Character_1_Body";
+    // Bots take hits from their first frame; a test of spawn protection gives it back.
+    data->SpawnProtectedTime = 0;
     zr_GameData::SetInstance(data);
     MapNavigation::SetCacheDirectory({});
 }

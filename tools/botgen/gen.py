@@ -19,6 +19,15 @@ def r(v):
 # per tier. Damage is per trigger pull (a shotgun's is split over its pellets); Spread is the
 # bullet's sideways speed in m/s against its 300 m/s (MaxSpread 1), so 6 is about ±1.1 degrees.
 TOP_TIER = 6
+# How human a role fights, by tier: seconds a target must be in sight before the first shot,
+# degrees off the aim point on the first shot (halving each second in sight), and the share of
+# full health below which the bot looks for cover; each (tier 0, growth per tier).
+FIGHTING = {
+    "AssaultOne": {"ReactionTime": (0.6, -0.05), "AimError": (3.5, -0.35), "CoverThreshold": (0.45, -0.03)},
+    "AssaultTwo": {"ReactionTime": (0.6, -0.05), "AimError": (3.0, -0.3), "CoverThreshold": (0.45, -0.03)},
+    "ShotgunOne": {"ReactionTime": (0.5, -0.04), "AimError": (4.5, -0.45), "CoverThreshold": (0.35, -0.02)},
+    "SniperOne": {"ReactionTime": (0.9, -0.07), "AimError": (1.4, -0.13), "CoverThreshold": (0.55, -0.03)},
+}
 ROLES = {
     "AssaultOne": {"weapons": {0: 4, 4: 12}, "Health": (95, 14), "Speed": (3.7, 0.05), "AttackRate": (0.13, -0.004),
                    "Damage": (7.5, 1.1), "Spread": (6.5, -0.4), "Bullets": (30, 4)},
@@ -34,12 +43,27 @@ def weapon_for(role, n):
     table = ROLES[role]["weapons"]
     return table[max(t for t in table if t <= n)]
 
+# Health and damage over the lines above, tuned with the balance report (zrsim --balance): a
+# bot lives long enough for a free-for-all's pace of 20-28 kills a minute, and the autopilot (an
+# average player) wins about half its matches against bots of its own tier.
+SCALED = {"Health": 2.0, "Damage": 1.5}
+# Tier 0 is met only in missions (a new player's weapons are tier 1 already, and free-for-alls
+# and team matches meet the player's tier): recruits, with half the health and damage of the
+# line, slower on the trigger and looser in their aim, so a player with one life beats a
+# mission's handful of them.
+RECRUITS = 0.5
+RECRUIT_SLACK = {"ReactionTime": 1.5, "AimError": 1.5}
+
 def tier(role, n):
     v = ROLES[role]
-    grow = lambda key: v[key][0] + v[key][1] * n
+    grow = lambda key: (v[key][0] + v[key][1] * n) * SCALED.get(key, 1.0) * (RECRUITS if n == 0 and key in SCALED else 1.0)
+    fight = lambda key: r((FIGHTING[role][key][0] + FIGHTING[role][key][1] * n) *
+                          (RECRUIT_SLACK.get(key, 1.0) if n == 0 else 1.0))
     return {"Number": n, "Type": role, "Health": r(grow("Health")), "Speed": r(grow("Speed")),
             "AttackRate": r(grow("AttackRate")), "Damage": r(grow("Damage")), "Spread": r(grow("Spread")),
-            "MaxSpread": 1, "Bullets": int(grow("Bullets")), "WeaponId": weapon_for(role, n)}
+            "MaxSpread": 1, "Bullets": int(grow("Bullets")), "WeaponId": weapon_for(role, n),
+            "ReactionTime": fight("ReactionTime"), "AimError": fight("AimError"),
+            "CoverThreshold": fight("CoverThreshold")}
 
 # --- gun models --------------------------------------------------------------------------------
 # Held in the right hand's WeaponHolder, barrel along +z; the fire point at the muzzle, the left

@@ -418,33 +418,60 @@ def daily_reward_window():
 
 # ---- Battle pass ----
 
+SCORE_ROWS = 10
+
+
+def score_row(i):
+    # One participant: place, name, kills, deaths, score; the results colour the player's row.
+    return Node("Row%d" % i, rt(440, 176 - 48 * i, 760, 44), image([1, 1, 1, 0.05], raycast=False), children=[
+        text("Rank", -330, 0, 70, 40, value="", size=26),
+        text("Name", -130, 0, 300, 40, value="", size=26),
+        text("Kills", 90, 0, 130, 40, value="", size=26),
+        text("Deaths", 210, 0, 130, 40, value="", size=26),
+        text("Score", 320, 0, 110, 40, value="", size=26)])
+
+
 def results_screen():
+    # The match's reward and figures on the left, the scoreboard of everyone on the right.
+    left = -440
     panel = Node("Panel", stretch(), active=False, children=[
         shade(),
-        Node("Box", rt(0, 0, 1100, 820), image(PANEL), children=[
-            text("Title", 0, 330, 1000, 90, value="", size=64, color=GOLD),
-            text("RewardLabel", -250, 200, 400, 60, "ui.results.reward", size=32),
-            picture("Coin", 60, 200, 64, 64, "Icons/Coin"),
-            text("Reward", 200, 200, 220, 70, value="0", size=48, color=GOLD),
-            text("Experience", 0, 100, 900, 60, value="", size=36),
-            text("KDLabel", -250, 10, 400, 50, "ui.results.kd", size=30),
-            text("KD", 120, 10, 200, 60, value="0", size=40),
-            Node("KDBar", rt(0, -50, 800, 24), image(GREY, raycast=False),
-                 children=[picture("Fill", 0, 0, 800, 24, color=GREEN, fill=0)]),
-            text("TimeLabel", -250, -120, 400, 50, "ui.results.time", size=30),
-            text("Time", 120, -120, 200, 60, value="00:00", size=36),
-            button("Triple", -220, -290, 460, 110, color=GOLD, children=[
+        Node("Box", rt(0, 0, 1800, 940), image(PANEL), children=[
+            text("Title", 0, 400, 1600, 90, value="", size=64, color=GOLD),
+            text("RewardLabel", left - 250, 230, 400, 60, "ui.results.reward", size=32),
+            picture("Coin", left + 60, 230, 64, 64, "Icons/Coin"),
+            text("Reward", left + 200, 230, 220, 70, value="0", size=48, color=GOLD),
+            text("Experience", left, 130, 760, 60, value="", size=36),
+            text("KDLabel", left - 250, 40, 400, 50, "ui.results.kd", size=30),
+            text("KD", left + 120, 40, 200, 60, value="0", size=40),
+            Node("KDBar", rt(left, -20, 700, 24), image(GREY, raycast=False),
+                 children=[picture("Fill", 0, 0, 700, 24, color=GREEN, fill=0)]),
+            text("TimeLabel", left - 250, -110, 400, 50, "ui.results.time", size=30),
+            text("Time", left + 120, -110, 200, 60, value="00:00", size=36),
+            text("Place", 440, 300, 700, 60, value="", size=44, color=GOLD),
+            Node("Header", rt(440, 228, 760, 40), children=[
+                text("Name", -130, 0, 300, 40, "ui.results.name", size=24, color=[0.8, 0.8, 0.8, 1]),
+                text("Kills", 90, 0, 130, 40, "ui.hud.kills", size=22, color=[0.8, 0.8, 0.8, 1]),
+                text("Deaths", 210, 0, 130, 40, "ui.hud.deaths", size=22, color=[0.8, 0.8, 0.8, 1]),
+                text("Score", 320, 0, 110, 40, "ui.hud.score", size=22, color=[0.8, 0.8, 0.8, 1])]),
+        ] + [score_row(i) for i in range(SCORE_ROWS)] + [
+            button("Triple", left - 20, -370, 460, 110, color=GOLD, children=[
                 picture("Advert", -180, 0, 56, 56, "Icons/Advert"),
                 text("Text", 0, 18, 300, 50, "ui.results.triple", size=28),
                 text("Count", 0, -24, 300, 44, value="0", size=32)]),
-            button("Continue", 270, -290, 400, 110, "ui.results.tomenu", color=GREEN)])])
+            button("Continue", 440, -370, 400, 110, "ui.results.tomenu", color=GREEN),
+            # Shown where the app keeps the match as a replay.
+            button("WatchAgain", left, -230, 400, 70, "ui.results.watchagain", color=[0.22, 0.42, 0.72, 1], size=26,
+                   sound=False)])])
     return Node("ResultsScreen", {"type": "Canvas", "sortingOrder": 50, "referenceResolution": [1920, 1080],
                                   "matchWidthOrHeight": 1},
                 {"type": "zr_ResultsScreen", "_panel": Ref("Panel"), "_resultTitle": Ref("Panel/Box/Title"),
                  "_rewardCount": Ref("Panel/Box/Reward"), "_tripleCount": Ref("Panel/Box/Triple/Count"),
                  "_tripleButton": Ref("Panel/Box/Triple"), "_experienceText": Ref("Panel/Box/Experience"),
                  "_killDeathText": Ref("Panel/Box/KD"), "_killDeathBar": Ref("Panel/Box/KDBar/Fill"),
-                 "_timeText": Ref("Panel/Box/Time"), "_continueButton": Ref("Panel/Box/Continue")},
+                 "_timeText": Ref("Panel/Box/Time"), "_continueButton": Ref("Panel/Box/Continue"),
+                 "_watchAgainButton": Ref("Panel/Box/WatchAgain"), "_placeText": Ref("Panel/Box/Place"),
+                 "_scoreRows": [Ref("Panel/Box/Row%d" % i) for i in range(SCORE_ROWS)]},
                 children=[panel], layer=UI_LAYER)
 
 
@@ -563,7 +590,60 @@ def kill_notice():
 
 def count_down():
     # The seconds before play, big above the sight; the match clock shows them (and hides it).
-    return text("CountDown", 0, 130, 240, 150, value="", size=110, color=GOLD, active=False)
+    return text("CountDown", 0, 100, 240, 150, value="", size=110, color=GOLD, active=False)
+
+
+# ---- The match's standing, feed and notices ----
+# Texts get room to spare: the longest language's line fits with a third of its box left over.
+
+KILL_FEED_ROWS = 5
+SHADOW = [0, 0, 0, 0.35]
+
+
+def kill_feed():
+    # Top right, below where the phones' magazine count sits: newest kill on top.
+    def row(i):
+        return Node("Row%d" % i, rt(-250, -90 - 30 * i, 470, 28, anchor=(1, 1)), image(SHADOW, raycast=False),
+                    {"type": "CanvasGroup", "blocksRaycasts": False}, active=False,
+                    children=[text("Killer", -135, 0, 190, 26, value="", size=17),
+                              picture("Weapon", 0, 0, 64, 24, "Icons/Weapons/Weapon_0"),
+                              picture("HeadShot", 44, 0, 18, 18, "Icons/KillRing", color=[1, 0.3, 0.25, 1]),
+                              text("Victim", 148, 0, 170, 26, value="", size=17)])
+    rows = [row(i) for i in range(KILL_FEED_ROWS)]
+    return Node("KillFeed", stretch(), {"type": "KillFeedDisplay", "_rows": [Ref("Row%d" % i) for i in range(KILL_FEED_ROWS)]},
+                children=rows)
+
+
+def standing():
+    # Under the match clock: the player against the leader (or side against side), the goal;
+    # missions put their objective and the enemies left in the same place.
+    score = Node("Score", stretch(), {"type": "ScoreDisplay", "_own": Ref("Own"), "_other": Ref("Other"),
+                                      "_goal": Ref("Goal")},
+                 children=[text("Own", 0, -70, 520, 30, value="", size=22, anchor=(0.5, 1)),
+                           text("Other", 0, -98, 520, 30, value="", size=22, color=[1, 0.85, 0.8, 1], anchor=(0.5, 1)),
+                           text("Goal", 0, -124, 400, 24, value="", size=17, color=[0.85, 0.85, 0.85, 1],
+                                anchor=(0.5, 1))])
+    mission = Node("Mission", stretch(), {"type": "MissionObjectiveDisplay", "_objective": Ref("Lines/Objective"),
+                                          "_enemiesLeft": Ref("Lines/EnemiesLeft"), "_group": Ref("Lines")},
+                   children=[Node("Lines", stretch(), children=[
+                       text("Objective", 0, -70, 620, 30, value="", size=22, color=GOLD, anchor=(0.5, 1)),
+                       text("EnemiesLeft", 0, -98, 460, 30, value="", size=22, anchor=(0.5, 1))])])
+    return [score, mission]
+
+
+def grenade_count():
+    # Beside the magazine, the launcher's rounds; hidden with none.
+    return Node("Grenades", rt(-300, 40, 110, 36, anchor=(1, 0)),
+                {"type": "GrenadeCountDisplay", "_count": Ref("Shown/Count"), "_group": Ref("Shown")},
+                children=[Node("Shown", stretch(), children=[picture("Icon", -30, 0, 32, 32, "Icons/MGL"),
+                                                             text("Count", 22, 0, 60, 32, value="", size=22)])])
+
+
+def notices():
+    # "Get ready" over the countdown's seconds, "respawn in" while the player is down.
+    return Node("Notices", stretch(), {"type": "MatchNotices", "_getReady": Ref("GetReady"), "_respawn": Ref("Respawn")},
+                children=[text("GetReady", 0, 200, 760, 50, value="", size=36, color=GOLD, active=False),
+                          text("Respawn", 0, 200, 760, 56, value="", size=34, active=False)])
 
 
 def match_displays():
@@ -572,7 +652,7 @@ def match_displays():
                                   "matchWidthOrHeight": 1},
                 {"type": "zr_AutoWeaponFire", "BarUI": Ref("AutoFireBar"), "BarImage": Ref("AutoFireBar/Fill")},
                 children=[Node("Indicators", stretch(), {"type": "IndicatorsController"}), mini_map(), auto_fire_bar(),
-                          kill_notice(), count_down()],
+                          kill_notice(), count_down(), kill_feed()] + standing() + [grenade_count(), notices()],
                 layer=UI_LAYER)
 
 

@@ -55,17 +55,17 @@ def default_sniper_spot(x, y, z):
     return y > 0 or abs(z) > 30
 
 def mission_points(m, missions):
-    # Mission k starts 1 + k/3 bots, every other one holding its spot, and calls 1 + (k+1)/2
-    # reinforcements who come hunting, one tier up from the fourth mission. The first four send them one at a
-    # time, once nobody is left; later ones keep two alive at every other call. Tiers climb a step
-    # every three missions. A spot the map calls a sniper's gets a sniper who holds it.
+    # Mission k starts 1 + k/6 bots, every other one holding its spot, and calls 1 + k/5
+    # reinforcements who come hunting, one at a time once nobody is left. All are recruits (tier
+    # 0; the valiant variant one step up): the player has one life against them all, and the
+    # balance report (zrsim --balance) holds each mission to half its tries won with what a
+    # player owns by its day. A spot the map calls a sniper's gets a sniper who holds it.
     spots = [xyz(p) for p in m.MISSION_SPOTS]
     sniper_spot = getattr(m, "sniper_spot", default_sniper_spot)
     fx, fz = getattr(m, "MISSION_FACING", (0, -40))
     containers = []
     for k in range(missions):
-        starts, extra = 1 + k // 3, 1 + (k + 1) // 2
-        tier = k // 3
+        starts, extra = 1 + k // 6, 1 + k // 5
         children = []
         for j in range(starts + extra):
             x, z, y = spots[(k * 3 + j * 5) % len(spots)]
@@ -74,8 +74,8 @@ def mission_points(m, missions):
             holds = start and (sniper or j % 2 == 1)
             props = {"BehaviourType": "PassiveAggressive" if holds else "Aggressive",
                      "TierType": "SniperOne" if sniper else TIER_TYPES[(k + j) % 3],
-                     "TierNumber": tier if start or k < 3 else min(tier + 1, 4)}
-            if not start: props["_threshold"] = 2 if k >= 4 and (j - starts) % 2 else 1
+                     "TierNumber": 0}
+            if not start: props["_threshold"] = 1
             marker = {"type": "MapMarker", "kind": "StartSpawnPoint" if start else "LessThanSpawnPoint", "properties": props}
             name = ("Start_%d" % j) if start else ("Reinforcement_%d" % (j - starts))
             children.append(point(name, x, y, z, face_centre(x - fx, z - fz), [marker]))

@@ -78,10 +78,14 @@ def lights():
                 "components": [{"type": "Light", "lightType": "Point", "intensity": 0.8, "range": 20}]})
     return out
 
-TEAM_ONE = [(-6, -44), (-3, -46), (0, -44), (3, -46), (6, -44)]
+# Team one in front of its screen: from the yard's far end the walk to the fight was longer than
+# team two's from the quay, and team matches were lost on the way (the balance report's wins).
+TEAM_ONE = [(-6, -35.5), (-3, -34), (0, -35.5), (3, -34), (6, -35.5)]
 TEAM_TWO = [(-8, 32), (-4, 34), (0, 32), (4, 34), (8, 32)]
-COMMON = [(-46, -46, 0), (46, -46, 0), (-46, 32, 0), (46, 32, 0), (-20, -45, 0), (20, -45, 0),
-          (-24, 33, 0), (24, 33, 0), (-15, -8, 4), (15, -8, 4), (-37, -24, 0), (37, -24, 0), (0, 5, 0)]
+# The far corners are left out: a life spent walking back from them slowed the hall's pace.
+COMMON = [(-32, -36, 0), (32, -36, 0), (-32, 18, 0), (32, 18, 0), (-20, -38, 0), (20, -38, 0),
+          (-24, 33, 0), (24, 33, 0), (-15, -8, 4), (15, -8, 4), (-37, -24, 0), (37, -24, 0), (0, 5, 0),
+          (-10, -20, 0), (10, -20, 0)]
 MISSION_PLAYER = [(-6, -43), (6, -43), (-3, -45), (3, -45), (0, -43), (-7.5, -46.5), (7.5, -46.5),
                   (-1.5, -47), (1.5, -47), (0, -41)]
 MISSION_SPOTS = [(-8, 32, 0), (8, 32, 0), (0, 34, 0), (-4, 30, 0), (4, 30, 0), (-24, 30, 0), (24, 30, 0),

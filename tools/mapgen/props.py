@@ -46,7 +46,10 @@ def depot():
     return out
 
 def warehouse():
-    # Roof trusses resting on the walls' tops, above every head and line of sight on the floor.
-    return [_box("Metal", (x, 5.3, 0), (0.35, 0.6, 41)) for x in range(-16, 17, 8)]
+    # Roof trusses resting on the walls' tops, above every head and line of sight on the floor,
+    # across the hall as its layout spreads it.
+    import warehouse as hall
+    span = 2 * hall.HALF + 1
+    return [_box("Metal", (x * hall.SPREAD, 5.3, 0), (0.35, 0.6, span)) for x in range(-16, 17, 8)]
 
 PROPS = {"Warehouse": warehouse, "Harbour": harbour, "Village": village, "Depot": depot}

@@ -1,11 +1,20 @@
-# Map_Warehouse: a compact 40 x 40 m hall, one level.
+# Map_Warehouse: a compact hall, one level: the 40 x 40 m layout below spread by SPREAD, so ten
+# players have room (the balance report's kills a minute told how much).
 from common import *
+
+SPREAD = 1.6
+HALF = 20 * SPREAD
+
+def spread(p):
+    return (p[0] * SPREAD, p[1] * SPREAD) + tuple(p[2:])
 
 def geometry():
     b = []
-    b.append(Box("Floor", "ConcreteFloor", (0, -0.25, 0), (40, 0.5, 40)))
-    for name, c, s in [("Wall_North", (0, 2.5, 20.25), (41, 5, 0.5)), ("Wall_South", (0, 2.5, -20.25), (41, 5, 0.5)),
-                       ("Wall_West", (-20.25, 2.5, 0), (0.5, 5, 41)), ("Wall_East", (20.25, 2.5, 0), (0.5, 5, 41))]:
+    b.append(Box("Floor", "ConcreteFloor", (0, -0.25, 0), (2 * HALF, 0.5, 2 * HALF)))
+    for name, c, s in [("Wall_North", (0, 2.5, HALF + 0.25), (2 * HALF + 1, 5, 0.5)),
+                       ("Wall_South", (0, 2.5, -HALF - 0.25), (2 * HALF + 1, 5, 0.5)),
+                       ("Wall_West", (-HALF - 0.25, 2.5, 0), (0.5, 5, 2 * HALF + 1)),
+                       ("Wall_East", (HALF + 0.25, 2.5, 0), (0.5, 5, 2 * HALF + 1))]:
         b.append(Box(name, "ConcreteBlock", c, s))
     # Point-symmetric layout: every piece at (x, z) has a twin at (-x, -z), so both teams get the same hall.
     half = [
@@ -30,8 +39,13 @@ def geometry():
         ("Crate_Wall", "Crate", (-18.6, 0.6, -2.2), None, 0),
         ("Crate_Corner_Low", "Crate", (-17.6, 0.6, 12.5), None, 0),
         ("Crate_Corner_High", "Crate", (-17.6, 1.8, 12.5), None, 10),
+        # Shelving across the hall's middle lanes: the hall is small for ten, so fewer lines run
+        # from one end to the other.
+        ("Rack_Cross", "MetalBlock", (-6, 1.5, 8.5), (6.0, 3.0, 1.0), 0),
+        ("Rack_Corner", "MetalBlock", (-9, 1.5, -13), (4.0, 3.0, 1.0), 0),
     ]
     for name, prefab, c, s, yaw in half:
+        c = (c[0] * SPREAD, c[1], c[2] * SPREAD)
         b.append(Box(name + "_1", prefab, c, s, (0, yaw, 0)))
         b.append(Box(name + "_2", prefab, (-c[0], c[1], -c[2]), s, (0, yaw + 180 if yaw else 0, 0)))
     b.append(Box("Container_Centre", "Container", (0, 1.3, 0), None, (0, 90, 0)))
@@ -40,16 +54,24 @@ def geometry():
 def lights():
     out = [{"name": "Skylight", "position": [0, 30, 0], "rotation": [60, -30, 0],
             "components": [{"type": "Light", "lightType": "Directional", "color": [1, 0.97, 0.9], "intensity": 0.7, "shadows": "Soft"}]}]
-    for i, (x, z) in enumerate([(-10, -10), (10, -10), (-10, 10), (10, 10), (0, 0)]):
+    for i, (x, z) in enumerate(spread(p) for p in [(-10, -10), (10, -10), (-10, 10), (10, 10), (0, 0)]):
         out.append({"name": "Lamp_%d" % i, "position": [x, 4.6, z],
                     "components": [{"type": "Light", "lightType": "Point", "color": [1, 0.9, 0.75], "intensity": 1.2, "range": 14}]})
     return out
 
 TEAM_ONE = [(-6, -16), (-3, -17.5), (0, -16), (3, -17.5), (6, -16)]
+# Two behind the spawn screens: in a hall this small a free-for-all needs points out of sight.
 COMMON = [(-17.5, -17.5), (17.5, 17.5), (-17.5, 17.5), (17.5, -17.5), (-12.5, -1), (12.5, 1),
-          (-2, -10), (2, 10), (8, -5.5), (-8, 5.5), (18, -6), (-18, 6)]
+          (-2, -10), (2, 10), (8, -5.5), (-8, 5.5), (18, -6), (-18, 6), (-5, -14.5), (5, 14.5)]
 MISSION_PLAYER = [(-6, -15.5), (6, -15.5), (-3, -17), (3, -17), (0, -15.5), (-7.5, -17.5),
                   (7.5, -17.5), (-1.5, -18.5), (1.5, -18.5), (0, -14)]
 # Where mission bots stand: the far half of the hall, its lanes and the centre.
 MISSION_SPOTS = [(6, 16), (-6, 16), (0, 16), (3, 17.5), (-3, 17.5), (17.5, 15), (-17.5, 15),
                  (13, 8), (-13, 9), (8, 4.5), (-8, 4.5), (17, 2), (-17, 2), (2, 9.5), (-2, 7), (11, 14.5)]
+
+# The sides keep to a few metres behind their screens rather than spread to the walls: a team match's
+# walk to the fight stays as short as the smaller hall's.
+TEAM_ONE = [(x, -24 if z > -17 else -25.5) for x, z in TEAM_ONE]
+COMMON = [spread(p) for p in COMMON]
+MISSION_PLAYER = [spread(p) for p in MISSION_PLAYER]
+MISSION_SPOTS = [spread(p) for p in MISSION_SPOTS]

@@ -49,7 +49,6 @@ void AudioMixer::Mix(float* out, int frames) {
         }
         it = ended ? _voices.erase(it) : std::next(it);
     }
-    for (int i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 
 }  // namespace zr

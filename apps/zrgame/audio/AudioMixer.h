@@ -33,8 +33,9 @@ public:
     bool Playing(VoiceId voice) const { return _voices.count(voice) > 0; }
     std::size_t voiceCount() const { return _voices.size(); }
 
-    // Writes `frames` stereo frames (2 × frames floats) of everything playing; voices that reach
-    // the end of a clip that does not loop are dropped.
+    // Writes `frames` stereo frames (2 × frames floats) of everything playing, summed as it is
+    // (the Limiter brings it down to the output's range); voices that reach the end of a clip
+    // that does not loop are dropped.
     void Mix(float* out, int frames);
 
 private:

@@ -29,6 +29,7 @@ AudioOutput::AudioOutput() {
         return;
     }
     _rate = got.freq;
+    _limiter = Limiter(_rate);
     _sync = std::make_unique<AudioSync>([this](const AudioClip& clip) { return Load(clip); }, _rate);
     Log::Info("[AudioOutput] Sound on " + std::string(SDL_GetCurrentAudioDriver()) + " at " + std::to_string(_rate) +
               " Hz");
@@ -42,7 +43,10 @@ AudioOutput::~AudioOutput() {
 
 void AudioOutput::Callback(void* self, unsigned char* stream, int length) {
     auto* output = static_cast<AudioOutput*>(self);
-    output->_mixer.Mix(reinterpret_cast<float*>(stream), length / static_cast<int>(2 * sizeof(float)));
+    auto* samples = reinterpret_cast<float*>(stream);
+    const int frames = length / static_cast<int>(2 * sizeof(float));
+    output->_mixer.Mix(samples, frames);
+    output->_limiter.Process(samples, frames);
 }
 
 void AudioOutput::Update(const Engine& engine) {

@@ -1,6 +1,7 @@
 // Sound out of the speakers through SDL: opens the default device (SDL's dummy driver where
 // there is none), loads each clip's WAV file once, converted to the device's rate and to stereo,
-// and mixes on SDL's audio thread what AudioSync keeps in step with the scene every frame.
+// and mixes on SDL's audio thread what AudioSync keeps in step with the scene every frame,
+// through the Limiter.
 // Without a device the game runs silent and says so once.
 #pragma once
 
@@ -10,6 +11,7 @@
 
 #include "apps/zrgame/audio/AudioMixer.h"
 #include "apps/zrgame/audio/AudioSync.h"
+#include "apps/zrgame/audio/Limiter.h"
 
 namespace zr {
 
@@ -36,6 +38,7 @@ private:
     unsigned _device = 0;
     int _rate = 48000;
     AudioMixer _mixer;
+    Limiter _limiter;
     std::unique_ptr<AudioSync> _sync;
     std::unordered_map<std::string, std::shared_ptr<const ClipSamples>> _clips;
 };

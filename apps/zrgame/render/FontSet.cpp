@@ -107,6 +107,15 @@ FontMetrics FontSet::Metrics(float pixelSize) const {
             static_cast<float>(face.ascent - face.descent + face.lineGap) * scale};
 }
 
+FontSet::Box FontSet::GlyphBox(FontGlyph glyph, float pixelSize) const {
+    Box box;
+    if (_faces.empty()) return box;
+    const Face& face = *_faces[static_cast<std::size_t>(glyph.face)];
+    const float scale = stbtt_ScaleForMappingEmToPixels(&face.info, pixelSize);
+    stbtt_GetGlyphBitmapBox(&face.info, glyph.glyph, scale, scale, &box.x0, &box.y0, &box.x1, &box.y1);
+    return box;
+}
+
 FontSet::Bitmap FontSet::Rasterize(FontGlyph glyph, float pixelSize) const {
     Bitmap bitmap;
     if (_faces.empty()) return bitmap;

@@ -39,6 +39,12 @@ public:
     bool Covers(char32_t codepoint) const;
 
     float Advance(FontGlyph glyph, float pixelSize) const;
+    // Where the glyph's pixels lie at `pixelSize`, from the pen on the baseline (y down); empty
+    // for a blank glyph. The same box Rasterize fills.
+    struct Box {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+    Box GlyphBox(FontGlyph glyph, float pixelSize) const;
     FontMetrics Metrics(float pixelSize) const;
     // The glyph's coverage bitmap at `pixelSize`: `width` × `height` bytes, with its top-left
     // corner `offsetX`, `offsetY` pixels from the pen on the baseline (y down).

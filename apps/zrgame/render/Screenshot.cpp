@@ -49,17 +49,27 @@ bool Screenshot::Write(const std::filesystem::path& file, glm::ivec2 size,
     }
     if (!WriteFile(file, std::string(reinterpret_cast<const char*>(png.data()), png.size()), error))
         return false;
+    const auto box = [](const UiRect& r) { return nlohmann::json{r.x(), r.y(), r.width(), r.height()}; };
     nlohmann::json elements = nlohmann::json::array();
     for (const DrawnElement& e : drawn) {
-        nlohmann::json element{{"path", e.path},
-                               {"kind", e.kind},
-                               {"rect", {e.rect.x(), e.rect.y(), e.rect.width(), e.rect.height()}},
-                               {"text", e.text},
-                               {"alpha", e.alpha}};
+        nlohmann::json element{
+            {"path", e.path}, {"kind", e.kind}, {"rect", box(e.rect)}, {"text", e.text}, {"alpha", e.alpha}};
+        if (e.clip) element["clip"] = box(*e.clip);
         if (e.kind == "Image") {
             element["colour"] = {e.colour.r, e.colour.g, e.colour.b, e.colour.a};
             element["textured"] = e.textured;
             element["fill"] = e.fill;
+        }
+        if (e.kind == "Label") {
+            // Where the text's pixels went, line by line, and how it was fitted.
+            element["glyphs"] = e.glyphs.width() > 0 ? box(e.glyphs) : nlohmann::json();
+            nlohmann::json lines = nlohmann::json::array();
+            for (const DrawnElement::TextLine& line : e.lines)
+                lines.push_back({{"text", line.text},
+                                 {"glyphs", line.glyphs.width() > 0 ? box(line.glyphs) : nlohmann::json()}});
+            element["lines"] = std::move(lines);
+            element["textScale"] = e.textScale;
+            element["wordCut"] = e.wordCut;
         }
         elements.push_back(std::move(element));
     }

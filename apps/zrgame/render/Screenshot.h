@@ -1,6 +1,9 @@
 // Writes what was drawn to a PNG: the back buffer is read before the swap and turned top row
-// first. Beside it, FILE.json lists the user-interface elements of that frame with their
-// rectangles in the picture's pixels (top-left origin), so tests can look where a label is, and
+// first. Beside it, FILE.json lists the user-interface elements of that frame in drawing order
+// with their rectangles in the picture's pixels (top-left origin), so tests can look where a
+// label is (and, for a label, the box its glyphs' pixels cover, line by line, with each line's
+// text, how far it was shrunk and whether a word had to be cut; for an element inside a scroll
+// view, the window it is seen through), and
 // the things of the 3D scene it was asked to mark (the bots), so tests can look for them too,
 // and whether the game held the mouse (captured for the look) in that frame.
 #pragma once

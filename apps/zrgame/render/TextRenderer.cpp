@@ -1,6 +1,8 @@
 #include "apps/zrgame/render/TextRenderer.h"
 
 #include <cmath>
+#include <cstdio>
+#include <glm/common.hpp>
 #include <vector>
 
 #include "apps/zrgame/render/UiBatch.h"
@@ -80,21 +82,31 @@ const TextRenderer::Slot* TextRenderer::Find(FontGlyph glyph, float pixelSize, U
     return &_slots.emplace(key, slot).first->second;
 }
 
-void TextRenderer::Draw(UiBatch& batch, const TextBlock& block, glm::vec2 topLeft, float alpha,
-                        bool outline) {
+TextRenderer::Drawn TextRenderer::Draw(UiBatch& batch, const TextBlock& block, glm::vec2 topLeft, float alpha,
+                                       bool outline) {
     if (outline) {
         // Every edge first, so no glyph's edge falls over its neighbour.
         const glm::vec4 dark{0.0f, 0.0f, 0.0f, 0.7f};
         for (glm::vec2 offset : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(-1, 1), glm::vec2(1, 1)})
-            DrawGlyphs(batch, block, topLeft, offset, &dark, alpha);
+            DrawGlyphs(batch, block, topLeft, offset, &dark, alpha, nullptr);
     }
-    DrawGlyphs(batch, block, topLeft, glm::vec2(0.0f), nullptr, alpha);
+    Drawn drawn;
+    drawn.wordCut = block.wordCut;
+    DrawGlyphs(batch, block, topLeft, glm::vec2(0.0f), nullptr, alpha, &drawn);
+    return drawn;
 }
 
 void TextRenderer::DrawGlyphs(UiBatch& batch, const TextBlock& block, glm::vec2 topLeft, glm::vec2 offset,
-                              const glm::vec4* tint, float alpha) {
+                              const glm::vec4* tint, float alpha, Drawn* drawn) {
     batch.SetTexture(_texture, true);
-    for (const PlacedGlyph& g : block.glyphs) {
+    std::vector<glm::vec2> lo, hi;  // per line, while drawing
+    if (drawn) {
+        lo.assign(block.lines.size(), glm::vec2(1e9f));
+        hi.assign(block.lines.size(), glm::vec2(-1e9f));
+    }
+    std::size_t line = 0;
+    for (std::size_t i = 0; i < block.glyphs.size(); ++i) {
+        const PlacedGlyph& g = block.glyphs[i];
         const Slot* slot = Find(g.glyph, g.pixelSize, batch);
         batch.SetTexture(_texture, true);
         if (!slot || slot->width == 0) continue;
@@ -114,15 +126,56 @@ void TextRenderer::DrawGlyphs(UiBatch& batch, const TextBlock& block, glm::vec2 
         glm::vec4 colour = tint ? glm::vec4(glm::vec3(*tint), tint->a * g.color.a) : g.color;
         colour.a *= alpha;
         batch.Quad(corners, uvs, colour);
+        if (!drawn) continue;
+        while (line + 1 < block.lines.size() && i >= block.lines[line].first + block.lines[line].count)
+            ++line;
+        for (const glm::vec2& c : corners) {
+            lo[line] = glm::min(lo[line], c);
+            hi[line] = glm::max(hi[line], c);
+        }
     }
+    if (!drawn) return;
+    glm::vec2 allLo(1e9f), allHi(-1e9f);
+    for (std::size_t l = 0; l < block.lines.size(); ++l) {
+        const bool any = hi[l].x >= lo[l].x;
+        drawn->lines.push_back({block.lines[l].text, any ? UiRect{lo[l], hi[l] - lo[l]} : UiRect{}});
+        if (!any) continue;
+        allLo = glm::min(allLo, lo[l]);
+        allHi = glm::max(allHi, hi[l]);
+    }
+    if (allHi.x >= allLo.x) drawn->glyphs = {allLo, allHi - allLo};
 }
 
-void TextRenderer::DrawCentred(UiBatch& batch, const std::vector<TextRun>& runs, const UiRect& rect,
-                               float alpha, bool outline) {
-    const TextBlock block = LayoutText(_fonts, runs, rect.width());
-    if (block.glyphs.empty()) return;
-    const glm::vec2 topLeft{rect.x(), rect.y() + (rect.height() + block.size.y) * 0.5f};
-    Draw(batch, block, topLeft, alpha, outline);
+const FittedText& TextRenderer::Fitted(const std::vector<TextRun>& runs, glm::vec2 box, float smallestScale) {
+    std::string key;
+    char number[160];
+    std::snprintf(number, sizeof number, "%.2f|%.2f|%.3f", box.x, box.y, smallestScale);
+    key += number;
+    for (const TextRun& run : runs) {
+        std::snprintf(number, sizeof number, "|%.2f|%d%d|%.3f,%.3f,%.3f,%.3f|", run.pixelSize,
+                      run.bold ? 1 : 0, run.italic ? 1 : 0, run.color.r, run.color.g, run.color.b,
+                      run.color.a);
+        key += number;
+        key += run.text;
+    }
+    if (auto it = _fitted.find(key); it != _fitted.end()) return it->second;
+    // Counters and timers make new texts all the time: start afresh now and then.
+    if (_fitted.size() > 4096) _fitted.clear();
+    return _fitted.emplace(std::move(key), FitText(_fonts, runs, box, smallestScale)).first->second;
+}
+
+TextRenderer::Drawn TextRenderer::DrawFitted(UiBatch& batch, const std::vector<TextRun>& runs,
+                                             const UiRect& rect, float smallestScale, float alpha,
+                                             bool outline) {
+    const FittedText& fitted = Fitted(runs, rect.size, smallestScale);
+    if (fitted.block.glyphs.empty()) return {};
+    // On whole pixels, so the glyphs land where the fitting measured them.
+    const glm::vec2 topLeft =
+        glm::round(glm::vec2(rect.x(), rect.y() + (rect.height() + fitted.block.size.y) * 0.5f));
+    Drawn drawn = Draw(batch, fitted.block, topLeft, alpha, outline);
+    drawn.scale = fitted.scale;
+    drawn.fits = fitted.fits;
+    return drawn;
 }
 
 }  // namespace zr

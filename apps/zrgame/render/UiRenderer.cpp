@@ -28,6 +28,8 @@ const glm::vec4 kTrack{0.12f, 0.13f, 0.16f, 0.9f};
 const glm::vec4 kAccent{0.95f, 0.62f, 0.12f, 1.0f};
 const glm::vec4 kListBack{0.1f, 0.11f, 0.14f, 0.97f};
 const glm::vec4 kListHover{0.24f, 0.26f, 0.32f, 1.0f};
+// A text too big for its rectangle is shrunk down to this share of its size before it wraps.
+constexpr float kSmallestTextScale = 0.6f;
 
 std::optional<UiRect> Intersect(const std::optional<UiRect>& a, const UiRect& b) {
     if (!a) return b;
@@ -106,8 +108,9 @@ void UiRenderer::Enter(GameObject& object) {
             if (shows) DrawRawImage(*raw, rect, colour);
             Record(object, "RawImage", rect, colour.a);
         } else if (const auto* label = dynamic_cast<const Label*>(g)) {
-            DrawLabel(*label, rect, alpha);
+            const TextRenderer::Drawn drawn = DrawLabel(*label, rect, alpha);
             Record(object, "Label", rect, colour.a, label->visibleText());
+            RecordText(drawn);
         }
     }
     DrawControls(object, rect, alpha);
@@ -219,8 +222,8 @@ void UiRenderer::DrawRawImage(const RawImage& image, const UiRect& rect, glm::ve
     _batch.Rect(rect, colour, image.uvRect());
 }
 
-void UiRenderer::DrawLabel(const Label& label, const UiRect& rect, float alpha) {
-    if (label.text().empty()) return;
+TextRenderer::Drawn UiRenderer::DrawLabel(const Label& label, const UiRect& rect, float alpha) {
+    if (label.text().empty()) return {};
     const float scale = label.rectTransform() ? label.rectTransform()->scaleFactor() : 1.0f;
     std::vector<TextRun> runs;
     if (label.richText()) {
@@ -229,7 +232,7 @@ void UiRenderer::DrawLabel(const Label& label, const UiRect& rect, float alpha) 
     } else {
         runs.push_back({label.text(), label.color(), label.fontSize() * scale});
     }
-    _text.DrawCentred(_batch, runs, rect, alpha, _overScene);
+    return _text.DrawFitted(_batch, runs, rect, kSmallestTextScale, alpha, _overScene);
 }
 
 void UiRenderer::DrawControls(GameObject& object, const UiRect& rect, float alpha) {
@@ -290,8 +293,9 @@ void UiRenderer::DrawOpenDropdown() {
         const bool hover = row.Contains(_pointer.position);
         _batch.SetTexture(_textures.white().id);
         _batch.Rect(row, i == dropdown->value() || hover ? kListHover : kListBack);
-        _text.DrawCentred(
-            _batch, {{dropdown->options()[static_cast<std::size_t>(i)].text, glm::vec4(1.0f), size}}, row);
+        _text.DrawFitted(_batch,
+                         {{dropdown->options()[static_cast<std::size_t>(i)].text, glm::vec4(1.0f), size}},
+                         row, kSmallestTextScale);
     }
 }
 
@@ -305,11 +309,25 @@ void UiRenderer::DrawOverlay(const std::string& text, glm::ivec2 screen) {
     _batch.Flush();
 }
 
+UiRect UiRenderer::FromTop(const UiRect& rect) const {
+    return {{rect.x(), static_cast<float>(_screen.y) - rect.max().y}, rect.size};
+}
+
 void UiRenderer::Record(GameObject& object, const char* kind, const UiRect& rect, float alpha,
                         std::string text) {
     if (!_recording) return;
-    const float top = static_cast<float>(_screen.y) - rect.max().y;
-    _drawn.push_back({PathOf(object), kind, {{rect.x(), top}, rect.size}, std::move(text), alpha});
+    _drawn.push_back({PathOf(object), kind, FromTop(rect), std::move(text), alpha});
+    if (const std::optional<UiRect>& clip = _clips.back()) _drawn.back().clip = FromTop(*clip);
+}
+
+void UiRenderer::RecordText(const TextRenderer::Drawn& drawn) {
+    if (!_recording) return;
+    DrawnElement& element = _drawn.back();
+    if (drawn.glyphs.width() > 0) element.glyphs = FromTop(drawn.glyphs);
+    for (const TextRenderer::Drawn::Line& line : drawn.lines)
+        element.lines.push_back({line.text, line.glyphs.width() > 0 ? FromTop(line.glyphs) : UiRect{}});
+    element.textScale = drawn.scale;
+    element.wordCut = drawn.wordCut;
 }
 
 }  // namespace zr

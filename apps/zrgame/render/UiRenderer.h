@@ -39,11 +39,21 @@ struct DrawnElement {
     std::string path;  // object names from the root, '/' between
     std::string kind;  // "Image", "RawImage", "Label", "Slider", "Toggle", "Dropdown"
     UiRect rect;
-    std::string text;        // a label's visible text
-    float alpha = 1;         // how opaque it was drawn (0: there but invisible, as a faded marker)
-    glm::vec4 colour{1.0f};  // an image's colour as drawn (tint and alpha)
-    bool textured = false;   // an image drawn from a picture rather than flat
-    float fill = 1;          // how much of a filled image is drawn (a bar's value)
+    std::string text;            // a label's visible text
+    float alpha = 1;             // how opaque it was drawn (0: there but invisible, as a faded marker)
+    glm::vec4 colour{1.0f};      // an image's colour as drawn (tint and alpha)
+    bool textured = false;       // an image drawn from a picture rather than flat
+    float fill = 1;              // how much of a filled image is drawn (a bar's value)
+    std::optional<UiRect> clip;  // the scroll view's window it is seen through
+    // A label's text as drawn: where its glyphs' pixels are, line by line.
+    struct TextLine {
+        std::string text;
+        UiRect glyphs;
+    };
+    UiRect glyphs;  // all of them; zero size when nothing was drawn
+    std::vector<TextLine> lines;
+    float textScale = 1;   // of its font size, after shrinking to fit
+    bool wordCut = false;  // a word too long for a line was cut
 };
 
 class UiRenderer {
@@ -71,11 +81,14 @@ private:
     void DrawImage(const Image& image, const UiRect& rect, glm::vec4 colour);
     void DrawFrame(const UiRect& rect, const glm::vec4& middle, const glm::vec4& colour);
     void DrawRawImage(const RawImage& image, const UiRect& rect, glm::vec4 colour);
-    void DrawLabel(const Label& label, const UiRect& rect, float alpha);
+    TextRenderer::Drawn DrawLabel(const Label& label, const UiRect& rect, float alpha);
     void DrawControls(GameObject& object, const UiRect& rect, float alpha);
     void DrawOpenDropdown();
     glm::vec4 ButtonTint(GameObject& object, const UiRect& rect) const;
     void Record(GameObject& object, const char* kind, const UiRect& rect, float alpha, std::string text = {});
+    void RecordText(const TextRenderer::Drawn& drawn);
+    // Pixels from the bottom-left (y up) to pixels from the top-left (y down).
+    UiRect FromTop(const UiRect& rect) const;
 
     TextureCache& _textures;
     UiBatch _batch;

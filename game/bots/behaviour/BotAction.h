@@ -38,6 +38,11 @@ public:
     // "FollowTarget", "Shoot", ... for the decision trail.
     std::string Name() const;
 
+    // Game seconds when the behaviour last made this action current and when it last left it
+    // (-1 before the first time); the behaviour keeps them.
+    float startedAt = -1;
+    float stoppedAt = -1;
+
     // Fields: "_conditions", "_subActions" (lists of data assets), "_updateInterval" (seconds).
     void Deserialize(const FieldReader& in) override;
     void VisitAssets(DataAssetVisitor& visit) override;

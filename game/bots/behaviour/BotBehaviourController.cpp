@@ -11,6 +11,7 @@
 #include "game/bots/behaviour/BotAction.h"
 #include "game/bots/behaviour/BotBehaviourSet.h"
 #include "game/bots/behaviour/Calculation.h"
+#include "game/bots/zr_AIShooterHealth.h"
 
 namespace zr {
 namespace {
@@ -72,15 +73,30 @@ void BotBehaviourController::UpdateAction() {
     }
     if (tracing) Trace(scores, winner.get());
     if (!winner || (_hasAction && winner == _currentAction)) return;
-    if (_hasAction) _currentAction->Stop();
+    if (_hasAction) {
+        _currentAction->stoppedAt = Time::time();
+        _currentAction->Stop();
+    }
     _currentAction = std::move(winner);
     _hasAction = true;
+    _currentAction->startedAt = Time::time();
     _currentAction->Start();
 }
 
+std::string BotBehaviourController::TraceState() const {
+    const glm::vec3 at = _botController->transform().position();
+    std::string state = Format(" at ({0:F1}, {1:F1}, {2:F1})", at.x, at.y, at.z);
+    if (const zr_AIShooterHealth* health = _botController->HealthController.Get())
+        state += Format(", health {0:F0}/{1:F0}", health->CurrentHealth(), health->MaxHealth());
+    const BotTargetController& target = TargetController;
+    if (!target.TargetExists || !target.Target) return state + ", no target;";
+    return state + Format(", target {0} ({1}) {2};", target.Target->Name, target.Target->Id,
+                          target.TargetIsVisible ? "in sight" : "out of sight");
+}
+
 void BotBehaviourController::Trace(const std::vector<float>& scores, const BotAction* winner) const {
-    std::string line = Format("[BotBehaviourController::UpdateAction] {0:F2} {1} ({2}):", Time::time(),
-                              _botController->RoomMember->Name, _botController->RoomMember->Id);
+    std::string line = Format("[BotBehaviourController::UpdateAction] {0:F2} {1} ({2}){3}", Time::time(),
+                              _botController->RoomMember->Name, _botController->RoomMember->Id, TraceState());
     for (std::size_t i = 0; i < scores.size(); ++i)
         line += Format(" {0} {1:F2}", _behaviourSet->Actions[i]->Name(), scores[i]);
     line += winner ? " -> " + winner->Name() : std::string(" -> none");

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "game/bots/behaviour/BotTargetController.h"
@@ -46,6 +48,8 @@ public:
 
 private:
     void Trace(const std::vector<float>& scores, const BotAction* winner) const;
+    // " at (x, y, z), health h/max, target Name (id) in sight;" for the decision trail.
+    std::string TraceState() const;
 
     BotController* _botController;
     std::shared_ptr<BotBehaviourSet> _behaviourSet;

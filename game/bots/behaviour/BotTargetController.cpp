@@ -1,5 +1,6 @@
 #include "game/bots/behaviour/BotTargetController.h"
 
+#include "engine/core/Time.h"
 #include "game/bots/BotController.h"
 #include "game/bots/BotMath.h"
 #include "game/bots/BotsManager.h"
@@ -10,6 +11,7 @@ void BotTargetController::SetTarget(std::shared_ptr<RoomMember> target) {
     if (!target) return;
     Target = std::move(target);
     TargetExists = true;
+    if (GameObject* root = Target->Transform.Get()) LastKnownPosition = root->transform().position();
     Set.Raise();
     _botsManager->Events.FireSomeoneSetTarget(*_botController, *Target);
 }
@@ -24,12 +26,24 @@ void BotTargetController::TryReset(const RoomMember& possibleTarget) {
     if (TargetExists && Target.get() == &possibleTarget) ResetTarget();
 }
 
+float BotTargetController::SecondsInSight() const {
+    if (!TargetIsVisible || !Target || _inSight != Target.get()) return 0;
+    return Time::time() - _inSightSince;
+}
+
 void BotTargetController::Update() {
-    if (!TargetIsVisible || !Target) return;
-    GameObject* root = Target->Transform.Get();
-    if (!root) return;
+    GameObject* root = TargetIsVisible && Target ? Target->Transform.Get() : nullptr;
+    if (!root) {
+        _inSight = nullptr;
+        return;
+    }
+    if (_inSight != Target.get()) {
+        _inSight = Target.get();
+        _inSightSince = Time::time();
+    }
     const Transform& self = _botController->transform();
-    const glm::vec3 direction = botmath::SafeNormalize(root->transform().position() - self.position());
+    LastKnownPosition = root->transform().position();
+    const glm::vec3 direction = botmath::SafeNormalize(LastKnownPosition - self.position());
     Dot = glm::dot(direction, self.forward());
 }
 

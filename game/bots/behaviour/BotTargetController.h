@@ -1,8 +1,11 @@
 // A bot's current target, shared by its behaviour and its gun, grenades, aim and look. The
 // target is kept after a reset (TargetExists tells whether the bot still has one), and Dot is
-// how squarely the bot faces it, refreshed while it is visible.
+// how squarely the bot faces it, refreshed while it is visible. The bot also keeps where it last
+// knew the target to be (seen, heard or told) and since when it has had it in sight, which is
+// all a searching bot or a bot's trigger finger may know.
 #pragma once
 
+#include <glm/vec3.hpp>
 #include <memory>
 
 #include "engine/core/Event.h"
@@ -24,6 +27,10 @@ public:
     bool TargetIsVisible = false;  // at the last sight check
     Event<> Set;
     Event<> Reset;
+    glm::vec3 LastKnownPosition{0.0f};  // the target's root when last seen, or when it was set
+
+    // Game seconds the current target has been in sight without a break; 0 while it is not.
+    float SecondsInSight() const;
 
     // Takes `target`, raises Set and tells the bots' events (SomeoneSetTarget); the visibility
     // flag is left as it is.
@@ -32,12 +39,14 @@ public:
     void ResetTarget();
     // Resets only when `possibleTarget` is the current target.
     void TryReset(const RoomMember& possibleTarget);
-    // Refreshes Dot while the target is visible.
+    // Refreshes Dot, the last known position and the time in sight while the target is visible.
     void Update();
 
 private:
     BotsManager* _botsManager;
     BotController* _botController;
+    const RoomMember* _inSight = nullptr;  // the target the sight time counts for
+    float _inSightSince = 0;
 };
 
 }  // namespace zr

@@ -125,15 +125,19 @@ void zr_PlayerHealthManager::OnDisable() {
 }
 
 Routine zr_PlayerHealthManager::ProtectCount() {
+    // Counted from the start of play: a countdown longer than the protection would use it up.
+    co_await Until{[this] { return !MatchHoldsDamage(); }};
     while (protecTime > 0) {
         co_await Seconds{1};
         --protecTime;
     }
 }
 
-bool zr_PlayerHealthManager::MatchWaits() const {
+bool zr_PlayerHealthManager::MatchHoldsDamage() const {
     const zr_GameManager* manager = zr_GameManager::Instance();
-    return manager && manager->GetMatchState() == MatchState::Waiting;
+    if (!manager) return false;
+    const MatchState state = manager->GetMatchState();
+    return state == MatchState::Starting || state == MatchState::Waiting;
 }
 
 // --- taking hits ---------------------------------------------------------------------------------
@@ -147,7 +151,7 @@ bool zr_PlayerHealthManager::Counts(const DamageData& damage) const {
 }
 
 void zr_PlayerHealthManager::GetDamage(DamageData& damage) {
-    if (Counts(damage) && protecTime < 1 && !MatchWaits()) {
+    if (Counts(damage) && protecTime < 1 && !MatchHoldsDamage()) {
         SyncDamage(damage.Damage, damage.From, damage.Cause, damage.Direction, damage.isHeadShot,
                    damage.IsInArmor, damage.GunID, true);
         return;
@@ -177,6 +181,8 @@ void zr_PlayerHealthManager::SyncDamage(float damage, const std::string& killer,
             if (ArmorManager* armor = _armor.Get())
                 damage = static_cast<float>(armor->TryHitArmor(MathExtensions::ToInt(damage)));
         health -= damage;
+        // Below 1 is death: the label never shows a negative figure.
+        if (health < 1) health = 0;
         if (isMine) RefreshHud();
         Damaged.Raise(damage);
     }
@@ -209,7 +215,7 @@ void zr_PlayerHealthManager::PlayHitSound(DamageCause cause) {
 // --- other sources -------------------------------------------------------------------------------
 
 void zr_PlayerHealthManager::GetFallDamage(int damage) {
-    if (isProtectionEnable() || MatchWaits()) return;
+    if (isProtectionEnable() || MatchHoldsDamage()) return;
     // From below and behind: the indicator points down.
     const glm::vec3 from = transform().position() - transform().up() - transform().forward();
     SyncDamage(static_cast<float>(damage), LocalPlayerName(), DamageCause::FallDamage, from, false, false,

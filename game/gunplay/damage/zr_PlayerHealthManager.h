@@ -1,10 +1,11 @@
 // A player's health, on the player's root. Hits from the body's hit boxes, the capsule, falls,
 // explosions and damage over time arrive through GetDamage (or GetFallDamage), are refused
-// during spawn protection and while the match waits, and are delivered to every copy of the
-// player (offline: this one) as SyncDamage: armour soaks armoured hits first, the rest comes
-// off the health, and below 1 the player dies. The local player's copy also flashes the red
-// overlay, shakes the camera, shows where the hit came from, regenerates after a pause, and on
-// death hands over to the ragdoll, the kill camera and the respawn countdown.
+// during spawn protection (counted from the start of play), the start countdown and a waiting
+// match, and are delivered to every copy of the player (offline: this one) as SyncDamage:
+// armour soaks armoured hits first, the rest comes off the health, and below 1 the player dies.
+// The local player's copy also flashes the red overlay, shakes the camera, shows where the hit
+// came from, regenerates after a pause, and on death hands over to the ragdoll, the kill camera
+// and the respawn countdown.
 #pragma once
 
 #include <glm/vec3.hpp>
@@ -88,7 +89,8 @@ public:
 
     bool isProtectionEnable() const { return protecTime > 0; }
 
-    // A hit record: refused during protection and while the match waits, else delivered.
+    // A hit record: refused during protection, the start countdown and while the match waits,
+    // else delivered.
     void GetDamage(DamageData& damage);
     void ReceiveDamage(DamageData& damage) override { GetDamage(damage); }
     // A hit delivered to this copy. `senderIsLocal`: the local player's machine sent it.
@@ -118,7 +120,8 @@ protected:
 
 private:
     bool Counts(const DamageData& damage) const;
-    bool MatchWaits() const;
+    // The start countdown or a waiting match: no one is hurt yet.
+    bool MatchHoldsDamage() const;
     void TakeHud();
     void RefreshHud();
     void ShowHurt(float damage, const glm::vec3& direction);

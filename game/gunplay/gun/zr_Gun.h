@@ -187,6 +187,8 @@ private:
     Routine BurstFire();
     void ShotEnd(float autoReloadDelay);
     void FireOneShot();
+    // The crosshair and the sight hear of one shot.
+    void ShowShotOnSight();
     void BuildBulletData();
     void GetBulletPosition(glm::vec3& hitPoint);
     void PlayShotSound();

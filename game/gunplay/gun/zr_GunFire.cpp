@@ -181,9 +181,13 @@ void zr_Gun::FireOneShot() {
             if (auto* flight = bullet->GetComponent<zr_Bullet>()) flight->SetUp(BulletSettings);
             BulletSpawned.Raise(*bullet);
         }
+    ShowShotOnSight();
+    if (PlayerNetworkView* view = _networkView.Get()) view->IsFire(static_cast<int>(Info->Type), hitPoint);
+}
+
+void zr_Gun::ShowShotOnSight() {
     if (Crosshair* crosshair = Crosshair::Instance()) crosshair->OnFire();
     if (SightController* sight = SightController::Instance()) sight->OnFire();
-    if (PlayerNetworkView* view = _networkView.Get()) view->IsFire(static_cast<int>(Info->Type), hitPoint);
 }
 
 // --- sounds --------------------------------------------------------------------------------------
@@ -309,9 +313,7 @@ void zr_Gun::KnifeFire() {
         if (PlayerNetworkView* view = _networkView.Get()) view->IsFire(static_cast<int>(Info->Type), point);
         PlayShotSound();
         nextFireTime += Info->FireRate;
-        if (Crosshair* crosshair = Crosshair::Instance()) crosshair->OnFire();
-        if (SightController* sight = SightController::Instance()) sight->OnFire();
-    if (SightController* sight = SightController::Instance()) sight->OnFire();
+        ShowShotOnSight();
         _isFiring = false;
     }
     // The attack is over: the next press attacks again once the knife's cadence allows.

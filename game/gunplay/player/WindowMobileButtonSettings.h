@@ -1,6 +1,7 @@
 // The options' window for placing the on-screen controls: while shown, each control can be
-// dragged and a "done" button is there to close it; hiding takes the drag handlers away and
-// leaves the controls where they were put. Positions live only in the open scene.
+// dragged (and does not act) and a "done" button is there to close it; hiding takes the drag
+// handlers away and leaves the controls where they were put. Positions live only in the open
+// scene.
 #pragma once
 
 #include <vector>
@@ -32,10 +33,13 @@ protected:
     void OnDestroy() override { HideWindow(); }
 
 private:
+    void HoldControl(GameObject& control);
+
     Handle<Canvas> _canvas;
     std::vector<Handle<GameObject>> _mobileUIElements;
     Handle<Button> _completeSettingsButton;
     std::vector<Handle<MobileButtonPositionSetting>> _mobileButtonPositionSettings;
+    std::vector<Handle<Component>> _heldControls;  // the controls' own handlers, off while moved
     Subscription _complete;
 };
 

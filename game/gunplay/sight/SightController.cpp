@@ -105,6 +105,7 @@ void SightController::Update() {
 }
 
 void SightController::OnFire() {
+    ++_shotsTold;
     const float now = Time::time();
     if (now < _lastTimeFire) return;
     if (RectTransform* root = _rootSight.Get()) root->SetSizeDelta(glm::vec2(onFireScale));

@@ -31,7 +31,10 @@ public:
     ReticlePoint point;
 
     void SetSize(float spreadParam);
+    // A shot of the local player's gun: the sight grows for a moment.
     void OnFire();
+    // How many shots the sight was told of since it woke (each shot once).
+    int shotsTold() const { return _shotsTold; }
     // A hit the local player dealt; nothing for the hit that left the target at 0.
     void Hit(bool isHeadshot, bool isLastHit);
     void OnAim(bool aim) { _isAim = aim; }
@@ -60,6 +63,7 @@ private:
     Handle<CanvasGroup> _rootSightAlpha;
     glm::vec2 _initSizeDelta{0.0f};
     float _lastTimeFire = 0;
+    int _shotsTold = 0;
     bool _isAim = false;
     Subscription _death;
 };

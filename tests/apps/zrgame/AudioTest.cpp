@@ -1,14 +1,15 @@
 // The client's sound: the mixer plays voices at their gains and rates, and the scene's audio
 // sources start, follow and stop voices through AudioSync.
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "apps/zrgame/audio/AudioMixer.h"
 #include "apps/zrgame/audio/AudioOutput.h"
 #include "apps/zrgame/audio/AudioSync.h"
+#include "apps/zrgame/audio/Limiter.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -57,6 +58,31 @@ TEST(AudioMixer, PausedVoicesAreSilentAndKeepTheirPlace) {
     mixer.Set(voice, {});
     EXPECT_EQ(Mix(mixer, 5)[0], 1.0f);
     EXPECT_EQ(mixer.Play(Constant(0), {}), 0u) << "an empty clip plays nothing";
+}
+
+// Sixteen guns at full scale at once: nothing reaches full scale, and a lone quiet sound passes
+// unchanged but for the headroom, also once the loud moment is over.
+TEST(Limiter, LeavesHeadroomAndNeverLetsTheLoudestSumClip) {
+    Limiter limiter(48000);
+    std::vector<float> quiet(2 * 480, 0.4f);
+    limiter.Process(quiet.data(), 480);
+    for (float sample : quiet) EXPECT_FLOAT_EQ(sample, 0.4f * Limiter::kHeadroom);
+
+    std::vector<float> loud(2 * 4800);
+    for (std::size_t i = 0; i < loud.size(); ++i) loud[i] = (i / 40) % 2 ? 16.0f : -16.0f;
+    limiter.Process(loud.data(), 4800);
+    float peak = 0;
+    for (std::size_t i = 0; i < loud.size(); ++i) {
+        peak = std::max(peak, std::abs(loud[i]));
+        EXPECT_EQ(loud[i] > 0, (i / 40) % 2 == 1) << "the wave keeps its shape";
+    }
+    EXPECT_LE(peak, Limiter::kCeiling);
+    EXPECT_GT(peak, Limiter::kCeiling * 0.9f) << "as loud as allowed";
+
+    std::vector<float> after(2 * 48000, 0.4f);  // a second of the quiet sound again
+    limiter.Process(after.data(), 48000);
+    EXPECT_NEAR(after.back(), 0.4f * Limiter::kHeadroom, 2e-3f) << "the level comes back (within a percent)";
+    EXPECT_LT(after.front(), 0.4f * Limiter::kHeadroom * 0.5f) << "slowly, not at once";
 }
 
 class AudioSyncTest : public test::EngineTest {

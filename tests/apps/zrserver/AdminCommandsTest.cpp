@@ -164,6 +164,10 @@ TEST_F(AdminCommandsTest, SampleDataServesTheGamesConfigurationAndNewsOnce) {
     ASSERT_EQ(english["Items"].size(), 2u);
     ASSERT_EQ(russian["Items"].size(), 1u);
     EXPECT_EQ(russian["Items"][0]["Lang"], 2);
+    // The button says what it does: it opens the store's page of the game.
+    EXPECT_EQ(english["Items"][0]["ButtonName"], "To the store");
+    EXPECT_EQ(russian["Items"][0]["ButtonName"], "В магазин");
+    EXPECT_NE(english["Items"][0]["ButtonLink"].get<std::string>().find("/store/"), std::string::npos);
     std::string link = english["Items"][0]["PictureLink"];
     auto picture = client->Get(link.substr(link.find("/pictures/")));
     ASSERT_TRUE(picture);
@@ -184,6 +188,12 @@ TEST_F(AdminCommandsTest, SampleDataNamesTheWebHostItIsGivenAlsoInAFileKeptFromA
         ASSERT_EQ(Admin({"init-sample", "--web-host", host}), 0) << adminErr;
         EXPECT_EQ(webHost(), host);
     }
+    // The game joins its routes to it: without the slash it would ask "...:9126api/News/...".
+    for (const char* host : {"http://127.0.0.1:9126", "http://127.0.0.1:9126//"}) {
+        ASSERT_EQ(Admin({"init-sample", "--web-host", host}), 0) << adminErr;
+        EXPECT_EQ(webHost(), "http://127.0.0.1:9126/") << host;
+    }
+    ASSERT_EQ(Admin({"init-sample", "--web-host", "http://127.0.0.1:9124/"}), 0) << adminErr;
     // Not an address, or bytes no address holds (the configuration could not even be written).
     for (const char* host : {"127.0.0.1:9125", "http://",
                              "http://127.\xff\xfe"

@@ -15,60 +15,20 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <nlohmann/json.hpp>
-#include <span>
 #include <string>
 #include <vector>
 
-#include "engine/web/Texture2D.h"
-#include "tests/support/LoopbackServer.h"
+#include "tests/e2e/client/ClientRun.h"
+#include "tests/e2e/client/TextLayoutCheck.h"
 #include "tests/support/ServerProcess.h"
-#include "tests/support/TempDir.h"
 
 namespace zr {
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
-
-struct Shot {
-    Texture2D picture;
-    json elements = json::array();
-
-    bool loaded() const { return picture.width > 0; }
-    const json* Find(const std::string& pathEnd, const std::string& kind) const {
-        for (const json& e : elements)
-            if (e["kind"] == kind && e["path"].get<std::string>().ends_with(pathEnd)) return &e;
-        return nullptr;
-    }
-    glm::ivec3 At(int x, int y) const {
-        const std::uint8_t* p = &picture.pixels[(static_cast<std::size_t>(y) * picture.width + x) * 4];
-        return {p[0], p[1], p[2]};
-    }
-};
-
-// Pixels of a rectangle [x, y, w, h] (top-left origin) that stand out from its most common colour
-// (the median of each channel) in any channel.
-double StandingOut(const Shot& shot, const json& rect) {
-    const int x0 = std::max(0, rect[0].get<int>()), y0 = std::max(0, rect[1].get<int>());
-    const int x1 = std::min(shot.picture.width, x0 + rect[2].get<int>());
-    const int y1 = std::min(shot.picture.height, y0 + rect[3].get<int>());
-    std::vector<glm::ivec3> pixels;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) pixels.push_back(shot.At(x, y));
-    if (pixels.empty()) return 0;
-    glm::ivec3 median;
-    for (int channel = 0; channel < 3; ++channel) {
-        std::vector<int> values;
-        for (const glm::ivec3& p : pixels) values.push_back(p[channel]);
-        std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
-        median[channel] = values[values.size() / 2];
-    }
-    const auto differing = std::count_if(pixels.begin(), pixels.end(), [&](const glm::ivec3& p) {
-        const glm::ivec3 d = glm::abs(p - median);
-        return std::max({d.r, d.g, d.b}) > 45;
-    });
-    return static_cast<double>(differing) / static_cast<double>(pixels.size());
-}
+using test::ClientRun;
+using test::Shot;
+using test::StandingOut;
 
 // Whether an image was drawn where it says: a flat one shows its colour at one of the points
 // along its middle (a bar may be partly filled, or partly covered by a later element), a
@@ -112,62 +72,6 @@ int DistinctColours(const Shot& shot) {
     std::sort(seen.begin(), seen.end());
     return static_cast<int>(std::unique(seen.begin(), seen.end()) - seen.begin());
 }
-
-class ClientRun : public ::testing::Test {
-protected:
-    void SetUp() override {
-        artefacts =
-            fs::path(ZR_CLIENT_ARTEFACTS) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(artefacts);
-        fs::create_directories(artefacts);
-    }
-
-    // Runs zrgame in the artefacts folder; its output, for messages, and its exit status (in a
-    // sanitised build a leak of ours at exit makes it fail). Without a --config-root of its own the
-    // run asks a port nothing listens on, never a server someone runs on the default one.
-    int Run(std::string args) {
-        if (args.find("--config-root") == std::string::npos)
-            args += " --config-root http://127.0.0.1:" + std::to_string(test::RefusedPort()) + "/";
-        const bool xvfb = std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
-        std::string command =
-            "cd " + artefacts.string() + " && SDL_AUDIODRIVER=dummy " +
-            (xvfb ? "xvfb-run -a -s '-screen 0 1280x720x24' " : "SDL_VIDEODRIVER=offscreen ") + ZRGAME_PATH +
-            " --unpaced --data-dir " + (data / "profile").string() + " " + args +
-            " 2>&1; echo \"zrgame exit $?\"";
-        output = test::RunCommand(command);
-        const auto at = output.rfind("zrgame exit ");
-        return at == std::string::npos ? -1 : std::atoi(output.c_str() + at + 12);
-    }
-
-    // The labels of `shot` under `within` with visible text: each must have its text drawn.
-    void ExpectLabelsDrawn(const Shot& shot, const std::string& within, int atLeast) const {
-        int labels = 0;
-        for (const json& e : shot.elements) {
-            const std::string path = e["path"];
-            if (e["kind"] != "Label" || path.find(within) == std::string::npos ||
-                e["alpha"].get<double>() < 0.5)
-                continue;
-            if (e["text"].get<std::string>().empty()) continue;
-            ++labels;
-            EXPECT_GT(StandingOut(shot, e["rect"]), 0.01)
-                << path << " \"" << e["text"].get<std::string>() << "\" is drawn";
-        }
-        EXPECT_GE(labels, atLeast) << within;
-    }
-
-    Shot Load(const std::string& name) const {
-        Shot shot;
-        const std::string bytes = test::ReadFile(artefacts / name);
-        shot.picture.LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-        const json list = json::parse(test::ReadFile(artefacts / (name + ".json")), nullptr, false);
-        if (list.is_object()) shot.elements = list["elements"];
-        return shot;
-    }
-
-    test::TempDir data;
-    fs::path artefacts;
-    std::string output;
-};
 
 TEST_F(ClientRun, StartUpDrawsTheTitleTheBarAndItsLabels) {
     EXPECT_EQ(Run("--screenshot startup.png --at 0.1 --quit-at 0.2"), 0) << output;
@@ -395,6 +299,40 @@ TEST_F(MatchRun, AMatchPlayedToItsEndShowsTheResultsWithTheMouseFreeAndTheirButt
     EXPECT_EQ(output.find("ERROR   [zr_"), std::string::npos) << output;
 }
 
+// The phone's path: the magazine beside the reserve, and the controls moved from the options the
+// match opens over them, where they stay once done.
+TEST_F(MatchRun, OnThePhoneTheMatchsOptionsMoveTheControlsAndTheMagazineStandsBesideTheReserve) {
+    EXPECT_EQ(Run("--mobile --script " + std::string(ZR_CLIENT_SCRIPTS) + "/phone-controls.json"), 0)
+        << output;
+    const Shot hud = Load("phone-hud.png"), options = Load("phone-options.png"),
+               moving = Load("phone-move.png"), done = Load("phone-done.png");
+    ASSERT_TRUE(hud.loaded() && options.loaded() && moving.loaded() && done.loaded()) << output;
+    const auto centre = [](const json* e) {
+        const json& r = (*e)["rect"];
+        return glm::vec2(r[0].get<float>() + r[2].get<float>() / 2,
+                         r[1].get<float>() + r[3].get<float>() / 2);
+    };
+    const json* magazine = hud.Find("Hud/MagazineMobile", "Label");
+    const json* reserve = hud.Find("Hud/Reserve", "Label");
+    ASSERT_TRUE(magazine && reserve) << output;
+    EXPECT_LT(glm::length(centre(magazine) - centre(reserve)), 60.0f) << "side by side in the corner";
+
+    EXPECT_NE(options.Find("OptionsPanel/Box/MoveButtons", "Image"), nullptr);
+    EXPECT_EQ(moving.Find("OptionsPanel/Box/MoveButtons", "Image"), nullptr)
+        << "the options close to let the controls move";
+    ASSERT_NE(moving.Find("ButtonSettings/Done", "Image"), nullptr);
+    EXPECT_EQ(done.Find("ButtonSettings/Done", "Image"), nullptr);
+    const json* before = hud.Find("MobileControls/Jump", "Image");
+    const json* after = done.Find("MobileControls/Jump", "Image");
+    ASSERT_TRUE(before && after);
+    EXPECT_NEAR((centre(after) - centre(before)).x, -90, 4) << "dragged left with the finger";
+    EXPECT_NEAR((centre(after) - centre(before)).y, -20, 4) << "and up";
+    for (const Shot* shot : {&hud, &options, &moving, &done})
+        for (const std::string& problem : test::TextLayoutProblems(shot->elements, {640, 360}))
+            ADD_FAILURE() << problem;
+    EXPECT_EQ(output.find("ERROR   [zr_"), std::string::npos) << output;
+}
+
 // Pixels of the lower half of a bot's rectangle [x, y, w, h] (its legs and body, below the eye,
 // so never the sky) drawn in the hue of `colour`: lit or shaded, the same mix of channels.
 int PixelsOfHue(const Shot& shot, const json& rect, const json& colour) {
@@ -586,6 +524,7 @@ TEST(PersonShape, TellsAPersonFromAPillAndALyingBody) {
 struct BotsCase {
     const char* script;
     bool allies;  // else enemies
+    const char* seed;  // a match in which a bot of the side stands clear in one of the pictures
 };
 
 void PrintTo(const BotsCase& c, std::ostream* out) {
@@ -595,7 +534,10 @@ void PrintTo(const BotsCase& c, std::ostream* out) {
 class BotsRun : public MatchRun, public ::testing::WithParamInterface<BotsCase> {};
 
 TEST_P(BotsRun, BotsInViewAreDrawnAsPeopleInTheirSidesColour) {
-    EXPECT_EQ(Run("--script " + std::string(ZR_CLIENT_SCRIPTS) + "/" + GetParam().script), 0) << output;
+    EXPECT_EQ(Run("--seed " + std::string(GetParam().seed) + " --script " + std::string(ZR_CLIENT_SCRIPTS) + "/" +
+                  GetParam().script),
+              0)
+        << output;
     int seen = 0, told = 0;
     for (const std::string name : {"ahead-0.png", "ahead-1.png", "ahead-2.png", "ahead-3.png", "around-0.png",
                                    "around-1.png", "around-2.png", "around-3.png"}) {
@@ -623,8 +565,8 @@ TEST_P(BotsRun, BotsInViewAreDrawnAsPeopleInTheirSidesColour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachSide, BotsRun,
-                         ::testing::Values(BotsCase{"bots-free-for-all.json", false},
-                                           BotsCase{"bots-team.json", true}),
+                         ::testing::Values(BotsCase{"bots-free-for-all.json", false, "1"},
+                                           BotsCase{"bots-team.json", true, "1"}),
                          [](const auto& test) {
                              return std::string(test.param.allies ? "Allies" : "Enemies");
                          });

@@ -82,7 +82,8 @@ TEST_P(ControllerOnMapsTest, TheBodyWalksItThroughToTheOtherEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     ShippedMaps, ControllerOnMapsTest,
-    ::testing::Values(Walk{0, "OntoTheSpawnPallet", {-7.5f, 0, -17}, {-7.5f, 0.3f, -18.8f}},
+    // The warehouse's layout spread by 1.6 (tools/mapgen/warehouse.py): the pallet at (-7.5, -18.8) x 1.6.
+    ::testing::Values(Walk{0, "OntoTheSpawnPallet", {-12, 0, -27.2f}, {-12, 0.3f, -30.08f}},
                       Walk{0, "OffTheCentreContainer", {0, 2.6f, 0}, {0, 0, 6}},
                       Walk{1, "UpTheWestRamp", {-42, 0, -8}, {-26, 4, -8}},
                       Walk{1, "DownTheEastRamp", {26, 4, -8}, {42, 0, -8}},

@@ -8,7 +8,9 @@
 
 #include <cctype>
 #include <cstdio>
+#include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -51,6 +53,20 @@ struct Match {
     bool byGoal = false;
 };
 
+// "  Name   Team1 (Delta)   2   0   100": a name, a side of one or more words, then numbers.
+Row ParseRow(const std::string& line, int* deaths = nullptr) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    Row row;
+    if (words.size() < 5) return row;
+    row.name = words.front();
+    for (std::size_t i = 1; i + 3 < words.size(); ++i) row.team += (i > 1 ? " " : "") + words[i];
+    row.kills = std::stoi(words[words.size() - 3]);
+    if (deaths) *deaths = std::stoi(words[words.size() - 2]);
+    return row;
+}
+
 Match Parse(const std::string& out) {
     Match match;
     std::istringstream lines(out);
@@ -67,10 +83,7 @@ Match Parse(const std::string& out) {
         } else if (line.rfind("  ended by ", 0) == 0) {
             match.byGoal = line.find("the kill goal") != std::string::npos;
         } else if (inBoard) {
-            std::istringstream words(line);
-            Row row;
-            words >> row.name >> row.team >> row.kills;
-            match.rows.push_back(row);
+            match.rows.push_back(ParseRow(line));
         }
     }
     return match;
@@ -93,17 +106,34 @@ TEST_P(ZrsimMatchTest, EndsByTheGoalOrTheTimeWithTheWinnerTheScoreboardGives) {
         const Row& best = match.rows.front();  // best score first: the most kills
         EXPECT_EQ(match.byGoal, best.kills >= kGoal) << run.out;
         const Row* player = nullptr;
-        for (const Row& row : match.rows)
-            if (row.team == "All") player = &row;
+        for (const Row& row : match.rows) {
+            EXPECT_EQ(row.team, "none") << "no sides in a free-for-all";
+            if (row.name == "Player") player = &row;
+        }
         ASSERT_NE(player, nullptr);
-        // The player is named on equal kills; a bot only when ahead of the player.
-        EXPECT_EQ(match.winner, player->kills >= best.kills ? player->name : best.name) << run.out;
+        // The player is named on equal kills; a bot with the most kills only when ahead of the
+        // player (of bots tied at the top, the kills leader is the one that joined later).
+        if (player->kills >= best.kills) {
+            EXPECT_EQ(match.winner, player->name) << run.out;
+        } else {
+            bool leader = false;
+            for (const Row& row : match.rows)
+                leader = leader || (row.name == match.winner && row.kills == best.kills);
+            EXPECT_TRUE(leader) << run.out;
+        }
     } else {
-        const int one = kills["Team1"], two = kills["Team2"];
+        // The winner line names the sides as the table does.
+        const int one = kills["Team1 (Delta)"], two = kills["Team2 (Vipers)"];
         EXPECT_EQ(match.byGoal, std::max(one, two) >= kGoal) << run.out;
-        EXPECT_EQ(match.winner, one > two ? "Delta" : one < two ? "Vipers" : "nobody (a draw)") << run.out;
+        EXPECT_EQ(match.winner, one > two   ? "Team1 (Delta)"
+                                : one < two ? "Team2 (Vipers)"
+                                            : "nobody (a draw)")
+            << run.out;
+        EXPECT_EQ(kills.size(), 2u) << run.out;
     }
-    EXPECT_GT(kills["All"] + kills["None"] + kills["Team1"] + kills["Team2"], 0) << run.out;
+    int all = 0;
+    for (const auto& [team, count] : kills) all += count;
+    EXPECT_GT(all, 0) << run.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMap, ZrsimMatchTest,
@@ -115,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(EveryMap, ZrsimMatchTest,
 
 // A mission's scoreboard: the bots' deaths, and whether the player won and what ended it.
 struct MissionEnd {
-    int bots = 0, botDeaths = 0;
+    int number = -1, bots = 0, botDeaths = 0, playerKills = 0;
     bool won = false;
     std::string endedBy, completed;
 };
@@ -128,6 +158,7 @@ MissionEnd ParseMission(const std::string& out) {
     const auto after = [&line](const char* prefix) { return line.substr(std::string(prefix).size()); };
     while (std::getline(lines, line)) {
         if (line.rfind("Match 1 of 1: mission ", 0) == 0) {
+            end.number = std::stoi(after("Match 1 of 1: mission "));
             end.bots = std::stoi(line.substr(line.find(", ") + 2));
         } else if (line.rfind("  name ", 0) == 0) {
             inBoard = true;
@@ -139,11 +170,15 @@ MissionEnd ParseMission(const std::string& out) {
         } else if (line.rfind("  completed missions of the map: ", 0) == 0) {
             end.completed = after("  completed missions of the map: ");
         } else if (inBoard) {
-            std::istringstream words(line);
-            Row row;
             int deaths = 0;
-            words >> row.name >> row.team >> row.kills >> deaths;
-            if (row.team != "Team1") end.botDeaths += deaths;
+            const Row row = ParseRow(line, &deaths);
+            if (row.name == "Player") {
+                EXPECT_EQ(row.team, "Team1 (Delta)");
+                end.playerKills = row.kills;
+            } else {
+                EXPECT_EQ(row.team, "Team2 (Vipers)") << "the side a lost mission names";
+                end.botDeaths += deaths;
+            }
         }
     }
     return end;
@@ -161,14 +196,16 @@ TEST_P(ZrsimMissionTest, EndsByTheLastBotsDeathThePlayersOrTheTimeAndOnlyAWinIsR
         EXPECT_EQ(run.out.find("(valiant)") != std::string::npos, *variant != 0) << run.out;
         const MissionEnd end = ParseMission(run.out);
         ASSERT_GT(end.bots, 0) << run.out;
+        EXPECT_EQ(end.number, 0) << "numbered as --mission counts\n" << run.out;
         if (end.won) {
             EXPECT_EQ(end.endedBy, "the last bot's death") << run.out;
             EXPECT_EQ(end.botDeaths, end.bots) << "one bot per spawn point, all dead\n" << run.out;
-            EXPECT_EQ(end.completed, "0;") << run.out;
+            EXPECT_EQ(end.playerKills, end.botDeaths) << "the last kill counts too\n" << run.out;
+            EXPECT_EQ(end.completed, "0") << run.out;
         } else {
             EXPECT_TRUE(end.endedBy == "the player's death" || end.endedBy == "the time") << run.out;
             EXPECT_LT(end.botDeaths, end.bots) << run.out;
-            EXPECT_EQ(end.completed, "") << run.out;
+            EXPECT_EQ(end.completed, "none") << run.out;
         }
     }
 }
@@ -257,6 +294,41 @@ TEST(ZrsimMobile, EachMatchIsPlayedWithoutAndWithTheAssistsAndTheAssistsLockAndF
     EXPECT_GT(with[2], 0) << "auto-shoot fired";
     EXPECT_GT(with[3], 0) << "the shots with the fire button hidden are auto-shoot's";
     EXPECT_LE(with[4], with[3] * 12) << "hits come from shots (a shotgun's pellets at most)";
+}
+
+}  // namespace
+}  // namespace zr
+
+namespace zr {
+namespace {
+
+// Each match's report and its figures for the balance report: every life, spawn kills, spawn
+// points taken and stuck bots, with the figures agreeing with the scoreboard printed.
+TEST(ZrsimMatchFigures, EachMatchReportsItsLivesSpawnKillsAndStuckBotsAndWritesThemAsFigures) {
+    test::TempDir data;
+    const std::string figures = (data.path() / "figures.json").string();
+    const RunOutput run = Zrsim("--mode ffa --map 2 --seed 3 --match-time 60 --figures " + figures, data);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    for (const char* line : {"  lives: ", "  spawn kills (a death within 3 s of the spawn): ",
+                             "  spawn points taken by someone standing on them: ",
+                             "  stuck bots (within 1 m for over 10 s with a target): "})
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+    std::ifstream in(figures);
+    const nlohmann::json records = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(records.is_array() && records.size() == 1u) << records.dump();
+    const nlohmann::json& match = records[0];
+    int kills = 0;
+    for (const Row& row : Parse(run.out).rows) kills += row.kills;
+    EXPECT_EQ(match["kills"], kills);
+    EXPECT_EQ(match["mode"], "ffa");
+    EXPECT_EQ(match["participants"], 10);
+    EXPECT_GE(match["place"].get<int>(), 1);
+    int died = 0;
+    for (const auto& life : match["lives"]) died += life[2].get<int>();
+    EXPECT_GE(match["lives"].size(), 10u) << "one at least for each of the ten";
+    // Every kill ends a life; one in the match's last frame may be cut short by the end.
+    EXPECT_GE(died, kills - 1);
+    EXPECT_LE(died, kills);
 }
 
 }  // namespace

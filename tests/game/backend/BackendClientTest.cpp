@@ -44,6 +44,18 @@ TEST_F(BackendClientTest, SendsCustomFieldsThenTheStandardOnesInOrder) {
     EXPECT_EQ(web->sent()[0].body, "lang=3&token=tok&storeId=2");
 }
 
+TEST_F(BackendClientTest, TheBaseAddressAndTheRouteMeetAtOneSlash) {
+    for (const char* host : {"https://backend.test", "https://backend.test/", "https://backend.test//"}) {
+        Settings::SetWebHost(host);
+        const std::size_t before = web->sent().size();
+        auto handler =
+            BaseServerApi::CallServerAsync<SimpleRequest, Response>(SimpleRequest("/api/News/Get/Alone"));
+        TickUntil([&] { return web->sent().size() > before; });
+        ASSERT_EQ(web->sent().size(), before + 1) << host;
+        EXPECT_EQ(web->sent().back().url, "https://backend.test/api/News/Get/Alone") << host;
+    }
+}
+
 TEST_F(BackendClientTest, RetriesOnceTwoSecondsLaterAndFailsWithTheLastError) {
     LogCapture log;
     std::string url = std::string(kHost) + "api/x";

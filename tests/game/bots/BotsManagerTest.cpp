@@ -69,11 +69,16 @@ TEST_F(BotsManagerTest, TheSidesFollowTheRoomsCapacity) {
         CommandModeBotsManager bots(*manager);
         bots.Start();
         int allies = 0, enemies = 0;
+        std::set<const GameObject*> points;
         for (const auto& initData : bots.InitData) {
             const bool ally = initData->RoomMember->IsPlayerAlly;
             EXPECT_EQ(initData->RoomMember->Team, ally ? Team::Team1 : Team::Team2);
-            EXPECT_LT(initData->SpawnPoint->transform().position().z * (ally ? 1 : -1), 0)
-                << "at its team's points";
+            // The arena's three points a side; a side of more goes to free common points.
+            if ((ally ? allies : enemies) < 3) {
+                EXPECT_LT(initData->SpawnPoint->transform().position().z * (ally ? 1 : -1), 0)
+                    << "at its team's points";
+            }
+            EXPECT_TRUE(points.insert(initData->SpawnPoint.Get()).second) << "one point each";
             (ally ? allies : enemies)++;
         }
         EXPECT_EQ(allies, c.allies);

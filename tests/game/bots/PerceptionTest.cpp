@@ -18,9 +18,9 @@
 namespace zr {
 namespace {
 
-// The shipped senses: look 38 m over 140 degrees, 35 % of the range outside the cone, listen 30 m,
+// The shipped senses: look 30 m over 100 degrees, 35 % of the range outside the cone, listen 30 m,
 // forget after 6 s.
-constexpr float kLook = 38, kListen = 30;
+constexpr float kLook = 30, kListen = 30, kLookAngle = 100;
 // West of the wall's end, so lines along +z pass beside it.
 const glm::vec3 kWatcher{-15, 0, -19};
 
@@ -48,7 +48,7 @@ TEST_F(PerceptionTest, SightReachesTheRangeInsideTheConeAShorterWayOutsideAndNot
         bool seen;
     };
     const float outside = kLook * 0.35f;
-    const float edge = glm::radians(70.0f);  // half of the 140-degree cone
+    const float edge = glm::radians(kLookAngle / 2);
     const std::vector<Case> cases{
         {"ahead, at the range", {-4, 0, std::sqrt(kLook * kLook - 16) - 0.001f}, true},
         {"ahead, just beyond the range", {-4, 0, std::sqrt(kLook * kLook - 16) + 0.05f}, false},

@@ -5,8 +5,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/GameTypes.h"
+#include "game/bots/BotController.h"
+#include "game/bots/zr_AIShooterHealth.h"
 #include "game/gunplay/damage/zr_PlayerHealthManager.h"
 #include "game/hud/KillCameraPanel.h"
+#include "game/match/RoomMember.h"
+#include "tests/support/BotArena.h"
 #include "tests/support/TestEngine.h"
 
 namespace zr {
@@ -33,6 +37,22 @@ TEST_F(KillCameraPanelTest, TheLocalPlayersDeathNamesTheKillerWithoutItsDeathMar
     EXPECT_EQ(panel->WeaponName->text(), "WASP SMG");
     EXPECT_EQ(panel->WeaponIcon->sprite(), "Icons/Weapons/Weapon_4");
     EXPECT_EQ(panel->Health->text(), "0") << "no one of that name in the match";
+}
+
+class KillCameraBotTest : public test::BotArena {};
+
+TEST_F(KillCameraBotTest, ABotKillerShowsTheHealthItHasLeft) {
+    Build(GameMode::FFA, {.withRules = false, .stubBots = true});
+    BotController* bot = SpawnBot({5, 0, 5}, 0, Team::None, false);
+    ASSERT_NE(bot, nullptr);
+    bot->HealthController->Health->SetValue(63.7f);
+    auto* panel = Resources::Instantiate("Characters/KillCamera")->GetComponent<KillCameraPanel>();
+    ASSERT_NE(panel, nullptr);
+    zr_PlayerHealthManager::DeathReport report;
+    report.Killer = bot->RoomMember->Name;
+    report.WeaponId = 8;
+    zr_PlayerHealthManager::onLocalPlayerKilled().Raise(report);
+    EXPECT_EQ(panel->Health->text(), "63") << "the bot's health, rounded down";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Where participants appear: team points in turn, common points at random, one player point per
-// mission.
+// mission; a point just handed out is passed over while it is taken.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -40,16 +40,32 @@ std::string Name(SpawnPoint* point) { return point ? point->name() : "null"; }
 TEST_F(SpawnPointsManagerTest, TeamPointsComeInTurnStartingWithTheSecond) {
     SpawnPointsManager* points = Make(3);
     std::string order;
-    for (int i = 0; i < 4; ++i) order += Name(points->GetTeamSpawnPoint(Team::Team1)) + " ";
+    for (int i = 0; i < 4; ++i) {
+        order += Name(points->GetTeamSpawnPoint(Team::Team1)) + " ";
+        Run(SpawnPointsManager::ReserveSeconds);
+    }
     EXPECT_EQ(order, "TeamOne_1 TeamOne_2 TeamOne_0 TeamOne_1 ");
     EXPECT_EQ(Name(points->GetTeamSpawnPoint(Team::Team2)), "TeamTwo_1") << "each team has its own cursor";
     EXPECT_EQ(points->GetTeamSpawnPoint(Team::All), nullptr);
     EXPECT_EQ(points->GetTeamSpawnPoint(Team::None), nullptr);
 }
 
+TEST_F(SpawnPointsManagerTest, APointJustHandedOutIsPassedOverTheTeamsFirstThenTheCommonOnes) {
+    SpawnPointsManager* points = Make(3);
+    std::string order;
+    for (int i = 0; i < 4; ++i) order += Name(points->GetTeamSpawnPoint(Team::Team1)) + " ";
+    EXPECT_EQ(order.substr(0, 30), "TeamOne_1 TeamOne_2 TeamOne_0 ");
+    EXPECT_EQ(order.rfind("Common_", 0 + 30), 30u) << "all three taken: a free common point, " << order;
+    Run(SpawnPointsManager::ReserveSeconds);
+    std::set<std::string> common;
+    for (int i = 0; i < 4; ++i) common.insert(Name(points->RandomSpawnPoint()));
+    EXPECT_EQ(common.size(), 4u) << "four at once, four points";
+}
+
 TEST_F(SpawnPointsManagerTest, ATeamWithOnePointAlwaysGetsIt) {
     SpawnPointsManager* points = Make(1);
     EXPECT_EQ(Name(points->GetTeamSpawnPoint(Team::Team1)), "TeamOne_0");
+    Run(SpawnPointsManager::ReserveSeconds);
     EXPECT_EQ(Name(points->GetTeamSpawnPoint(Team::Team1)), "TeamOne_0");
 }
 

@@ -62,6 +62,14 @@ TEST_F(ArsenalTest, TheDailyRewardWeaponIsNotSoldButCollectsParts) {
               LocalizationController::Get("ui.arsenal.weapon.accessibilitydr.title"));
 }
 
+TEST_F(ArsenalTest, TheCoinShowsOnlyBesideAPrice) {
+    const auto row = [](int id) { return "Content/Panel/List/Rows/item Weapon_" + std::to_string(id) + "/"; };
+    EXPECT_TRUE(Shown(Arsenal(), row(kShotgun) + "Price") && Shown(Arsenal(), row(kShotgun) + "PriceIcon"));
+    const int owned = InventorySystem::Instance().GetItemInSlot(GunSlot::Primary)->id;
+    EXPECT_FALSE(Shown(Arsenal(), row(owned) + "Price") || Shown(Arsenal(), row(owned) + "PriceIcon"));
+    EXPECT_FALSE(Shown(Arsenal(), row(kDailyRifle) + "PriceIcon")) << "not sold for coins";
+}
+
 TEST_F(ArsenalTest, TooFewCoinsOpenTheBankAndSpendNothing) {
     Select(kMagnum);  // 5000 coins; a new player has fewer
     const int before = Currency::Balance();
@@ -127,6 +135,21 @@ TEST_F(ArsenalTest, TheTopTierPurchaseGivesTheWeaponAtItsTopWithCoinsAndNoAds) {
     EXPECT_TRUE(Record(kShotgun).isEquipped);
     EXPECT_TRUE(PurchaseData::Instance().IsNoAdsBought());
     EXPECT_EQ(Text(Arsenal(), "Content/Panel/BuyMax/Price"), "4.99USD");
+}
+
+// Otherwise a later redelivery of an old purchase would go to the weapon of the failed one.
+TEST_F(ArsenalTest, ADeclinedOrCancelledTopTierPurchaseForgetsItsWeapon) {
+    Select(kShotgun);
+    const int before = Currency::Balance();
+    for (auto answer : {InAppPurchasing::Answer::Decline, InAppPurchasing::Answer::Cancel}) {
+        InAppPurchasing::Instance().answer = InAppPurchasing::Answer::Ask;
+        Tap(Arsenal(), "Content/Panel/BuyMax");
+        ASSERT_TRUE(DataStorage::Instance().HasKey(TopTierGunPurchase::WeaponKey));
+        InAppPurchasing::Instance().AnswerPurchase(answer);
+        Tick(3);
+        EXPECT_FALSE(DataStorage::Instance().HasKey(TopTierGunPurchase::WeaponKey));
+    }
+    EXPECT_EQ(Currency::Balance(), before);
 }
 
 // The store answers after the tap; whatever became of the arsenal meanwhile, the purchase is

@@ -48,5 +48,17 @@ TEST_F(DailyRewardWindowTest, OnlyTheDueDayCanBeClaimedAndOnlyOnce) {
     EXPECT_EQ(DailyRewardManager::Instance().DayNumberRewardGiven(), 1);
 }
 
+TEST_F(DailyRewardWindowTest, TheMenuButtonIsGoneOnceTheWholeCycleIsClaimed) {
+    OpenMenu();
+    for (int day = 0; day < 7; ++day) {
+        OpenDaily();
+        Tap(Daily(), "Content/Panel/Day" + std::to_string(day + 1));
+        CloseDaily();
+        Clock::Advance(TimeSpan::FromHours(24) + TimeSpan::FromSeconds(1));
+    }
+    ASSERT_TRUE(DailyRewardManager::Instance().IsAllRewardGiven());
+    EXPECT_FALSE(At(Window<MainMenu>(), "Content/DailyRewards").activeInHierarchy()) << "no empty tile left";
+}
+
 }  // namespace
 }  // namespace zr::test

@@ -57,6 +57,7 @@ TEST_F(DailyTasksWindowTest, AReachedTaskIsClaimedFromItsRow) {
     EXPECT_EQ(Text(Tasks(), RowPath(win) + "/Description"), "Win 1 matches");
     EXPECT_EQ(Text(Tasks(), RowPath(win) + "/Bar/Text"), "0/1");
     EXPECT_FALSE(At(Tasks(), RowPath(win) + "/Get").GetComponent<Button>()->IsInteractable());
+    EXPECT_FALSE(Shown(Tasks(), RowPath(win) + "/Get")) << "no \"Claim\" on a task not yet done";
     EXPECT_TRUE(Shown(Tasks(), RowPath(win) + "/Change"));
     Tap(Tasks(), "Content/Panel/Close");
 
@@ -65,6 +66,7 @@ TEST_F(DailyTasksWindowTest, AReachedTaskIsClaimedFromItsRow) {
     OpenTasks();
     EXPECT_EQ(Text(Tasks(), RowPath(win) + "/Bar/Text"), "1/1");
     EXPECT_TRUE(Shown(Tasks(), RowPath(win) + "/Get/Dot"));
+    EXPECT_TRUE(Shown(Tasks(), RowPath(win) + "/Get"));
     EXPECT_FALSE(Shown(Tasks(), RowPath(win) + "/Change"));
 
     const int coins = Currency::Balance();
@@ -74,6 +76,7 @@ TEST_F(DailyTasksWindowTest, AReachedTaskIsClaimedFromItsRow) {
     EXPECT_EQ(Currency::Balance(), coins + 300);
     EXPECT_TRUE(Current(win).IsFinished);
     EXPECT_TRUE(Shown(Tasks(), RowPath(win) + "/Given"));
+    EXPECT_FALSE(Shown(Tasks(), RowPath(win) + "/Get"));
     EXPECT_FALSE(Shown(Tasks(), RowPath(win) + "/Count"));
 }
 

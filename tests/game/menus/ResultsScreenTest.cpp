@@ -4,6 +4,8 @@
 #include "game/config/GameOptions.h"
 #include "game/match/BattleData.h"
 #include "game/match/zr_GameData.h"
+#include "engine/ui/Label.h"
+#include "game/localization/LocalizationController.h"
 #include "game/menus/zr_ResultsScreen.h"
 #include "game/profile/Currency.h"
 #include "game/profile/Experience.h"
@@ -45,10 +47,50 @@ TEST(ResultsFigures, ExperienceAndKillsPerDeath) {
     won.result = BattleData::MatchResult::Lose;
     EXPECT_EQ(zr_ResultsScreen::ExperienceFor(won), 250 + 3 * 120);
     struct Case {
-        int kills, deaths, figure;
+        int kills, deaths;
+        const char* figure;
     };
-    for (const Case& c : {Case{5, 2, 2}, Case{3, 0, 3}, Case{0, 4, -4}, Case{0, 0, 0}})
+    for (const Case& c : {Case{5, 2, "2.5"}, Case{3, 0, "3.0"}, Case{0, 4, "0.0"}, Case{0, 0, "0.0"},
+                          Case{2, 3, "0.7"}, Case{7, 1, "7.0"}})
         EXPECT_EQ(zr_ResultsScreen::KillDeathFigure(c.kills, c.deaths), c.figure) << c.kills << "/" << c.deaths;
+}
+
+TEST_F(ResultsScreenTest, ThePlaceIsToldInEachLanguagesOwnWay) {
+    struct Case {
+        const char* language;
+        int place, count;
+        const char* text;
+    };
+    for (const Case& c : {Case{"English", 1, 10, "1st of 10"}, Case{"English", 2, 10, "2nd of 10"},
+                          Case{"English", 3, 5, "3rd of 5"}, Case{"English", 11, 12, "11th of 12"},
+                          Case{"English", 22, 30, "22nd of 30"}, Case{"German", 2, 10, "2. von 10"},
+                          Case{"Japanese", 3, 10, "10人中3位"}}) {
+        LocalizationController::Language().SetValue(c.language);
+        EXPECT_EQ(zr_ResultsScreen::PlaceText(c.place, c.count), c.text) << c.language << " " << c.place;
+    }
+    EXPECT_EQ(zr_ResultsScreen::PlaceText(0, 10), "") << "no place without the player's row";
+}
+
+TEST_F(ResultsScreenTest, TheScoreboardListsEveryoneBestFirstWithThePlayersRowMarked) {
+    MatchOutcome outcome = Outcome(BattleData::MatchResult::Lose);
+    outcome.scoreboard = {{"Komatsu", Team::None, 9, 2, 450, false},
+                          {"Player", Team::All, 5, 2, 250, true},
+                          {"Eva", Team::None, 1, 6, 50, false}};
+    zr_ResultsScreen* screen = zr_ResultsScreen::Open(outcome);
+    Tick(2);
+    EXPECT_EQ(Text(*screen, "Panel/Box/Place"), "2nd of 3");
+    EXPECT_EQ(Text(*screen, "Panel/Box/Row0/Name"), "Komatsu");
+    EXPECT_EQ(Text(*screen, "Panel/Box/Row1/Name"), "Player");
+    EXPECT_EQ(Text(*screen, "Panel/Box/Row1/Kills"), "5");
+    EXPECT_EQ(Text(*screen, "Panel/Box/Row2/Deaths"), "6");
+    EXPECT_EQ(Text(*screen, "Panel/Box/Row2/Score"), "50");
+    EXPECT_TRUE(Shown(*screen, "Panel/Box/Row2"));
+    EXPECT_FALSE(Shown(*screen, "Panel/Box/Row3")) << "rows past the participants are hidden";
+    const auto colour = [&](const char* row) {
+        return screen->transform().Find(std::string("Panel/Box/") + row + "/Name")->gameObject().GetComponent<Label>()->color();
+    };
+    EXPECT_NE(colour("Row1"), colour("Row0")) << "the player's row stands out";
+    EXPECT_EQ(colour("Row0"), colour("Row2"));
 }
 
 TEST_F(ResultsScreenTest, AWonMatchPaysItsCoinsTripledForAWatchedVideo) {
@@ -65,7 +107,7 @@ TEST_F(ResultsScreenTest, AWonMatchPaysItsCoinsTripledForAWatchedVideo) {
     EXPECT_EQ(GameOptions::BattleCount(), battles + 1);
     EXPECT_EQ(ads->interstitials, 1) << "the interstitial after a battle";
     EXPECT_EQ(Text(*screen, "Panel/Box/Triple/Count"), std::to_string(coins * 3));
-    EXPECT_EQ(Text(*screen, "Panel/Box/KD"), "2");
+    EXPECT_EQ(Text(*screen, "Panel/Box/KD"), "2.5");
 
     Tap(*screen, "Panel/Box/Triple");
     EXPECT_EQ(Currency::Balance(), before + 3 * coins);

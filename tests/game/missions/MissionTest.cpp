@@ -104,6 +104,20 @@ TEST_F(MissionTest, KillingEveryBotOfTheStartWaveWinsAndRecordsTheMissionOnce) {
     EXPECT_EQ(ends, 1);
 }
 
+// The win waits for the last death to be handled, so its end counts the last kill and its score.
+TEST_F(MissionTest, AWonMissionsEndCountsThePlayersLastKill) {
+    Play({{true}, {true}});
+    std::vector<MatchEndData> results;
+    auto heard =
+        zr_EventHandler::OnMatchEnded().Scoped([&](const MatchEndData& end) { results.push_back(end); });
+    KillAll();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].reason, MatchEndReason::Goal);
+    EXPECT_EQ(results[0].kills, 2);
+    EXPECT_EQ(results[0].score, 2 * zr_GameData::Instance()->ScoreReward.ScorePerKill);
+    EXPECT_TRUE(mission_->IsLocalPlayerWinner());
+}
+
 TEST_F(MissionTest, AThresholdOfOneCallsItsBotWhenTheLastDiesAndZeroNever) {
     Play({{true}, {true}, {false, 1}, {false, 0}});
     EXPECT_EQ(Bots().Bots.size(), 2u) << "the first wave: the start points";

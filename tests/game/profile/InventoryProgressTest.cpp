@@ -70,7 +70,7 @@ TEST_F(InventoryTest, UpgradeNeedsExactlyEnoughPartsAndNoMoreThanTheWeaponCanUse
     EXPECT_EQ(inventory->MaxPurchasedWeaponTier(), 2);
 }
 
-TEST_F(InventoryTest, FullUpgradeCanLeaveAPartsDebtThatLaterPartsFill) {
+TEST_F(InventoryTest, FullUpgradeCanLeaveAPartsCountBelowZeroAndLaterPartsAreAllExcess) {
     auto inventory = LoadInventory();
     inventory->AddWeapon(kShotgun);
     inventory->AddWeaponParts(kShotgun, 5);
@@ -82,10 +82,10 @@ TEST_F(InventoryTest, FullUpgradeCanLeaveAPartsDebtThatLaterPartsFill) {
     EXPECT_EQ(Stored("I3"), "3;-60;False;4;True");
 
     int excess = -1;
-    EXPECT_FALSE(inventory->IsMaxWeaponPartsBecame(kShotgun, 60, excess));
+    EXPECT_TRUE(inventory->IsMaxWeaponPartsBecame(kShotgun, 60, excess));
+    EXPECT_EQ(excess, 60) << "at the top tier every part is excess";
+    EXPECT_FALSE(inventory->IsMaxWeaponPartsBecame(kShotgun, 0, excess));
     EXPECT_EQ(excess, 0);
-    EXPECT_TRUE(inventory->IsMaxWeaponPartsBecame(kShotgun, 70, excess));
-    EXPECT_EQ(excess, 10);
     EXPECT_FALSE(inventory->IsMaxWeaponPartsBecame(13, 70, excess));
 
     // At the top nothing more happens.

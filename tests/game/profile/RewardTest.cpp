@@ -45,6 +45,17 @@ TEST_F(RewardTest, PartsForAWeaponAtItsTopTierAreAllCoins) {
     EXPECT_EQ(Currency::Balance(), before + 12 * CoinsPerPart());
 }
 
+// A top-tier purchase leaves the record below zero parts; that debt swallows nothing.
+TEST_F(RewardTest, PartsForAWeaponBoughtAtItsTopTierAreAllCoinsWhateverItsPartsCount) {
+    Inventory().AddWeapon(kMagnum);
+    Inventory().UpgradeWeaponToMax(kMagnum);
+    ASSERT_EQ(Parts(kMagnum), -45);
+    const int before = Currency::Balance();
+    RewardManager::Instance().AddRewardToUser({ItemType::WeaponPart, kMagnum, 10});
+    EXPECT_EQ(Parts(kMagnum), -45);
+    EXPECT_EQ(Currency::Balance(), before + 10 * CoinsPerPart());
+}
+
 TEST_F(RewardTest, EveryKindReachesItsPlaceInTheProfile) {
     const int coins = Currency::Balance();
     const int armour = Inventory().ArmorItemsCount();
@@ -66,7 +77,11 @@ TEST_F(RewardTest, AFinishedMatchPaysByModeAndResult) {
     const zr_GameData& data = *zr_GameData::Instance();
     EXPECT_EQ(RewardManager::GetRewardOnFinishBattle(GameMode::FFA, -1, true).count, data.CoinsAfterMultiplayerWin);
     EXPECT_EQ(RewardManager::GetRewardOnFinishBattle(GameMode::TDM, -1, false).count, data.CoinsAfterMultiplayerLose);
-    EXPECT_EQ(RewardManager::GetRewardOnFinishBattle(GameMode::MS, 2, false).count, data.MissionsData[2].Reward);
+    EXPECT_EQ(RewardManager::GetRewardOnFinishBattle(GameMode::MS, 2, true).count,
+              data.MissionsData[2].Reward);
+    EXPECT_EQ(RewardManager::GetRewardOnFinishBattle(GameMode::MS, 9, false).count,
+              data.CoinsAfterMultiplayerLose)
+        << "a lost mission pays a lost match's coins, not its reward";
     LogCapture log;
     EXPECT_EQ(RewardManager::GetRewardOnFinishBattle(GameMode::MS, 99, true).count, 0);
     EXPECT_TRUE(log.Contains("No mission 99"));

@@ -82,6 +82,11 @@ TEST_F(WidgetsTest, TheSwitchShowsAndReportsItsState) {
     toggle.gameObject().SetActive(false);
     toggle.gameObject().SetActive(true);
     EXPECT_EQ(reported, (std::vector<bool>{true, false, false})) << "every change, and the state when enabled";
+
+    LocalizationController::Language().SetValue("Japanese");
+    EXPECT_EQ(text->text(), LocalizationController::Get("ui.off")) << "the new language at once";
+    EXPECT_NE(text->text(), "Off");
+    EXPECT_EQ(reported.size(), 3u) << "a new language is no change of state";
 }
 
 TEST_F(WidgetsTest, TheColourSwitcherSkipsExcludedEntries) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "game/profile/InventorySystem.h"
 #include "kit/events/KitEvents.h"
 #include "tests/game/gunplay/damage/DamageScene.h"
@@ -47,6 +48,34 @@ TEST_F(DamageTest, HitsAreRefusedDuringSpawnProtectionAndWhileTheMatchWaits) {
     EXPECT_EQ(player->health, 90);
 }
 
+TEST_F(DamageTest, TheStartCountdownRefusesHitsAndProtectionCountsFromPlay) {
+    data->useCountDownOnStart = true;
+    data->CountDownTime = 7;
+    zr_GameManager* match = Match();
+    ASSERT_EQ(match->GetMatchState(), MatchState::Starting);
+    engine->BeginBatch();
+    auto* player = GameObject::Create("Player")->AddComponent<zr_PlayerHealthManager>();
+    player->protecTime = 5;
+    engine->EndBatch();
+    Tick();
+    DamageData d = Hit(10);
+    Run(6.0f);
+    player->GetDamage(d);
+    EXPECT_EQ(player->health, 100) << "no hits during the countdown";
+    EXPECT_EQ(player->protecTime, 5) << "protection waits for play";
+    Run(1.5f);
+    ASSERT_EQ(match->GetMatchState(), MatchState::Playing);
+    player->GetDamage(d);
+    EXPECT_EQ(player->health, 100) << "protected at the start of play";
+    Run(4.2f);
+    EXPECT_EQ(player->protecTime, 1);
+    player->GetDamage(d);
+    EXPECT_EQ(player->health, 100);
+    Run(1.0f);
+    player->GetDamage(d);
+    EXPECT_EQ(player->health, 90) << "five seconds into play the protection is over";
+}
+
 TEST_F(DamageTest, HealthBelowOneIsDeath) {
     auto* player = Player({0, 0, 0}, false);
     int deaths = 0;
@@ -59,6 +88,17 @@ TEST_F(DamageTest, HealthBelowOneIsDeath) {
     EXPECT_EQ(deaths, 1);
     player->GetDamage(d);
     EXPECT_EQ(deaths, 1) << "the dead take no more hits";
+}
+
+TEST_F(DamageTest, AKillingHitShowsZeroHealthNeverBelow) {
+    auto* player = Player({0, 0, 0});
+    auto* label = GameObject::Create("HealthText")->AddComponent<Label>();
+    player->HealthTextUI = label;
+    DamageData d = Hit(104);
+    player->GetDamage(d);
+    EXPECT_TRUE(player->dead);
+    EXPECT_EQ(player->health, 0);
+    EXPECT_EQ(label->text(), "0");
 }
 
 TEST_F(DamageTest, RegenerationWaitsItsDelayRunningAQuarterFasterThenAddsItsSpeed) {

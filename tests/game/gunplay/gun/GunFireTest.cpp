@@ -4,6 +4,7 @@
 
 #include "engine/core/LogCapture.h"
 #include "engine/input/KeyCode.h"
+#include "game/gunplay/sight/SightController.h"
 #include "game/weapons/WeaponData.h"
 #include "kit/network/PlayerNetworkView.h"
 #include "kit/projectile/Projectile.h"
@@ -70,6 +71,7 @@ TEST_F(GunFireTest, ABurstFiresItsRoundsPerPressSpacedByTheLag) {
 }
 
 TEST_F(GunFireTest, TheKnifeAttacksAtItsCadenceAgainAndAgainWithoutSpendingRounds) {
+    auto* sight = GameObject::Create("Sight")->AddComponent<SightController>();
     Arm({kKnife});
     zr_Gun& knife = Gun();
     auto* view = player->GetComponent<PlayerNetworkView>();
@@ -79,6 +81,7 @@ TEST_F(GunFireTest, TheKnifeAttacksAtItsCadenceAgainAndAgainWithoutSpendingRound
         Run(knife.Info->FireRate);
     }
     EXPECT_EQ(view->fireCount(), 3);
+    EXPECT_EQ(sight->shotsTold(), 3) << "the sight hears of each attack once";
     EXPECT_EQ(knife.bulletsLeft(), 1);
     Click();
     Tick(2);

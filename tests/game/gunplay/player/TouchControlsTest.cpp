@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameTypes.h"
 #include "game/config/GameSettings.h"
@@ -71,12 +72,14 @@ TEST_F(ButtonSettingsTest, DraggingMovesAControlByThePointerOverTheCanvasScaleUn
     GameObject* fire = GameObject::Create("Fire", &root->transform());
     auto* rect = fire->AddComponent<RectTransform>();
     rect->SetAnchoredPosition({100, 100});
+    auto* button = fire->AddComponent<TouchButton>();
     GameObject* window = GameObject::Create("ButtonSettings");
     auto* settings = window->AddComponent<WindowMobileButtonSettings>();
     settings->SetElements(canvas, {fire});
     settings->ShowWindow();
     auto* handler = fire->GetComponent<MobileButtonPositionSetting>();
     ASSERT_NE(handler, nullptr);
+    EXPECT_FALSE(button->enabled()) << "a control being moved does not fire";
     PointerEventData drag;
     drag.delta = {40, -20};
     handler->OnDrag(drag);
@@ -87,6 +90,7 @@ TEST_F(ButtonSettingsTest, DraggingMovesAControlByThePointerOverTheCanvasScaleUn
     Tick();
     EXPECT_EQ(fire->GetComponent<MobileButtonPositionSetting>(), nullptr);
     EXPECT_EQ(rect->anchoredPosition(), glm::vec2(120, 90)) << "the control stays where it was put";
+    EXPECT_TRUE(button->enabled());
 }
 
 class TouchControlsLookTest : public test::EngineTest {};
@@ -102,8 +106,10 @@ TEST_F(TouchControlsLookTest, EveryControlShowsAPictureOfWhatItDoes) {
         images.push_back(button->GetComponent<Image>());
     for (const TouchJoystick* stick : controls->gameObject().GetComponentsInChildren<TouchJoystick>(true))
         images.push_back(stick->GetComponent<Image>());
+    // The buttons of the match's options say what they do in words instead.
     for (const Button* button : controls->gameObject().GetComponentsInChildren<Button>(true))
-        images.push_back(button->GetComponent<Image>());
+        if (!button->gameObject().GetComponentInChildren<Label>(true))
+            images.push_back(button->GetComponent<Image>());
     std::vector<std::string> names;
     for (const Image* image : images) {
         ASSERT_NE(image, nullptr);
