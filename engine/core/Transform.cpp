@@ -65,12 +65,12 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     Touch();
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-    if (_worldStamp != 0 && !ChangedSince(_worldStamp)) return _world;
+const glm::mat4& Transform::localToWorldMatrix() const {
+    if (!_worldDirty) return _world;
     glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
                       glm::scale(glm::mat4(1.0f), _localScale);
     _world = _parent ? _parent->localToWorldMatrix() * local : local;
-    _worldStamp = s_latestChangeStamp;
+    _worldDirty = false;
     return _world;
 }
 
@@ -83,9 +83,9 @@ glm::vec3 Transform::position() const {
 
 glm::quat Transform::rotation() const {
     if (!_parent) return _localRotation;
-    if (_worldRotationStamp != 0 && !ChangedSince(_worldRotationStamp)) return _worldRotation;
+    if (!_worldRotationDirty) return _worldRotation;
     _worldRotation = _parent->rotation() * _localRotation;
-    _worldRotationStamp = s_latestChangeStamp;
+    _worldRotationDirty = false;
     return _worldRotation;
 }
 
