@@ -118,6 +118,10 @@ bool WorldImpl::MovesKinematically(const btCollisionObject* object) const {
     return owner && owner->rigidbody->isKinematic();
 }
 
+std::uint64_t WorldImpl::OrderOf(const Collider& collider) {
+    return collider._record ? collider._record->id : 0;
+}
+
 Collider* WorldImpl::Resolve(const btCollisionObject* object, int childIndex) const {
     if (object->getUserIndex() == kColliderObject)
         return static_cast<ColliderRecord*>(object->getUserPointer())->collider;

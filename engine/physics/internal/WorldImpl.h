@@ -121,6 +121,8 @@ struct WorldImpl {
     // One fixed step (WorldStep.cpp).
     void Step(float dt);
 
+    // When a collider joined the world (its record's id): queries break ties by it.
+    static std::uint64_t OrderOf(const Collider& collider);
     // Which collider a Bullet hit means; `childIndex` is the compound child for bodies.
     Collider* Resolve(const btCollisionObject* object, int childIndex) const;
     bool Accepts(const Collider& collider, int layerMask, bool hitTriggers) const;
