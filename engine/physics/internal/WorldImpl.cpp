@@ -23,6 +23,9 @@ btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b)
 
 // Building this many static objects at once rebalances the broadphase tree.
 constexpr int kRebalanceAfter = 32;
+// How far (metres) a moving collider's broadphase box reaches past its shape, so a character
+// walking or a bone swinging a few centimetres a frame leaves the tree alone for several frames.
+constexpr btScalar kMovingMargin = btScalar(0.25);
 
 // Decides which pairs the broadphase hands to the narrowphase: the layer matrix (both ways),
 // never two parts of one body, and never two things that physics does not move, unless one is
@@ -313,8 +316,26 @@ void WorldImpl::MoveFollower(ColliderRecord& record, std::uint64_t stamp) {
         return;
     }
     record.object->setWorldTransform(ColliderPose(collider));
-    world->updateSingleAabb(record.object.get());
+    MoveBounds(*record.object);
     record.syncedAt = stamp;
+}
+
+void WorldImpl::MoveBounds(btCollisionObject& object) {
+    // The box Bullet itself would give the object (its shape's, grown by the contact threshold).
+    btVector3 lo, hi;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                              gContactBreakingThreshold);
+    lo -= threshold;
+    hi += threshold;
+    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    const btVector3& held = proxy->m_aabbMin;
+    const btVector3& heldMax = proxy->m_aabbMax;
+    if (held.x() <= lo.x() && held.y() <= lo.y() && held.z() <= lo.z() && hi.x() <= heldMax.x() &&
+        hi.y() <= heldMax.y() && hi.z() <= heldMax.z())
+        return;
+    const btVector3 margin(kMovingMargin, kMovingMargin, kMovingMargin);
+    broadphase->setAabb(proxy, lo - margin, hi + margin, dispatcher.get());
 }
 
 void WorldImpl::SyncBody(BodyRecord& body, std::uint64_t stamp) {

@@ -169,6 +169,9 @@ private:
     void CreateBulletBody(BodyRecord& body, btScalar mass, const btVector3& inertia);
     void ApplyBodySettings(BodyRecord& body);
     void MoveFollower(ColliderRecord& record, std::uint64_t stamp);
+    // Keeps a moved object's broadphase box: Bullet's tree changes only once the shape leaves
+    // the margin the box was last given.
+    void MoveBounds(btCollisionObject& object);
     void SyncBody(BodyRecord& body, std::uint64_t stamp);
     void RebuildDirty(std::uint64_t stamp);
     void RefreshLayers();

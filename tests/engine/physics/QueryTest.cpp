@@ -238,6 +238,24 @@ TEST_F(PhysicsTest, HitsAtTheSameDistanceGoToTheColliderThatJoinedTheWorldFirst)
     EXPECT_EQ(hit.collider.Get(), boxes[1]);
 }
 
+// Moving colliders keep a roomy box in Bullet's broadphase; rays still meet the shape where it
+// is, whether it moved a little (inside that box) or a lot.
+TEST_F(PhysicsTest, AColliderMovedInSmallStepsIsHitExactlyWhereItIsAtEachStep) {
+    BoxCollider* box = Box("Box", {0, 0, 0}, glm::vec3(0.1f));
+    RaycastHit hit;
+    for (int step = 0; step <= 60; ++step) {
+        const float x = step * 0.04f;
+        box->transform().SetPosition({x, 0, 0});
+        ASSERT_TRUE(Physics::Raycast({x, 0, -5}, kForward, hit, 10.0f)) << "step " << step;
+        EXPECT_NEAR(hit.distance, 4.95f, kEps);
+        EXPECT_FALSE(Physics::Raycast({x - 0.06f, 0, -5}, kForward, 10.0f)) << "step " << step;
+        EXPECT_FALSE(Physics::Raycast({x + 0.06f, 0, -5}, kForward, 10.0f)) << "step " << step;
+    }
+    box->transform().SetPosition({0, 0, 0});  // and straight back
+    EXPECT_TRUE(Physics::Raycast({0, 0, -5}, kForward, 10.0f));
+    EXPECT_FALSE(Physics::Raycast({2.4f, 0, -5}, kForward, 10.0f));
+}
+
 TEST_F(PhysicsTest, RaysHitATriangleMeshFromEitherSide) {
     auto mesh = std::make_shared<TriangleMesh>();
     mesh->AddTriangle({-10, 0, -10}, {-10, 0, 10}, {10, 0, 10});
