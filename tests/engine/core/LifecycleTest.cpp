@@ -158,5 +158,33 @@ TEST_F(LifecycleTest, FixedUpdateRunsAtTheFixedStep) {
     EXPECT_EQ(c->steps, 50);
 }
 
+// Each step walks only the components whose types have it, in the order they went live: one
+// that comes back after being disabled goes to the end, as one new would.
+TEST_F(LifecycleTest, EachStepRunsInTheOrderComponentsWentLiveWhateverStepsTheirTypesHave) {
+    struct OnlyLate : Component {
+        void LateUpdate() override { calls.push_back("late.LateUpdate"); }
+    };
+    struct OnlyFixed : Component {
+        void FixedUpdate() override { calls.push_back("fixed.FixedUpdate"); }
+    };
+    struct Nothing : Component {};
+    GameObject::Create("N")->AddComponent<Nothing>();
+    auto* a = GameObject::Create("A")->AddComponent<Recorder>("a");
+    GameObject::Create("L")->AddComponent<OnlyLate>();
+    GameObject::Create("F")->AddComponent<OnlyFixed>();
+    GameObject::Create("B")->AddComponent<Recorder>("b");
+    Tick(1, 0.02f);
+    calls.clear();
+    Tick(1, 0.02f);
+    EXPECT_EQ(calls, (Strings{"fixed.FixedUpdate", "a.Update", "b.Update", "a.LateUpdate", "late.LateUpdate",
+                              "b.LateUpdate"}));
+    a->SetEnabled(false);
+    a->SetEnabled(true);
+    calls.clear();
+    Tick(1, 0.02f);
+    EXPECT_EQ(calls, (Strings{"fixed.FixedUpdate", "b.Update", "a.Update", "late.LateUpdate", "b.LateUpdate",
+                              "a.LateUpdate"}));
+}
+
 }  // namespace
 }  // namespace zr
