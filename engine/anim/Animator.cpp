@@ -359,12 +359,20 @@ bool Animator::DeliverEvent(const AnimationEvent& event, const AnimationClip& cl
     return isActiveAndEnabled() && !_hasPendingController;
 }
 
+const std::vector<Animator::IKReceiver>& Animator::IKReceivers() {
+    const std::uint64_t version = gameObject().componentsVersion();
+    if (version == _ikReceiversVersion) return _ikReceivers;
+    _ikReceiversVersion = version;
+    _ikReceivers.clear();
+    for (AnimatorIKReceiver* r : gameObject().GetComponents<AnimatorIKReceiver>())
+        if (auto* component = dynamic_cast<Component*>(r)) _ikReceivers.push_back({r, component});
+    return _ikReceivers;
+}
+
 void Animator::RunIKPass() {
     std::vector<AnimatorIKReceiver*> receivers;
-    for (AnimatorIKReceiver* r : gameObject().GetComponents<AnimatorIKReceiver>()) {
-        auto* component = dynamic_cast<Component*>(r);
-        if (component && component->isActiveAndEnabled()) receivers.push_back(r);
-    }
+    for (const IKReceiver& r : IKReceivers())
+        if (r.component->isActiveAndEnabled()) receivers.push_back(r.receiver);
     if (receivers.empty()) return;
     for (int i = 0; i < layerCount() && isActiveAndEnabled(); ++i) {
         if (!_layers[static_cast<std::size_t>(i)]->layer().ikPass) continue;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +28,7 @@
 
 namespace zr {
 
+class AnimatorIKReceiver;
 class AnimatorLayerPlayer;
 class FieldReader;
 
@@ -158,6 +160,14 @@ private:
     std::array<std::string, static_cast<std::size_t>(HumanBodyBones::LastBone)> _boneNames{};
     mutable std::array<Handle<GameObject>, static_cast<std::size_t>(HumanBodyBones::LastBone)> _boneCache{};
     mutable std::unordered_set<std::string> _warned;  // one warning per unknown name
+    // The object's IK receivers, with their components, as of a components version.
+    struct IKReceiver {
+        AnimatorIKReceiver* receiver;
+        Component* component;
+    };
+    const std::vector<IKReceiver>& IKReceivers();
+    std::vector<IKReceiver> _ikReceivers;
+    std::uint64_t _ikReceiversVersion = ~std::uint64_t(0);
     // Local rotations of each limb's upper and lower bone before IK first bent them.
     std::array<std::array<glm::quat, 2>, 4> _limbRest{};
     std::array<bool, 4> _limbBent{};

@@ -154,7 +154,10 @@ void Engine::FlushDestroys() {
                 DestroyImmediate(*go);
             } else if (auto component = std::dynamic_pointer_cast<Component>(object)) {
                 component->Shutdown();
-                if (GameObject* owner = component->_gameObject) std::erase(owner->_components, component);
+                if (GameObject* owner = component->_gameObject) {
+                    std::erase(owner->_components, component);
+                    owner->ComponentsChanged();
+                }
             }
         }
     }
