@@ -1,9 +1,14 @@
 #include "engine/anim/AnimationSystem.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ViewFrustum.h"
 
 namespace zr {
 
@@ -23,12 +28,23 @@ void AnimationSystem::Remove(Animator& animator) {
 void AnimationSystem::Step() {
     // Event handlers may enable or disable animators; this frame steps the ones present now.
     const auto animators = _animators;
+    const Camera* camera = Camera::main();
+    const std::optional<ViewFrustum> view = camera ? std::optional<ViewFrustum>(*camera) : std::nullopt;
     for (const Handle<Animator>& handle : animators) {
         Animator* animator = handle.Get();
         if (!animator || !animator->isActiveAndEnabled()) continue;
         bool unscaled = animator->updateMode() == Animator::UpdateMode::UnscaledTime;
-        animator->Step(unscaled ? Time::unscaledDeltaTime() : Time::deltaTime());
+        animator->Step(unscaled ? Time::unscaledDeltaTime() : Time::deltaTime(),
+                       Poses(*animator, view ? &*view : nullptr));
     }
+}
+
+bool AnimationSystem::Poses(const Animator& animator, const ViewFrustum* view) const {
+    if (animator.cullingMode() == Animator::CullingMode::AlwaysAnimate || !view) return true;
+    if (view->MaySee(animator.transform().position(), animator.cullingRadius())) return true;
+    // Unseen animators take their turns on different frames, so the work stays even.
+    const auto turn = static_cast<std::uint64_t>(Time::frameCount() + animator.GetInstanceID());
+    return turn % Animator::kUnseenPoseInterval == 0;
 }
 
 }  // namespace zr

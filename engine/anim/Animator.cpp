@@ -297,13 +297,13 @@ const AnimatorIKState& Animator::GetIKState(int layer) const {
 
 // ---- the frame step ----------------------------------------------------------------------
 
-void Animator::Step(float dt) {
+void Animator::Step(float dt, bool pose) {
     if (!_controller || _stepping) return;
     _stepping = true;
     const double scaled = static_cast<double>(dt) * _speed;
     for (int i = 0; i < layerCount(); ++i)
         if (!StepLayer(*_layers[static_cast<std::size_t>(i)], i, scaled)) break;
-    if (isActiveAndEnabled() && !_hasPendingController) {
+    if (pose && isActiveAndEnabled() && !_hasPendingController) {
         RunIKPass();
         ApplyIKGoals();
     }
@@ -426,6 +426,10 @@ void Animator::Deserialize(const FieldReader& in) {
     in.Read("speed", _speed);
     in.ReadEnum("updateMode", _updateMode,
                 {{"Normal", UpdateMode::Normal}, {"UnscaledTime", UpdateMode::UnscaledTime}});
+    in.ReadEnum(
+        "cullingMode", _cullingMode,
+        {{"AlwaysAnimate", CullingMode::AlwaysAnimate}, {"ReduceWhenUnseen", CullingMode::ReduceWhenUnseen}});
+    in.Read("cullingRadius", _cullingRadius);
     if (auto bones = in.Object("bones")) {
         for (const std::string& key : bones->Keys()) {
             auto bone = HumanBodyBoneFromName(key);

@@ -5,7 +5,10 @@
 // foot goals then bend the limbs (a two-bone solver; see TwoBoneIK). The
 // animation system advances every enabled animator once per frame, after LateUpdate, by
 // Time::deltaTime × speed (or unscaled time). A state switched from an event handler starts
-// playing next frame; the old state's remaining events of that frame are dropped.
+// playing next frame; the old state's remaining events of that frame are dropped. An animator
+// set to ReduceWhenUnseen keeps its states, clocks and events every frame but runs its IK pass
+// only every fourth frame while the main camera cannot see the sphere of `cullingRadius`
+// around its object (see ViewFrustum: the same in every window, headless and in a replay).
 #pragma once
 
 #include <array>
@@ -35,6 +38,9 @@ class FieldReader;
 class Animator : public Component {
 public:
     enum class UpdateMode { Normal, UnscaledTime };
+    enum class CullingMode { AlwaysAnimate, ReduceWhenUnseen };
+    // Frames between IK passes of an unseen animator that reduces them.
+    static constexpr int kUnseenPoseInterval = 4;
 
     Animator();
     ~Animator() override;
@@ -53,6 +59,12 @@ public:
     void SetSpeed(float speed) { _speed = speed; }
     UpdateMode updateMode() const { return _updateMode; }
     void SetUpdateMode(UpdateMode mode) { _updateMode = mode; }
+    CullingMode cullingMode() const { return _cullingMode; }
+    void SetCullingMode(CullingMode mode) { _cullingMode = mode; }
+    // Metres around the object that the character may reach (default 2.5: a body standing or
+    // lying), for the camera test of ReduceWhenUnseen.
+    float cullingRadius() const { return _cullingRadius; }
+    void SetCullingRadius(float metres) { _cullingRadius = metres; }
 
     // Enters a state at once at `normalizedTime` (0 to 1 of its length). `layer` -1 searches the
     // layers in order. The name may be short ("Fire") or a full path ("Base Layer.Fire").
@@ -114,8 +126,9 @@ public:
     // What a layer was given in its last IK pass (an empty state for a bad index).
     const AnimatorIKState& GetIKState(int layer) const;
 
-    // One frame of `dt` seconds (before speed): states, events, transitions, then the IK pass.
-    void Step(float dt);
+    // One frame of `dt` seconds (before speed): states, events, transitions, then the IK pass
+    // unless `pose` is false.
+    void Step(float dt, bool pose = true);
 
     void Deserialize(const FieldReader& in);
 
@@ -155,6 +168,8 @@ private:
     AnimatorParameters _parameters;
     float _speed = 1;
     UpdateMode _updateMode = UpdateMode::Normal;
+    CullingMode _cullingMode = CullingMode::AlwaysAnimate;
+    float _cullingRadius = 2.5f;
     bool _stepping = false;
     int _ikLayer = -1;
     std::array<std::string, static_cast<std::size_t>(HumanBodyBones::LastBone)> _boneNames{};
