@@ -316,11 +316,12 @@ void WorldImpl::MoveFollower(ColliderRecord& record, std::uint64_t stamp) {
         return;
     }
     record.object->setWorldTransform(ColliderPose(collider));
-    MoveBounds(*record.object);
+    MoveBounds(record);
     record.syncedAt = stamp;
 }
 
-void WorldImpl::MoveBounds(btCollisionObject& object) {
+void WorldImpl::MoveBounds(ColliderRecord& record) {
+    btCollisionObject& object = *record.object;
     // The box Bullet itself would give the object (its shape's, grown by the contact threshold).
     btVector3 lo, hi;
     object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
@@ -335,7 +336,13 @@ void WorldImpl::MoveBounds(btCollisionObject& object) {
         hi.y() <= heldMax.y() && hi.z() <= heldMax.z())
         return;
     const btVector3 margin(kMovingMargin, kMovingMargin, kMovingMargin);
+    // Solid static geometry pairs only with bodies that move by physics, and Bullet looks for
+    // their pairs each step when it moves them: the search a move of ours would start finds
+    // nothing those do not, so it is skipped. Triggers and riders of a body still search.
+    const bool quiet = !record.owner && !record.trigger;
+    broadphase->m_deferedcollide = quiet;
     broadphase->setAabb(proxy, lo - margin, hi + margin, dispatcher.get());
+    broadphase->m_deferedcollide = false;
 }
 
 void WorldImpl::SyncBody(BodyRecord& body, std::uint64_t stamp) {

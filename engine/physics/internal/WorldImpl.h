@@ -171,7 +171,7 @@ private:
     void MoveFollower(ColliderRecord& record, std::uint64_t stamp);
     // Keeps a moved object's broadphase box: Bullet's tree changes only once the shape leaves
     // the margin the box was last given.
-    void MoveBounds(btCollisionObject& object);
+    void MoveBounds(ColliderRecord& record);
     void SyncBody(BodyRecord& body, std::uint64_t stamp);
     void RebuildDirty(std::uint64_t stamp);
     void RefreshLayers();
