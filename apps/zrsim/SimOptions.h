@@ -45,6 +45,7 @@ struct SimOptions {
     std::optional<int> goal;          // --goal KILLS: instead of the game data's goal of the mode
     std::filesystem::path record;     // --record FILE: each match kept as a replay (FILE, FILE-2, ...)
     std::filesystem::path replay;     // --replay FILE: play a recorded match again
+    std::optional<int> bots;          // --bots N: a free-for-all or team match of N bots
 
     // Parses argv; on a bad argument returns nothing and fills `error`. `--help` sets `help`.
     static std::optional<SimOptions> Parse(const std::vector<std::string>& args, std::string& error, bool& help);
