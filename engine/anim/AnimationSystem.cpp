@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <glm/geometric.hpp>
 #include <optional>
 
 #include "engine/anim/Animator.h"
@@ -41,10 +42,17 @@ void AnimationSystem::Step() {
 
 bool AnimationSystem::Poses(const Animator& animator, const ViewFrustum* view) const {
     if (animator.cullingMode() == Animator::CullingMode::AlwaysAnimate || !view) return true;
-    if (view->MaySee(animator.transform().position(), animator.cullingRadius())) return true;
-    // Unseen animators take their turns on different frames, so the work stays even.
+    const glm::vec3 position = animator.transform().position();
+    int interval = Animator::kUnseenPoseInterval;
+    if (view->MaySee(position, animator.cullingRadius())) {
+        const glm::vec3 offset = position - view->position();
+        const float near = Animator::kFullPoseDistance + animator.cullingRadius();
+        if (glm::dot(offset, offset) <= near * near) return true;
+        interval = Animator::kFarPoseInterval;
+    }
+    // Animators take their reduced turns on different frames, so the work stays even.
     const auto turn = static_cast<std::uint64_t>(Time::frameCount() + animator.GetInstanceID());
-    return turn % Animator::kUnseenPoseInterval == 0;
+    return turn % static_cast<std::uint64_t>(interval) == 0;
 }
 
 }  // namespace zr

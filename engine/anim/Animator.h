@@ -8,7 +8,8 @@
 // playing next frame; the old state's remaining events of that frame are dropped. An animator
 // set to ReduceWhenUnseen keeps its states, clocks and events every frame but runs its IK pass
 // only every fourth frame while the main camera cannot see the sphere of `cullingRadius`
-// around its object (see ViewFrustum: the same in every window, headless and in a replay).
+// around its object, and every second frame while it sees it farther than kFullPoseDistance
+// (see ViewFrustum: the same in every window, headless and in a replay).
 #pragma once
 
 #include <array>
@@ -39,8 +40,10 @@ class Animator : public Component {
 public:
     enum class UpdateMode { Normal, UnscaledTime };
     enum class CullingMode { AlwaysAnimate, ReduceWhenUnseen };
-    // Frames between IK passes of an unseen animator that reduces them.
+    // Frames between IK passes of an animator that reduces them: unseen, and seen from afar.
     static constexpr int kUnseenPoseInterval = 4;
+    static constexpr int kFarPoseInterval = 2;
+    static constexpr float kFullPoseDistance = 15.0f;  // metres from the camera
 
     Animator();
     ~Animator() override;

@@ -19,6 +19,8 @@ public:
 
     // Whether any part of the sphere (world centre, radius in metres) may be in view.
     bool MaySee(const glm::vec3& centre, float radius) const;
+    // Where the camera is.
+    const glm::vec3& position() const { return _position; }
 
 private:
     glm::vec3 _position{0.0f};

@@ -214,7 +214,8 @@ TEST_F(AnimatorTest, IKPassRunsPerLayerAfterLateUpdateAndKeepsTheGoals) {
 }
 
 // The player's camera at the origin looking along +z; a bot that reduces its IK out of view.
-TEST_F(AnimatorTest, AnUnseenAnimatorThatReducesItsIKPosesEveryFourthFrameAndKeepsItsEvents) {
+TEST_F(AnimatorTest,
+       AnAnimatorThatReducesItsIKPosesEveryFourthFrameUnseenAndEverySecondFromAfarAndKeepsItsEvents) {
     GameObject* eye = GameObject::Create("PlayerCamera");
     eye->SetTag("MainCamera");
     auto* camera = eye->AddComponent<Camera>();
@@ -230,15 +231,16 @@ TEST_F(AnimatorTest, AnUnseenAnimatorThatReducesItsIKPosesEveryFourthFrameAndKee
         int expected;  // passes in 8 frames
     };
     for (const Case& c : {Case{{0, 0, 10}, 8},       // ahead
+                          Case{{0, 0, 30}, 4},       // ahead but far: every second frame
                           Case{{0, 0, -10}, 2},      // behind
                           Case{{0, 0, -2}, 8},       // behind, but its reach touches the eye
-                          Case{{15, 0, 10}, 8},      // far to the side: a wide phone sees it
+                          Case{{12, 0, 8}, 8},       // to the side: a wide phone sees it
                           Case{{40, 0, 10}, 2},      // beyond any screen's edge
                           Case{{0, 0, 1200}, 2}}) {  // past the far plane
         object->transform().SetPosition(c.position);
         EXPECT_EQ(passes(8), c.expected) << c.position.x << ", " << c.position.z;
     }
-    object->transform().SetPosition({15, 0, 10});
+    object->transform().SetPosition({12, 0, 8});
     camera->SetPixelSize(640, 480);  // the window's shape never counts
     EXPECT_EQ(passes(8), 8);
     object->transform().SetPosition({0, 0, -10});
