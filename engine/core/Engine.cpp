@@ -173,8 +173,10 @@ void Engine::DestroyImmediate(GameObject& object) {
 void Engine::Register(std::shared_ptr<GameObject> object) { _objects.push_back(std::move(object)); }
 
 void Engine::Forget(GameObject& object) {
-    auto it = std::find_if(_objects.begin(), _objects.end(), [&](auto& o) { return o.get() == &object; });
-    if (it != _objects.end()) _objects.erase(it);
+    // Most objects that go (bullets, effects, a dead bot's parts) were made lately: search from
+    // the end.
+    auto it = std::find_if(_objects.rbegin(), _objects.rend(), [&](auto& o) { return o.get() == &object; });
+    if (it != _objects.rend()) _objects.erase(std::next(it).base());
 }
 
 void Engine::RefreshActive(GameObject& object) {
