@@ -21,6 +21,15 @@ btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b)
     return (a->getFriction() + b->getFriction()) * btScalar(0.5);
 }
 
+// Bullet's default pools hold 4,096 contact manifolds and collision algorithms (4.4 MB, most of a
+// match's heap); a match has a few dozen at most, and more come from the heap when needed.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    return info;
+}
+
 // Building this many static objects at once rebalances the broadphase tree.
 constexpr int kRebalanceAfter = 32;
 // How far (metres) a moving collider's broadphase box reaches past its shape, so a character
@@ -64,7 +73,7 @@ btTransform BodyPose(const BodyRecord& body) {
 
 WorldImpl::WorldImpl()
     : filter(std::make_unique<PairFilter>(*this)),
-      configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+      configuration(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
       dispatcher(std::make_unique<btCollisionDispatcher>(configuration.get())),
       broadphase(std::make_unique<btDbvtBroadphase>()),
       solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
