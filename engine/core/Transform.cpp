@@ -80,7 +80,13 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
 const glm::mat4& Transform::localToWorldMatrix() const {
     if (!_worldDirty) return _world;
     const glm::mat4 local = LocalMatrix(_localPosition, _localRotation, _localScale);
-    _world = _parent ? _parent->localToWorldMatrix() * local : local;
+    if (_parent) {
+        _world = _parent->localToWorldMatrix() * local;
+        _worldStamp = std::max(_changeStamp, _parent->_worldStamp);
+    } else {
+        _world = local;
+        _worldStamp = _changeStamp;
+    }
     _worldDirty = false;
     return _world;
 }

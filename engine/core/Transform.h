@@ -83,8 +83,11 @@ public:
     std::uint64_t changeStamp() const { return _changeStamp; }
     static std::uint64_t LatestChangeStamp() { return s_latestChangeStamp; }
     bool ChangedSince(std::uint64_t stamp) const {
-        for (const Transform* t = this; t; t = t->_parent)
+        for (const Transform* t = this; t; t = t->_parent) {
+            // A fresh world matrix knows the latest stamp of its transform and every parent.
+            if (!t->_worldDirty) return t->_worldStamp > stamp;
             if (t->_changeStamp > stamp) return true;
+        }
         return false;
     }
     // The stamp of the latest change to a transform that carries physics (a collider or a body
@@ -129,6 +132,7 @@ private:
     mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool _worldDirty = true;
     mutable bool _worldRotationDirty = true;
+    mutable std::uint64_t _worldStamp = 0;  // with _world: the latest stamp of this and its parents
 };
 
 }  // namespace zr

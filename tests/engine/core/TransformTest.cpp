@@ -61,6 +61,33 @@ TEST_F(TransformTest, AChildMovedUnderAnUnevenlyScaledParentKeepsItsWorldSizeHow
     }
 }
 
+// Physics asks whether a collider's pose moved since its last sync: the answer must not depend
+// on whether the matrices were worked out in between, or by whom.
+TEST_F(TransformTest, ChangedSinceSeesAChangeOfTheTransformOrAParentWhetherOrNotItWasReadSince) {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* middle = GameObject::Create("Middle", &root->transform());
+    GameObject* leaf = GameObject::Create("Leaf", &middle->transform());
+    const Transform& t = leaf->transform();
+    for (bool readBetween : {false, true}) {
+        (void)t.localToWorldMatrix();
+        const std::uint64_t synced = Transform::LatestChangeStamp();
+        if (readBetween) (void)t.localToWorldMatrix();
+        EXPECT_FALSE(t.ChangedSince(synced));
+        GameObject::Create("Elsewhere")->transform().SetPosition({1, 0, 0});  // not a parent
+        EXPECT_FALSE(t.ChangedSince(synced));
+        root->transform().SetPosition({0, 2, 0});
+        EXPECT_TRUE(t.ChangedSince(synced)) << "stale";
+        (void)t.localToWorldMatrix();
+        EXPECT_TRUE(t.ChangedSince(synced)) << "read after the change";
+        const std::uint64_t later = Transform::LatestChangeStamp();
+        EXPECT_FALSE(t.ChangedSince(later));
+        (void)middle->transform().localToWorldMatrix();
+        middle->transform().SetLocalRotation(glm::angleAxis(0.5f, glm::vec3(0, 1, 0)));
+        if (readBetween) (void)root->transform().localToWorldMatrix();
+        EXPECT_TRUE(t.ChangedSince(later)) << "a middle parent turned";
+    }
+}
+
 // Same seeds give the same match only while a world matrix is the same to the bit however it is
 // worked out: the matrices must equal parent × translate × rotate × scale exactly, signed zeros
 // included, for axis-aligned, turned, scaled and mirrored objects.
