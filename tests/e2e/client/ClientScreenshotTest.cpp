@@ -258,8 +258,11 @@ TEST_F(ClientRun, OptionsWindowChosenInArabicDrawsItsLabelsInArabic) {
 // The player's match: from the main menu into a free-for-all, played with mouse and keys.
 class MatchRun : public ClientRun {
 protected:
-    // Matches are drawn at a quarter of the pixels: software drawing is most of a match's run time.
-    int Run(const std::string& args) { return ClientRun::Run("--width 640 --height 360 " + args); }
+    // Matches are drawn at a quarter of the pixels and every second step, as a 30 Hz display
+    // shows them: software drawing is most of a match's run time, and the game steps the same.
+    int Run(const std::string& args) {
+        return ClientRun::Run("--width 640 --height 360 --steps-per-frame 2 " + args);
+    }
     static const json* Label(const Shot& shot, const char* name) {
         return shot.Find("Hud/" + std::string(name), "Label");
     }
