@@ -258,10 +258,12 @@ TEST_F(ClientRun, OptionsWindowChosenInArabicDrawsItsLabelsInArabic) {
 // The player's match: from the main menu into a free-for-all, played with mouse and keys.
 class MatchRun : public ClientRun {
 protected:
-    // Matches are drawn at a quarter of the pixels and every second step, as a 30 Hz display
-    // shows them: software drawing is most of a match's run time, and the game steps the same.
-    int Run(const std::string& args) {
-        return ClientRun::Run("--width 640 --height 360 --steps-per-frame 2 " + args);
+    // Matches are drawn at a quarter of the pixels and, unless a test looks at given frames,
+    // every second step, as a 30 Hz display shows them: software drawing is most of a match's
+    // run time, and the game steps the same.
+    int Run(const std::string& args, int stepsPerFrame = 2) {
+        return ClientRun::Run("--width 640 --height 360 --steps-per-frame " + std::to_string(stepsPerFrame) + " " +
+                              args);
     }
     static const json* Label(const Shot& shot, const char* name) {
         return shot.Find("Hud/" + std::string(name), "Label");
@@ -590,7 +592,7 @@ void PrintTo(const BotsCase& c, std::ostream* out) {
 class BotsRun : public MatchRun, public ::testing::WithParamInterface<BotsCase> {};
 
 TEST_P(BotsRun, BotsInViewAreDrawnAsPeopleInTheirSidesColour) {
-    EXPECT_EQ(Run("--script " + std::string(ZR_CLIENT_SCRIPTS) + "/" + GetParam().script), 0) << output;
+    EXPECT_EQ(Run("--script " + std::string(ZR_CLIENT_SCRIPTS) + "/" + GetParam().script, 1), 0) << output;
     int seen = 0, told = 0;
     for (const std::string name : {"ahead-0.png", "ahead-1.png", "ahead-2.png", "ahead-3.png", "around-0.png",
                                    "around-1.png", "around-2.png", "around-3.png"}) {
@@ -628,8 +630,7 @@ INSTANTIATE_TEST_SUITE_P(EachSide, BotsRun,
 // interface elements and sees the same bots where they were; the results screen offers it again.
 TEST_F(MatchRun, AReplayOfARecordedMatchDrawsWhatTheMatchDrewAtTheSameGameTime) {
     const std::string script = std::string(ZR_CLIENT_SCRIPTS) + "/watch-again.json";
-    ASSERT_EQ(Run("--match-time 4 --script " + script + " --record match.zrr --screenshot live.png --at 6.5"),
-              0)
+    ASSERT_EQ(Run("--match-time 4 --script " + script + " --record match.zrr --screenshot live.png --at 6.5", 1), 0)
         << output;
     ASSERT_NE(output.find("the match is recorded in match.zrr"), std::string::npos) << output;
     const Shot results = Load("results.png"), watching = Load("watching.png");
