@@ -43,9 +43,12 @@ function(zr_add_subfolders)
   endforeach()
 endfunction()
 
-# zr_test(NAME DEPS ...): one test executable from the folder's .cpp files (subfolders with a
-# CMakeLists.txt of their own are executables of their own), each test registered
-# with CTest. Tests find the game's data through ZR_TEST_ASSETS_DIR.
+# zr_test(NAME DEPS ...): the folder's .cpp files (subfolders with a CMakeLists.txt of their own are
+# tests of their own) compiled as NAME, an object library. Every folder of an area (tests/engine,
+# tests/kit, tests/game, tests/e2e, tests/layout, and each app's tests/apps/<app>) links into the
+# area's one executable, build/<preset>/tests/zr_tests_<area> (zr_test_executables makes them):
+# a link per area instead of one per folder costs a fraction of the time and the disk. Tests find
+# the game's data through ZR_TEST_ASSETS_DIR.
 function(zr_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -57,7 +60,32 @@ function(zr_test name)
   if(NOT sources)
     return()
   endif()
-  add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE zr_test_support ${ARG_DEPS} GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  add_library(${name} OBJECT ${sources})
+  target_link_libraries(${name} PUBLIC zr_test_support ${ARG_DEPS} GTest::gtest GTest::gmock)
+  if(ZR_PRECOMPILE_TESTS)
+    target_precompile_headers(${name} REUSE_FROM zr_test_pch)
+  endif()
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" ";" parts "${folder}")
+  list(GET parts 0 area)
+  if(area STREQUAL "apps")
+    list(GET parts 1 area)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY ZR_TEST_AREAS ${area})
+  set_property(GLOBAL APPEND PROPERTY ZR_TEST_OBJECTS_${area} ${name})
+endfunction()
+
+# zr_test_executables(): each area's executable from its folders' objects, every test registered
+# with CTest. Linked without position independence: a test process then starts without
+# relocating the whole game, which every one of the suite's runs pays.
+function(zr_test_executables)
+  get_property(areas GLOBAL PROPERTY ZR_TEST_AREAS)
+  list(REMOVE_DUPLICATES areas)
+  foreach(area ${areas})
+    get_property(objects GLOBAL PROPERTY ZR_TEST_OBJECTS_${area})
+    add_executable(zr_tests_${area})
+    target_link_libraries(zr_tests_${area} PRIVATE ${objects} GTest::gtest_main)
+    target_link_options(zr_tests_${area} PRIVATE -no-pie)
+    gtest_discover_tests(zr_tests_${area} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  endforeach()
 endfunction()

@@ -178,7 +178,7 @@ void ClientApp::PumpEvents() {
 }
 
 int ClientApp::StepsDue() {
-    if (_options.unpaced) return 1;
+    if (_options.unpaced) return _options.stepsPerFrame;
     const auto now = Clock::now();
     _lag += std::chrono::duration<double>(now - _lastFrame).count();
     _lastFrame = now;

@@ -49,6 +49,8 @@ const std::string& ClientOptions::Usage() {
         "                      and a free camera (WASD, Q and E, the mouse with the right button\n"
         "                      held); Escape quits\n"
         "  --unpaced           no vsync and no timer: draw frames as fast as the machine allows\n"
+        "  --steps-per-frame N with --unpaced, run N game steps (1 to 4) for each frame drawn, as a\n"
+        "                      display of 60 / N frames a second does (default 1)\n"
         "  --frame-stats       print frame and drawing times at exit (and wait for drawing each frame)\n"
         "  --help              this text\n";
     return text;
@@ -123,6 +125,10 @@ std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>
             (arg == "--record" ? options.record : options.replay) = v;
         } else if (arg == "--unpaced") {
             options.unpaced = true;
+        } else if (arg == "--steps-per-frame") {
+            int steps = 0;
+            if (!value() || !ParseWhole(v, steps, 1) || steps > 4) return bad("a number of steps from 1 to 4");
+            options.stepsPerFrame = steps;
         } else if (arg == "--frame-stats") {
             options.frameStats = true;
         } else {

@@ -31,6 +31,7 @@ struct ClientOptions {
     std::filesystem::path record;         // --record FILE: each match kept as a replay
     std::filesystem::path replay;         // --replay FILE: watch a recorded match
     bool unpaced = false;                 // no vsync, no timer: frames as fast as they draw
+    int stepsPerFrame = 1;                // --steps-per-frame N: unpaced, the steps each drawn frame runs
     bool frameStats = false;              // print frame times at exit
     float step = 1.0f / 60.0f;
 

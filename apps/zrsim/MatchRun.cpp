@@ -132,6 +132,7 @@ void MatchRun::ApplyOverrides() const {
     if (_options.goal)
         for (GameModesEnabled& mode : data.gameModes)
             if (mode.gameMode == *_options.mode) mode.GameGoalsOptions = {*_options.goal};
+    if (_options.bots) OfflineRoomProperties::SetCapacity(*_options.bots + 1);  // and the player
 }
 
 void MatchRun::Print(int number, int count, const std::string& mapName, const Result& result) {

@@ -110,6 +110,8 @@ const char* SimOptions::Usage() {
         "  --replay FILE       play a recorded match again headless and print its scoreboard, winner,\n"
         "                      end reason and time (exit 1 when it went another way than recorded,\n"
         "                      2 when the file cannot be read, 5 when it is of another build or data)\n"
+        "  --bots N            free-for-alls and team matches of N bots (1 to 60) instead of nine;\n"
+        "                      team matches keep their sides even, so an even N plays N - 1\n"
         "  --frame-stats       print to standard error the resident memory after each match and,\n"
         "                      after the matches, the frame times (median, 99th percentile, worst),\n"
         "                      the CPU time per second of game time and the peak resident memory\n"
@@ -270,6 +272,13 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             (arg == "--record" ? options.record : options.replay) = v;
+        } else if (arg == "--bots") {
+            unsigned count = 0;
+            if (!value(v) || !ParseNumber(v, count) || count < 1 || count > 60u) {
+                error = "--bots takes a number of bots from 1 to 60";
+                return std::nullopt;
+            }
+            options.bots = static_cast<int>(count);
         } else if (arg == "--frame-stats") {
             options.frameStats = true;
         } else if (arg == "--magazines") {
@@ -332,6 +341,10 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
     }
     if (!options.menuScript.empty() && options.days > 0) {
         error = "--menu and --days do not go together";
+        return std::nullopt;
+    }
+    if (options.bots && (!options.mode || *options.mode == GameMode::MS)) {
+        error = "--bots goes with --mode ffa or tdm";
         return std::nullopt;
     }
     return options;

@@ -50,6 +50,7 @@ struct SimOptions {
     std::filesystem::path balance;    // --balance DIR: the balance report, written to DIR
     bool matchesGiven = false;        // --matches was on the command line
     int jobs = 0;                     // --jobs J: the balance grid's processes at once (0: one per core)
+    std::optional<int> bots;          // --bots N: a free-for-all or team match of N bots
 
     // Parses argv; on a bad argument returns nothing and fills `error`. `--help` sets `help`.
     static std::optional<SimOptions> Parse(const std::vector<std::string>& args, std::string& error, bool& help);

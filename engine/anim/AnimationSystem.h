@@ -1,5 +1,6 @@
 // Engine service that steps every enabled animator once per frame, in the animation phase
-// (after LateUpdate). Animators join when enabled and leave when disabled.
+// (after LateUpdate). Animators join when enabled and leave when disabled. Animators that
+// reduce their IK when unseen are tested against the main camera's ViewFrustum.
 #pragma once
 
 #include <vector>
@@ -11,6 +12,7 @@
 namespace zr {
 
 class Animator;
+class ViewFrustum;
 
 class AnimationSystem : public EngineService {
 public:
@@ -22,6 +24,9 @@ public:
 
 private:
     void Step();
+    // Whether the animator's IK pass runs this frame. `view`: the main camera's, null when there
+    // is none (then everything is posed).
+    bool Poses(const Animator& animator, const ViewFrustum* view) const;
 
     std::vector<Handle<Animator>> _animators;
     Subscription _tick;

@@ -297,13 +297,13 @@ const AnimatorIKState& Animator::GetIKState(int layer) const {
 
 // ---- the frame step ----------------------------------------------------------------------
 
-void Animator::Step(float dt) {
+void Animator::Step(float dt, bool pose) {
     if (!_controller || _stepping) return;
     _stepping = true;
     const double scaled = static_cast<double>(dt) * _speed;
     for (int i = 0; i < layerCount(); ++i)
         if (!StepLayer(*_layers[static_cast<std::size_t>(i)], i, scaled)) break;
-    if (isActiveAndEnabled() && !_hasPendingController) {
+    if (pose && isActiveAndEnabled() && !_hasPendingController) {
         RunIKPass();
         ApplyIKGoals();
     }
@@ -359,12 +359,20 @@ bool Animator::DeliverEvent(const AnimationEvent& event, const AnimationClip& cl
     return isActiveAndEnabled() && !_hasPendingController;
 }
 
+const std::vector<Animator::IKReceiver>& Animator::IKReceivers() {
+    const std::uint64_t version = gameObject().componentsVersion();
+    if (version == _ikReceiversVersion) return _ikReceivers;
+    _ikReceiversVersion = version;
+    _ikReceivers.clear();
+    for (AnimatorIKReceiver* r : gameObject().GetComponents<AnimatorIKReceiver>())
+        if (auto* component = dynamic_cast<Component*>(r)) _ikReceivers.push_back({r, component});
+    return _ikReceivers;
+}
+
 void Animator::RunIKPass() {
     std::vector<AnimatorIKReceiver*> receivers;
-    for (AnimatorIKReceiver* r : gameObject().GetComponents<AnimatorIKReceiver>()) {
-        auto* component = dynamic_cast<Component*>(r);
-        if (component && component->isActiveAndEnabled()) receivers.push_back(r);
-    }
+    for (const IKReceiver& r : IKReceivers())
+        if (r.component->isActiveAndEnabled()) receivers.push_back(r.receiver);
     if (receivers.empty()) return;
     for (int i = 0; i < layerCount() && isActiveAndEnabled(); ++i) {
         if (!_layers[static_cast<std::size_t>(i)]->layer().ikPass) continue;
@@ -418,6 +426,10 @@ void Animator::Deserialize(const FieldReader& in) {
     in.Read("speed", _speed);
     in.ReadEnum("updateMode", _updateMode,
                 {{"Normal", UpdateMode::Normal}, {"UnscaledTime", UpdateMode::UnscaledTime}});
+    in.ReadEnum(
+        "cullingMode", _cullingMode,
+        {{"AlwaysAnimate", CullingMode::AlwaysAnimate}, {"ReduceWhenUnseen", CullingMode::ReduceWhenUnseen}});
+    in.Read("cullingRadius", _cullingRadius);
     if (auto bones = in.Object("bones")) {
         for (const std::string& key : bones->Keys()) {
             auto bone = HumanBodyBoneFromName(key);

@@ -5,10 +5,15 @@
 // foot goals then bend the limbs (a two-bone solver; see TwoBoneIK). The
 // animation system advances every enabled animator once per frame, after LateUpdate, by
 // Time::deltaTime × speed (or unscaled time). A state switched from an event handler starts
-// playing next frame; the old state's remaining events of that frame are dropped.
+// playing next frame; the old state's remaining events of that frame are dropped. An animator
+// set to ReduceWhenUnseen keeps its states, clocks and events every frame but runs its IK pass
+// only every fourth frame while the main camera cannot see the sphere of `cullingRadius`
+// around its object, and every second frame while it sees it farther than kFullPoseDistance
+// (see ViewFrustum: the same in every window, headless and in a replay).
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,12 +32,18 @@
 
 namespace zr {
 
+class AnimatorIKReceiver;
 class AnimatorLayerPlayer;
 class FieldReader;
 
 class Animator : public Component {
 public:
     enum class UpdateMode { Normal, UnscaledTime };
+    enum class CullingMode { AlwaysAnimate, ReduceWhenUnseen };
+    // Frames between IK passes of an animator that reduces them: unseen, and seen from afar.
+    static constexpr int kUnseenPoseInterval = 4;
+    static constexpr int kFarPoseInterval = 2;
+    static constexpr float kFullPoseDistance = 15.0f;  // metres from the camera
 
     Animator();
     ~Animator() override;
@@ -51,6 +62,12 @@ public:
     void SetSpeed(float speed) { _speed = speed; }
     UpdateMode updateMode() const { return _updateMode; }
     void SetUpdateMode(UpdateMode mode) { _updateMode = mode; }
+    CullingMode cullingMode() const { return _cullingMode; }
+    void SetCullingMode(CullingMode mode) { _cullingMode = mode; }
+    // Metres around the object that the character may reach (default 2.5: a body standing or
+    // lying), for the camera test of ReduceWhenUnseen.
+    float cullingRadius() const { return _cullingRadius; }
+    void SetCullingRadius(float metres) { _cullingRadius = metres; }
 
     // Enters a state at once at `normalizedTime` (0 to 1 of its length). `layer` -1 searches the
     // layers in order. The name may be short ("Fire") or a full path ("Base Layer.Fire").
@@ -112,8 +129,9 @@ public:
     // What a layer was given in its last IK pass (an empty state for a bad index).
     const AnimatorIKState& GetIKState(int layer) const;
 
-    // One frame of `dt` seconds (before speed): states, events, transitions, then the IK pass.
-    void Step(float dt);
+    // One frame of `dt` seconds (before speed): states, events, transitions, then the IK pass
+    // unless `pose` is false.
+    void Step(float dt, bool pose = true);
 
     void Deserialize(const FieldReader& in);
 
@@ -153,11 +171,21 @@ private:
     AnimatorParameters _parameters;
     float _speed = 1;
     UpdateMode _updateMode = UpdateMode::Normal;
+    CullingMode _cullingMode = CullingMode::AlwaysAnimate;
+    float _cullingRadius = 2.5f;
     bool _stepping = false;
     int _ikLayer = -1;
     std::array<std::string, static_cast<std::size_t>(HumanBodyBones::LastBone)> _boneNames{};
     mutable std::array<Handle<GameObject>, static_cast<std::size_t>(HumanBodyBones::LastBone)> _boneCache{};
     mutable std::unordered_set<std::string> _warned;  // one warning per unknown name
+    // The object's IK receivers, with their components, as of a components version.
+    struct IKReceiver {
+        AnimatorIKReceiver* receiver;
+        Component* component;
+    };
+    const std::vector<IKReceiver>& IKReceivers();
+    std::vector<IKReceiver> _ikReceivers;
+    std::uint64_t _ikReceiversVersion = ~std::uint64_t(0);
     // Local rotations of each limb's upper and lower bone before IK first bent them.
     std::array<std::array<glm::quat, 2>, 4> _limbRest{};
     std::array<bool, 4> _limbBent{};

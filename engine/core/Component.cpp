@@ -47,6 +47,7 @@ void Component::RefreshLive() {
 void Component::Shutdown() {
     if (_shutDown) return;
     _destroying = true;
+    if (_gameObject) _gameObject->ComponentsChanged();
     Engine& engine = Engine::Current();
     if (_live) {
         _live = false;
@@ -61,6 +62,7 @@ void Component::Shutdown() {
 
 void Component::RequestDestroy() {
     _destroying = true;
+    if (_gameObject) _gameObject->ComponentsChanged();
     Engine::Current().QueueDestroy(shared_from_this());
 }
 

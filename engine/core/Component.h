@@ -6,6 +6,7 @@
 // destroyed.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -48,15 +49,20 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // A type that keeps one of these three as it is here has no such step: the first call tells
+    // the engine, which stops calling it for this component.
+    virtual void Update() { _steps &= ~kUpdateStep; }
+    virtual void LateUpdate() { _steps &= ~kLateUpdateStep; }
+    virtual void FixedUpdate() { _steps &= ~kFixedUpdateStep; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
 private:
     friend class GameObject;
     friend class Engine;
+    enum Step : std::uint8_t { kFixedUpdateStep = 1, kUpdateStep = 2, kLateUpdateStep = 4 };
+    static constexpr std::uint8_t kEveryStep = kFixedUpdateStep | kUpdateStep | kLateUpdateStep;
+
     void RequestDestroy() override;
     void RefreshLive();
     void Shutdown();
@@ -68,6 +74,8 @@ private:
     bool _started = false;
     bool _startQueued = false;
     bool _shutDown = false;
+    std::uint8_t _steps = kEveryStep;  // per-frame steps the type may have
+    std::uint8_t _listed = 0;          // the engine's step lists that hold this component
 };
 
 }  // namespace zr

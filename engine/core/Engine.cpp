@@ -16,6 +16,9 @@ Engine* current = nullptr;
 
 Engine::Engine(EngineOptions options) : _scenes(std::make_unique<SceneManager>(*this)) {
     assert(!current && "only one engine at a time");
+    _fixedUpdates.step = Component::kFixedUpdateStep;
+    _updates.step = Component::kUpdateStep;
+    _lateUpdates.step = Component::kLateUpdateStep;
     current = this;
     _time.fixedDeltaTime = options.fixedDeltaTime;
     Random::InitState(options.seed);
@@ -90,13 +93,7 @@ void Engine::RunFixedSteps() {
     while (_time.fixedTime + step <= _time.time + 1e-7) {
         _time.fixedTime += step;
         _time.inFixedStep = true;
-        ++_walking;
-        const std::size_t count = _behaviours.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Component* c = _behaviours[i];
-            if (c && c->_started && !c->IsDestroying()) c->FixedUpdate();
-        }
-        --_walking;
+        Walk(_fixedUpdates, &Component::FixedUpdate);
         _fixedStep.Raise(static_cast<float>(step));
         _time.inFixedStep = false;
     }
@@ -121,25 +118,30 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunUpdates() {
-    ++_walking;
-    const std::size_t count = _behaviours.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _behaviours[i];
-        if (c && c->_started && !c->IsDestroying()) c->Update();
-    }
-    --_walking;
+    Walk(_updates, &Component::Update);
     CompactBehaviours();
 }
 
 void Engine::RunLateUpdates() {
+    Walk(_lateUpdates, &Component::LateUpdate);
+    CompactBehaviours();
+}
+
+void Engine::Walk(StepList& list, void (Component::*step)()) {
     ++_walking;
-    const std::size_t count = _behaviours.size();
+    const std::size_t count = list.items.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _behaviours[i];
-        if (c && c->_started && !c->IsDestroying()) c->LateUpdate();
+        Component* c = list.items[i];
+        if (!c || !c->_started || c->IsDestroying()) continue;
+        (c->*step)();
+        // The base class's version ran: the type has no such step, so it leaves the list.
+        if (!(c->_steps & list.step) && list.items[i] == c) {
+            list.items[i] = nullptr;
+            list.dirty = true;
+            c->_listed &= static_cast<std::uint8_t>(~list.step);
+        }
     }
     --_walking;
-    CompactBehaviours();
 }
 
 void Engine::FlushDestroys() {
@@ -152,7 +154,10 @@ void Engine::FlushDestroys() {
                 DestroyImmediate(*go);
             } else if (auto component = std::dynamic_pointer_cast<Component>(object)) {
                 component->Shutdown();
-                if (GameObject* owner = component->_gameObject) std::erase(owner->_components, component);
+                if (GameObject* owner = component->_gameObject) {
+                    std::erase(owner->_components, component);
+                    owner->ComponentsChanged();
+                }
             }
         }
     }
@@ -168,8 +173,10 @@ void Engine::DestroyImmediate(GameObject& object) {
 void Engine::Register(std::shared_ptr<GameObject> object) { _objects.push_back(std::move(object)); }
 
 void Engine::Forget(GameObject& object) {
-    auto it = std::find_if(_objects.begin(), _objects.end(), [&](auto& o) { return o.get() == &object; });
-    if (it != _objects.end()) _objects.erase(it);
+    // Most objects that go (bullets, effects, a dead bot's parts) were made lately: search from
+    // the end.
+    auto it = std::find_if(_objects.rbegin(), _objects.rend(), [&](auto& o) { return o.get() == &object; });
+    if (it != _objects.rend()) _objects.erase(std::next(it).base());
 }
 
 void Engine::RefreshActive(GameObject& object) {
@@ -202,23 +209,36 @@ void Engine::EndBatch() {
     }
 }
 
-void Engine::AddBehaviour(Component& component) { _behaviours.push_back(&component); }
+void Engine::AddBehaviour(Component& component) {
+    for (StepList* list : {&_fixedUpdates, &_updates, &_lateUpdates}) {
+        if (!(component._steps & list->step)) continue;
+        list->items.push_back(&component);
+        component._listed |= list->step;
+    }
+}
 
 void Engine::RemoveBehaviour(Component& component) {
-    auto it = std::find(_behaviours.begin(), _behaviours.end(), &component);
-    if (it == _behaviours.end()) return;
-    if (_walking > 0) {
-        *it = nullptr;
-        _behavioursDirty = true;
-    } else {
-        _behaviours.erase(it);
+    for (StepList* list : {&_fixedUpdates, &_updates, &_lateUpdates}) {
+        if (!(component._listed & list->step)) continue;
+        component._listed &= static_cast<std::uint8_t>(~list->step);
+        auto it = std::find(list->items.begin(), list->items.end(), &component);
+        if (it == list->items.end()) continue;
+        if (_walking > 0) {
+            *it = nullptr;
+            list->dirty = true;
+        } else {
+            list->items.erase(it);
+        }
     }
 }
 
 void Engine::CompactBehaviours() {
-    if (_walking > 0 || !_behavioursDirty) return;
-    std::erase(_behaviours, nullptr);
-    _behavioursDirty = false;
+    if (_walking > 0) return;
+    for (StepList* list : {&_fixedUpdates, &_updates, &_lateUpdates}) {
+        if (!list->dirty) continue;
+        std::erase(list->items, nullptr);
+        list->dirty = false;
+    }
 }
 
 void Engine::QueueStart(Component& component) {

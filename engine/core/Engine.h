@@ -5,6 +5,7 @@
 //   pending scene load.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -106,11 +107,20 @@ private:
     friend class SceneManager;
     friend class WallClockWait;
 
+    // The live components that have one per-frame step, in the order they went live; null
+    // where one left (or turned out not to have the step) during a walk.
+    struct StepList {
+        std::uint8_t step = 0;
+        std::vector<Component*> items;
+        bool dirty = false;
+    };
+
     void AdvanceClock(float dt);
     void RunFixedSteps();
     void RunStarts();
     void RunUpdates();
     void RunLateUpdates();
+    void Walk(StepList& list, void (Component::*step)());
     void FlushDestroys();
     void CompactBehaviours();
     void RaisePhase(EnginePhase phase) { _phases[static_cast<int>(phase)].Raise(); }
@@ -130,14 +140,13 @@ private:
     Event<float> _fixedStep;
 
     std::vector<std::shared_ptr<GameObject>> _objects;
-    std::vector<Component*> _behaviours;  // live components; null where one left mid-walk
+    StepList _fixedUpdates, _updates, _lateUpdates;
     std::vector<Handle<Component>> _pendingStart;
     std::vector<std::shared_ptr<Object>> _pendingDestroy;
     std::vector<GameObject*> _batchObjects;
     int _batchDepth = 0;
     int _walking = 0;
     int _wallClockWaits = 0;
-    bool _behavioursDirty = false;
 
     std::unordered_map<std::type_index, EngineService*> _services;
     std::vector<std::unique_ptr<EngineService>> _serviceOrder;

@@ -45,6 +45,7 @@ void GameObject::Attach(std::shared_ptr<Component> component) {
     component->_gameObject = this;
     Component* raw = component.get();
     _components.push_back(std::move(component));
+    ComponentsChanged();
     Engine& engine = Engine::Current();
     if (engine._batchDepth > 0)
         engine._batchObjects.push_back(this);
@@ -55,6 +56,7 @@ void GameObject::Attach(std::shared_ptr<Component> component) {
 void GameObject::RequestDestroy() {
     _destroying = true;
     for (auto& c : _components) c->_destroying = true;
+    ComponentsChanged();
     for (Transform* child : _transform.children()) child->gameObject().RequestDestroy();
     Engine::Current().QueueDestroy(shared_from_this());
 }

@@ -1,6 +1,7 @@
 // A named object in a scene: a transform, a tag, a layer, an active flag and components.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,17 +53,19 @@ public:
     // Adds a component made elsewhere (the component registry builds them by type name).
     Component* AddComponent(std::shared_ptr<Component> component);
 
+    // Lookups by type are remembered until a component is added, asked to go or removed, so a
+    // per-frame GetComponent costs a short search instead of a dynamic_cast of every component.
     template <class T>
     T* GetComponent() const {
-        for (auto& c : _components)
-            if (auto t = dynamic_cast<T*>(c.get()); t && IsAlive(c.get())) return t;
-        return nullptr;
+        const std::vector<void*>& found = Lookup<T>();
+        return found.empty() ? nullptr : static_cast<T*>(found.front());
     }
     template <class T>
     std::vector<T*> GetComponents() const {
+        const std::vector<void*>& found = Lookup<T>();
         std::vector<T*> out;
-        for (auto& c : _components)
-            if (auto t = dynamic_cast<T*>(c.get()); t && IsAlive(c.get())) out.push_back(t);
+        out.reserve(found.size());
+        for (void* t : found) out.push_back(static_cast<T*>(t));
         return out;
     }
     template <class T>
@@ -86,6 +89,9 @@ public:
         return nullptr;
     }
     const std::vector<std::shared_ptr<Component>>& components() const { return _components; }
+    // Changes whenever a component is added, asked to go or removed: what was found by type
+    // before is still good while it stays the same.
+    std::uint64_t componentsVersion() const { return _componentsVersion; }
 
 private:
     friend class Transform;
@@ -102,6 +108,28 @@ private:
     }
 
     static bool IsAlive(const Component* component);
+    // One key per type, for the lookups.
+    template <class T>
+    static const void* TypeKey() {
+        static const char key = 0;
+        return &key;
+    }
+    // Every live component that is a T, in order, as T* (kept as void*).
+    template <class T>
+    const std::vector<void*>& Lookup() const {
+        const void* key = TypeKey<T>();
+        for (const TypeLookup& lookup : _lookups)
+            if (lookup.type == key) return lookup.found;
+        TypeLookup& lookup = _lookups.emplace_back();
+        lookup.type = key;
+        for (auto& c : _components)
+            if (T* t = dynamic_cast<T*>(c.get()); t && IsAlive(c.get())) lookup.found.push_back(t);
+        return lookup.found;
+    }
+    void ComponentsChanged() {
+        _lookups.clear();
+        ++_componentsVersion;
+    }
     void Attach(std::shared_ptr<Component> component);
     void RequestDestroy() override;
     void OnParentChanged();
@@ -116,6 +144,12 @@ private:
     Scene* _scene;
     Transform _transform;
     std::vector<std::shared_ptr<Component>> _components;
+    struct TypeLookup {
+        const void* type = nullptr;
+        std::vector<void*> found;
+    };
+    mutable std::vector<TypeLookup> _lookups;
+    std::uint64_t _componentsVersion = 0;
 };
 
 }  // namespace zr

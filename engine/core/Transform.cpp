@@ -25,6 +25,18 @@ glm::vec3 LocalScaleUnder(const Transform* parent, const glm::quat& turn, const 
     return local;
 }
 
+// translate(p) * mat4_cast(q) * scale(s), written out: the rotation's columns stretched by the
+// scale, the position last. For the positive scales objects have this is the product to the
+// bit (adding zero signs the zeros as the product's own sums do) at a third of the work; a
+// mirrored object takes the product itself.
+glm::mat4 LocalMatrix(const glm::vec3& p, const glm::quat& q, const glm::vec3& s) {
+    if (!(s.x > 0 && s.y > 0 && s.z > 0))
+        return glm::translate(glm::mat4(1.0f), p) * glm::mat4_cast(q) * glm::scale(glm::mat4(1.0f), s);
+    const glm::mat3 r = glm::mat3_cast(q);
+    return glm::mat4(glm::vec4(r[0] * s.x + 0.0f, 0.0f), glm::vec4(r[1] * s.y + 0.0f, 0.0f),
+                     glm::vec4(r[2] * s.z + 0.0f, 0.0f), glm::vec4(p + 0.0f, 1.0f));
+}
+
 glm::quat FromEulerDegrees(const glm::vec3& degrees) {
     // Applied as roll (z), then pitch (x), then yaw (y), the order shooter code expects.
     glm::vec3 r = glm::radians(degrees);
@@ -65,12 +77,17 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     Touch();
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-    if (_worldStamp != 0 && !ChangedSince(_worldStamp)) return _world;
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                      glm::scale(glm::mat4(1.0f), _localScale);
-    _world = _parent ? _parent->localToWorldMatrix() * local : local;
-    _worldStamp = s_latestChangeStamp;
+const glm::mat4& Transform::localToWorldMatrix() const {
+    if (!_worldDirty) return _world;
+    const glm::mat4 local = LocalMatrix(_localPosition, _localRotation, _localScale);
+    if (_parent) {
+        _world = _parent->localToWorldMatrix() * local;
+        _worldStamp = std::max(_changeStamp, _parent->_worldStamp);
+    } else {
+        _world = local;
+        _worldStamp = _changeStamp;
+    }
+    _worldDirty = false;
     return _world;
 }
 
@@ -83,9 +100,9 @@ glm::vec3 Transform::position() const {
 
 glm::quat Transform::rotation() const {
     if (!_parent) return _localRotation;
-    if (_worldRotationStamp != 0 && !ChangedSince(_worldRotationStamp)) return _worldRotation;
+    if (!_worldRotationDirty) return _worldRotation;
     _worldRotation = _parent->rotation() * _localRotation;
-    _worldRotationStamp = s_latestChangeStamp;
+    _worldRotationDirty = false;
     return _worldRotation;
 }
 

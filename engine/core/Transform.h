@@ -53,7 +53,7 @@ public:
     glm::vec3 right() const;    // +x
     glm::vec3 up() const;       // +y
 
-    glm::mat4 localToWorldMatrix() const;
+    const glm::mat4& localToWorldMatrix() const;
     glm::mat4 worldToLocalMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
@@ -83,8 +83,11 @@ public:
     std::uint64_t changeStamp() const { return _changeStamp; }
     static std::uint64_t LatestChangeStamp() { return s_latestChangeStamp; }
     bool ChangedSince(std::uint64_t stamp) const {
-        for (const Transform* t = this; t; t = t->_parent)
+        for (const Transform* t = this; t; t = t->_parent) {
+            // A fresh world matrix knows the latest stamp of its transform and every parent.
+            if (!t->_worldDirty) return t->_worldStamp > stamp;
             if (t->_changeStamp > stamp) return true;
+        }
         return false;
     }
     // The stamp of the latest change to a transform that carries physics (a collider or a body
@@ -102,6 +105,14 @@ private:
     void Touch() {
         _changeStamp = ++s_latestChangeStamp;
         if (_physicsBelow > 0) s_latestPhysicsChangeStamp = _changeStamp;
+        MarkWorldDirty();
+    }
+    // Marks this transform's world values and those of everything below it as stale. A
+    // transform whose values are both stale already has a stale subtree, so the walk stops there.
+    void MarkWorldDirty() {
+        if (_worldDirty && _worldRotationDirty) return;
+        _worldDirty = _worldRotationDirty = true;
+        for (Transform* child : _children) child->MarkWorldDirty();
     }
 
     inline static std::uint64_t s_latestChangeStamp = 0;
@@ -114,13 +125,14 @@ private:
     glm::vec3 _localScale{1.0f};
     std::uint64_t _changeStamp = 0;
     int _physicsBelow = 0;  // enabled colliders and bodies on this object and its children
-    // The world matrix and rotation as of the stamp they were worked out at: still good while
-    // neither this transform nor a parent has changed since, which saves walking up the whole
-    // chain of parents for every bone of every character several times a frame.
+    // The world matrix and rotation, worked out when first asked for after a change to this
+    // transform or a parent (which marks them stale down the tree). A fresh value always has
+    // fresh parents, so reading one costs nothing however deep the bone sits.
     mutable glm::mat4 _world{1.0f};
     mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    mutable std::uint64_t _worldStamp = 0;
-    mutable std::uint64_t _worldRotationStamp = 0;
+    mutable bool _worldDirty = true;
+    mutable bool _worldRotationDirty = true;
+    mutable std::uint64_t _worldStamp = 0;  // with _world: the latest stamp of this and its parents
 };
 
 }  // namespace zr

@@ -103,12 +103,13 @@ struct NavWorld::Impl {
             crowd.reset();
             return;
         }
-        // Medium avoidance quality: good enough for a dozen bots and cheap on a phone.
+        // Detour's low avoidance quality (11 samples): bots steer as well in matches, at half the
+        // cost of the medium one.
         dtObstacleAvoidanceParams avoidance = *crowd->getObstacleAvoidanceParams(0);
         avoidance.velBias = 0.5f;
         avoidance.adaptiveDivs = 5;
         avoidance.adaptiveRings = 2;
-        avoidance.adaptiveDepth = 2;
+        avoidance.adaptiveDepth = 1;
         crowd->setObstacleAvoidanceParams(0, &avoidance);
         crowd->getEditableFilter(0)->setIncludeFlags(kNavFlagWalk);
     }
@@ -169,6 +170,16 @@ struct NavWorld::Impl {
             RotateTowards(t.rotation(), heading, glm::radians(std::max(agent.angularSpeed, 0.0f)) * dt));
     }
 
+    // Between steering steps: on from where the crowd put the agent, at its velocity.
+    void Glide(NavAgent& agent, float sinceSteering, float dt) {
+        const dtCrowdAgent* ag = Walking(agent);
+        if (!ag) return;
+        float at[3];
+        dtVmad(at, ag->npos, ag->vel, sinceSteering);
+        WritePosition(agent, at);
+        if (agent.updateRotation) Turn(agent, *ag, dt);
+    }
+
     void WriteBack(NavAgent& agent, float dt) {
         dtCrowdAgent* ag = Agent(agent);
         if (!ag) return;
@@ -216,6 +227,13 @@ void NavWorld::Step(float seconds) {
     if (!w.crowd || !(seconds > 0.0f)) return;
     // Objects moved by game code since the last step take their agents with them.
     for (NavAgent* agent : w.agents) FollowTransform(*agent);
+    _sinceSteering += seconds;
+    if (_sinceSteering < _steeringStep - 1e-6f) {
+        for (NavAgent* agent : w.agents) w.Glide(*agent, _sinceSteering, seconds);
+        return;
+    }
+    const float steered = _sinceSteering;
+    _sinceSteering = 0.0f;
     // Speed, size and braking as the components say this frame.
     for (NavAgent* agent : w.agents)
         if (dtCrowdAgent* ag = w.Walking(*agent)) {
@@ -223,8 +241,8 @@ void NavWorld::Step(float seconds) {
             w.crowd->updateAgentParameters(agent->_crowdIndex, &params);
         }
     // Steering, avoidance and movement of everyone at once.
-    w.crowd->update(seconds, nullptr);
-    // Back to the objects: position, heading, lost paths.
+    w.crowd->update(steered, nullptr);
+    // Back to the objects: position, heading (turned by this frame's share), lost paths.
     for (NavAgent* agent : w.agents) w.WriteBack(*agent, seconds);
 }
 

@@ -1,6 +1,8 @@
 // The navigation of one engine: the active navigation mesh and the crowd that moves every enabled
-// NavAgent over it. Agents step once per frame after Update (EnginePhase::AfterUpdate), so
-// LateUpdate and the animation pass see where they went.
+// NavAgent over it. Agents move once per frame after Update (EnginePhase::AfterUpdate), so
+// LateUpdate and the animation pass see where they went. The crowd steers (paths, avoidance,
+// braking) every `steeringStep` of game time; on the frames between, each walking agent glides
+// on at the velocity the crowd gave it.
 #pragma once
 
 #include <memory>
@@ -27,6 +29,9 @@ public:
 
     // Most agents on the mesh at once (default 64); takes effect at the next SetNavMesh.
     void SetMaxAgents(int count);
+    // Game seconds between steering steps of the crowd (default 1/20; 0 steers every frame).
+    float steeringStep() const { return _steeringStep; }
+    void SetSteeringStep(float seconds) { _steeringStep = seconds > 0 ? seconds : 0; }
     // How far from the mesh a destination may lie and still be accepted, metres (default 2).
     float destinationSampleDistance() const { return _destinationSampleDistance; }
     void SetDestinationSampleDistance(float metres) { _destinationSampleDistance = metres; }
@@ -54,6 +59,8 @@ private:
     std::unique_ptr<Impl> _impl;
     Subscription _afterUpdate;
     float _destinationSampleDistance = 2.0f;
+    float _steeringStep = 1.0f / 20.0f;
+    float _sinceSteering = 0.0f;  // game seconds since the crowd last steered
 };
 
 }  // namespace zr

@@ -3,7 +3,9 @@
 // collision mask is for the simulation; Bullet's default test would apply it too, so a hit box
 // that collides with nothing could never be shot). Layers and trigger flags are read from the
 // colliders at query time, so a layer changed this frame already counts; compound bodies are
-// filtered child by child.
+// filtered child by child. Hits at the same distance (two bots on one spawn point) go to the
+// collider that joined the world first, and lists come in that order, so no answer depends on
+// the shape of Bullet's broadphase tree.
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
@@ -66,7 +68,18 @@ struct Candidate {
     btVector3 normal{0, 0, 0};
     btVector3 point{0, 0, 0};
     int triangle = -1;
+    std::uint64_t order = 0;  // when the collider joined the world
 };
+
+bool Nearer(const Candidate& a, const Candidate& b) {
+    return a.fraction < b.fraction || (a.fraction == b.fraction && a.order < b.order);
+}
+
+// Bullet hands on only hits strictly nearer than the closest fraction so far; one step above
+// the best lets an equal one through to the tie-break.
+btScalar JustAbove(btScalar fraction) {
+    return std::nextafter(fraction, btScalar(2));
+}
 
 int TriangleOf(const btCollisionObject* object, const btCollisionWorld::LocalShapeInfo* info) {
     return object->getUserIndex() == kColliderObject && info ? info->m_triangleIndex : -1;
@@ -90,14 +103,17 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
                        ? r.m_hitNormalLocal
                        : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         c.triangle = TriangleOf(r.m_collisionObject, r.m_localShapeInfo);
-        m_collisionObject = r.m_collisionObject;
+        c.order = WorldImpl::OrderOf(*collider);
         if (collectAll) {
+            m_collisionObject = r.m_collisionObject;
             hits.push_back(c);
             return m_closestHitFraction;  // stays 1: every hit along the ray is wanted
         }
+        if (best.collider && !Nearer(c, best)) return m_closestHitFraction;
         best = c;
-        m_closestHitFraction = r.m_hitFraction;
-        return r.m_hitFraction;
+        m_collisionObject = r.m_collisionObject;
+        m_closestHitFraction = JustAbove(c.fraction);
+        return m_closestHitFraction;
     }
 
     QueryFilter filter;
@@ -125,7 +141,6 @@ struct BroadphaseRay : btBroadphaseRayCallback {
     }
 
     bool process(const btBroadphaseProxy* proxy) override {
-        if (result.m_closestHitFraction == 0) return false;
         auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
         if (!result.needsCollision(object->getBroadphaseHandle())) return true;
         const btCollisionShape* shape = object->getCollisionShape();
@@ -167,15 +182,19 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         Collider* collider = filter.Hit(r.m_hitCollisionObject, r.m_localShapeInfo);
         if (!collider) return m_closestHitFraction;
-        best.collider = collider;
-        best.fraction = r.m_hitFraction;
-        best.normal = normalInWorldSpace
-                          ? r.m_hitNormalLocal
-                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        best.point = r.m_hitPointLocal;
-        best.triangle = TriangleOf(r.m_hitCollisionObject, r.m_localShapeInfo);
-        m_closestHitFraction = r.m_hitFraction;
-        return r.m_hitFraction;
+        Candidate c;
+        c.collider = collider;
+        c.fraction = r.m_hitFraction;
+        c.normal = normalInWorldSpace
+                       ? r.m_hitNormalLocal
+                       : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        c.point = r.m_hitPointLocal;
+        c.triangle = TriangleOf(r.m_hitCollisionObject, r.m_localShapeInfo);
+        c.order = WorldImpl::OrderOf(*collider);
+        if (best.collider && !Nearer(c, best)) return m_closestHitFraction;
+        best = c;
+        m_closestHitFraction = JustAbove(c.fraction);
+        return m_closestHitFraction;
     }
 
     QueryFilter filter;
@@ -323,8 +342,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const 
     RayCallback callback({_impl.get(), layerMask, _impl->HitTriggers(triggers)}, true);
     CastRay(*_impl, origin, origin + unit * length, callback);
     auto& hits = callback.hits;
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.fraction < b.fraction; });
+    std::stable_sort(hits.begin(), hits.end(), Nearer);
     // One entry per collider (a mesh can be crossed many times): its nearest hit.
     std::vector<Collider*> seen;
     for (const Candidate& c : hits) {
@@ -364,6 +382,9 @@ std::vector<Handle<Collider>> PhysicsWorld::OverlapSphere(const glm::vec3& posit
     query.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(position)));
     OverlapCallback callback({_impl.get(), layerMask, _impl->HitTriggers(triggers)}, &query);
     _impl->world->contactTest(&query, callback);
+    std::sort(callback.found.begin(), callback.found.end(), [](const Collider* a, const Collider* b) {
+        return WorldImpl::OrderOf(*a) < WorldImpl::OrderOf(*b);
+    });
     for (Collider* collider : callback.found) out.emplace_back(collider);
     return out;
 }
@@ -397,6 +418,9 @@ std::vector<Penetration> PhysicsWorld::CapsulePenetrations(const glm::vec3& poin
     query.setWorldTransform(capsule.pose);
     PenetrationCallback callback({_impl.get(), layerMask, _impl->HitTriggers(triggers)}, &query);
     _impl->world->contactTest(&query, callback);
+    std::sort(callback.found.begin(), callback.found.end(), [](const Penetration& a, const Penetration& b) {
+        return WorldImpl::OrderOf(*a.collider.Get()) < WorldImpl::OrderOf(*b.collider.Get());
+    });
     return std::move(callback.found);
 }
 

@@ -98,7 +98,8 @@ void ParticleSystem::EmitDue(float from, float to) {
 }
 
 void ParticleSystem::Simulate(float dt) {
-    if (dt <= 0) return;
+    // Most systems (a weapon's muzzle flash and shells, pooled effects) sit idle most frames.
+    if (dt <= 0 || (!_playing && _particles.empty())) return;
     Age(dt);
     if (!_playing) return;
     const float cycle = std::max(duration, 1e-3f);

@@ -30,11 +30,17 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 
 void RoutineScheduler::StopAll(const void* owner) {
     if (!owner) return;
+    // Every component that goes asks, most of them owning nothing: look before taking hold.
+    bool stopped = false;
+    ++_walking;
     for (std::size_t i = 0; i < _roots.size(); ++i) {
+        if (_roots[i]->owner != owner || _roots[i]->finished) continue;
         auto root = _roots[i];
-        if (root->owner == owner) Finish(*root);
+        Finish(*root);
+        stopped = true;
     }
-    Compact();
+    --_walking;
+    if (stopped) Compact();
 }
 
 void RoutineScheduler::StopEverything() {
@@ -87,22 +93,22 @@ void RoutineScheduler::Finish(RoutineRoot& root) {
 }
 
 void RoutineScheduler::ResumeReady() {
-    ++_walking;
-    const std::size_t count = _roots.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        auto root = _roots[i];
-        if (!root->finished && IsReady(*root, false)) Resume(*root);
-    }
-    --_walking;
-    Compact();
+    ResumeWhereReady(false);
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
+    ResumeWhereReady(true);
+}
+
+void RoutineScheduler::ResumeWhereReady(bool endOfFrame) {
     ++_walking;
     const std::size_t count = _roots.size();
     for (std::size_t i = 0; i < count; ++i) {
-        auto root = _roots[i];
-        if (!root->finished && IsReady(*root, true)) Resume(*root);
+        // No root leaves the list during the walk, so a plain pointer is enough to look.
+        RoutineRoot* candidate = _roots[i].get();
+        if (candidate->finished || !IsReady(*candidate, endOfFrame)) continue;
+        auto root = _roots[i];  // held while it runs
+        Resume(*root);
     }
     --_walking;
     Compact();

@@ -77,6 +77,7 @@ public:
 private:
     friend struct Routine::WaitAwaiter;
     bool IsReady(RoutineRoot& root, bool endOfFrame) const;
+    void ResumeWhereReady(bool endOfFrame);
     void Resume(RoutineRoot& root);
     void Finish(RoutineRoot& root);
     void Compact();

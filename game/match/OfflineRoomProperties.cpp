@@ -1,12 +1,33 @@
 #include "game/match/OfflineRoomProperties.h"
 
+#include <algorithm>
 #include <string>
 
+#include "engine/core/StaticState.h"
 #include "game/match/BattleData.h"
 #include "game/match/zr_GameData.h"
 #include "kit/room/OfflineRoom.h"
 
 namespace zr {
+namespace {
+
+int& CapacitySlot() {
+    static int players = [] {
+        StaticState::Register([] { CapacitySlot() = OfflineRoomProperties::MaxPlayers; });
+        return OfflineRoomProperties::MaxPlayers;
+    }();
+    return players;
+}
+
+}  // namespace
+
+int OfflineRoomProperties::Capacity() {
+    return CapacitySlot();
+}
+
+void OfflineRoomProperties::SetCapacity(int players) {
+    CapacitySlot() = std::max(players, 1);
+}
 
 int OfflineRoomProperties::MatchTime() {
     const zr_GameData& data = *zr_GameData::Instance();
@@ -26,7 +47,7 @@ int OfflineRoomProperties::Goal() {
 
 OfflineRoom& OfflineRoomProperties::CreateForBattle(std::string_view localNickName, bool withBots) {
     const zr_GameData& data = *zr_GameData::Instance();
-    OfflineRoom& room = OfflineRoom::Create(std::string(RoomName), MaxPlayers, std::string(localNickName));
+    OfflineRoom& room = OfflineRoom::Create(std::string(RoomName), Capacity(), std::string(localNickName));
     RoomProperties& p = room.CustomProperties;
     p.Set(TimeKey, MatchTime());
     p.Set(GameModeKey, static_cast<int>(BattleData::currentGameMode));

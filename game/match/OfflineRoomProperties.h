@@ -1,6 +1,6 @@
 // The keys of the offline room's properties and the room the game manager sets up for an
-// offline match: capacity 10 whatever the template says, named "Offline Room", with the match
-// time, mode and goal of the battle being started.
+// offline match: capacity 10 whatever the template says (a benchmark may set another), named
+// "Offline Room", with the match time, mode and goal of the battle being started.
 #pragma once
 
 #include <string_view>
@@ -31,6 +31,11 @@ struct OfflineRoomProperties {
     static constexpr std::string_view KillsKey = "Kills";
     static constexpr std::string_view DeathsKey = "Deaths";
     static constexpr std::string_view ScoreKey = "Score";
+
+    // Players the rooms of battles hold: MaxPlayers, unless a benchmark asked for another count
+    // (zrsim --bots). At least 1; back to MaxPlayers when the process state is reset.
+    static int Capacity();
+    static void SetCapacity(int players);
 
     // Creates the room of the battle in BattleData (mode, map, mission) from the game data.
     static OfflineRoom& CreateForBattle(std::string_view localNickName, bool withBots);

@@ -21,8 +21,20 @@ btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b)
     return (a->getFriction() + b->getFriction()) * btScalar(0.5);
 }
 
+// Bullet's default pools hold 4,096 contact manifolds and collision algorithms (4.4 MB, most of a
+// match's heap); a match has a few dozen at most, and more come from the heap when needed.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    return info;
+}
+
 // Building this many static objects at once rebalances the broadphase tree.
 constexpr int kRebalanceAfter = 32;
+// How far (metres) a moving collider's broadphase box reaches past its shape, so a character
+// walking or a bone swinging a few centimetres a frame leaves the tree alone for several frames.
+constexpr btScalar kMovingMargin = btScalar(0.25);
 
 // Decides which pairs the broadphase hands to the narrowphase: the layer matrix (both ways),
 // never two parts of one body, and never two things that physics does not move, unless one is
@@ -61,7 +73,7 @@ btTransform BodyPose(const BodyRecord& body) {
 
 WorldImpl::WorldImpl()
     : filter(std::make_unique<PairFilter>(*this)),
-      configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+      configuration(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
       dispatcher(std::make_unique<btCollisionDispatcher>(configuration.get())),
       broadphase(std::make_unique<btDbvtBroadphase>()),
       solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
@@ -116,6 +128,10 @@ bool WorldImpl::MovesKinematically(const btCollisionObject* object) const {
     if (object->getUserIndex() == kBodyObject) return object->isKinematicObject();
     BodyRecord* owner = OwnerOf(object);
     return owner && owner->rigidbody->isKinematic();
+}
+
+std::uint64_t WorldImpl::OrderOf(const Collider& collider) {
+    return collider._record ? collider._record->id : 0;
 }
 
 Collider* WorldImpl::Resolve(const btCollisionObject* object, int childIndex) const {
@@ -309,8 +325,33 @@ void WorldImpl::MoveFollower(ColliderRecord& record, std::uint64_t stamp) {
         return;
     }
     record.object->setWorldTransform(ColliderPose(collider));
-    world->updateSingleAabb(record.object.get());
+    MoveBounds(record);
     record.syncedAt = stamp;
+}
+
+void WorldImpl::MoveBounds(ColliderRecord& record) {
+    btCollisionObject& object = *record.object;
+    // The box Bullet itself would give the object (its shape's, grown by the contact threshold).
+    btVector3 lo, hi;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                              gContactBreakingThreshold);
+    lo -= threshold;
+    hi += threshold;
+    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    const btVector3& held = proxy->m_aabbMin;
+    const btVector3& heldMax = proxy->m_aabbMax;
+    if (held.x() <= lo.x() && held.y() <= lo.y() && held.z() <= lo.z() && hi.x() <= heldMax.x() &&
+        hi.y() <= heldMax.y() && hi.z() <= heldMax.z())
+        return;
+    const btVector3 margin(kMovingMargin, kMovingMargin, kMovingMargin);
+    // Solid static geometry pairs only with bodies that move by physics, and Bullet looks for
+    // their pairs each step when it moves them: the search a move of ours would start finds
+    // nothing those do not, so it is skipped. Triggers and riders of a body still search.
+    const bool quiet = !record.owner && !record.trigger;
+    broadphase->m_deferedcollide = quiet;
+    broadphase->setAabb(proxy, lo - margin, hi + margin, dispatcher.get());
+    broadphase->m_deferedcollide = false;
 }
 
 void WorldImpl::SyncBody(BodyRecord& body, std::uint64_t stamp) {

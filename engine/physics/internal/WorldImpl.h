@@ -121,6 +121,8 @@ struct WorldImpl {
     // One fixed step (WorldStep.cpp).
     void Step(float dt);
 
+    // When a collider joined the world (its record's id): queries break ties by it.
+    static std::uint64_t OrderOf(const Collider& collider);
     // Which collider a Bullet hit means; `childIndex` is the compound child for bodies.
     Collider* Resolve(const btCollisionObject* object, int childIndex) const;
     bool Accepts(const Collider& collider, int layerMask, bool hitTriggers) const;
@@ -167,6 +169,9 @@ private:
     void CreateBulletBody(BodyRecord& body, btScalar mass, const btVector3& inertia);
     void ApplyBodySettings(BodyRecord& body);
     void MoveFollower(ColliderRecord& record, std::uint64_t stamp);
+    // Keeps a moved object's broadphase box: Bullet's tree changes only once the shape leaves
+    // the margin the box was last given.
+    void MoveBounds(ColliderRecord& record);
     void SyncBody(BodyRecord& body, std::uint64_t stamp);
     void RebuildDirty(std::uint64_t stamp);
     void RefreshLayers();

@@ -31,8 +31,10 @@ void Indicator::UpdatePosition(const Camera& camera) {
         return;
     }
     const glm::vec3 screen = camera.WorldToScreenPoint(target->transform().position() + _offset);
-    if (RectTransform* place = _rectTransform.Get()) place->SetScreenPosition({screen.x, screen.y});
+    // A marker behind the camera is hidden; it is placed again when it comes back into view.
     SetVisible(screen.z > 0);
+    if (!_isVisible) return;
+    if (RectTransform* place = _rectTransform.Get()) place->SetScreenPosition({screen.x, screen.y});
 }
 
 void Indicator::SetVisible(bool visible) {

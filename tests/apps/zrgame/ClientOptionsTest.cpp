@@ -11,7 +11,8 @@ TEST(ClientOptions, ReadsTheWindowTheShotAndTheGamesOwnOptions) {
     bool help = false;
     auto options = ClientOptions::Parse({"--width", "800", "--height", "600", "--fullscreen", "--screenshot", "a.png",
                                          "--at", "2.5", "--data-dir", "/tmp/p", "--config-root", "http://127.0.0.1:1/",
-                                         "--map", "1", "--mobile", "--match-time", "20", "--goal", "3"},
+                                         "--map", "1", "--mobile", "--match-time", "20", "--goal", "3", "--unpaced",
+                                         "--steps-per-frame", "2"},
                                         error, help);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->width, 800);
@@ -25,6 +26,8 @@ TEST(ClientOptions, ReadsTheWindowTheShotAndTheGamesOwnOptions) {
     EXPECT_EQ(options->map, "1");
     EXPECT_EQ(options->matchTime, 20);
     EXPECT_EQ(options->goal, 3);
+    EXPECT_TRUE(options->unpaced);
+    EXPECT_EQ(options->stepsPerFrame, 2);
 }
 
 TEST(ClientOptions, RejectsBadValuesWithWhatTheyTake) {
@@ -44,6 +47,7 @@ TEST(ClientOptions, RejectsBadValuesWithWhatTheyTake) {
           Case{{"--frames", "0"}, "--frames takes a number of frames"},
           Case{{"--match-time", "0"}, "--match-time takes a whole number from 1"},
           Case{{"--goal", "2.5"}, "--goal takes a whole number from 1"},
+          Case{{"--steps-per-frame", "5"}, "--steps-per-frame takes a number of steps from 1 to 4"},
           Case{{"--config-root", "ftp://x"}, "--config-root takes an http"},
           Case{{"--screenshot"}, "--screenshot takes a file name"},
           Case{{"--warp"}, "unknown option '--warp'"}}) {

@@ -170,8 +170,13 @@ TEST_F(ClientRun, OptionsWindowChosenInArabicDrawsItsLabelsInArabic) {
 // The player's match: from the main menu into a free-for-all, played with mouse and keys.
 class MatchRun : public ClientRun {
 protected:
-    // Matches are drawn at a quarter of the pixels: software drawing is most of a match's run time.
-    int Run(const std::string& args) { return ClientRun::Run("--width 640 --height 360 " + args); }
+    // Matches are drawn at a quarter of the pixels and, unless a test looks at given frames,
+    // every second step, as a 30 Hz display shows them: software drawing is most of a match's
+    // run time, and the game steps the same.
+    int Run(const std::string& args, int stepsPerFrame = 2) {
+        return ClientRun::Run("--width 640 --height 360 --steps-per-frame " + std::to_string(stepsPerFrame) + " " +
+                              args);
+    }
     static const json* Label(const Shot& shot, const char* name) {
         return shot.Find("Hud/" + std::string(name), "Label");
     }
@@ -535,7 +540,8 @@ class BotsRun : public MatchRun, public ::testing::WithParamInterface<BotsCase> 
 
 TEST_P(BotsRun, BotsInViewAreDrawnAsPeopleInTheirSidesColour) {
     EXPECT_EQ(Run("--seed " + std::string(GetParam().seed) + " --script " + std::string(ZR_CLIENT_SCRIPTS) + "/" +
-                  GetParam().script),
+                      GetParam().script,
+                  1),
               0)
         << output;
     int seen = 0, told = 0;
@@ -575,8 +581,7 @@ INSTANTIATE_TEST_SUITE_P(EachSide, BotsRun,
 // interface elements and sees the same bots where they were; the results screen offers it again.
 TEST_F(MatchRun, AReplayOfARecordedMatchDrawsWhatTheMatchDrewAtTheSameGameTime) {
     const std::string script = std::string(ZR_CLIENT_SCRIPTS) + "/watch-again.json";
-    ASSERT_EQ(Run("--match-time 4 --script " + script + " --record match.zrr --screenshot live.png --at 6.5"),
-              0)
+    ASSERT_EQ(Run("--match-time 4 --script " + script + " --record match.zrr --screenshot live.png --at 6.5", 1), 0)
         << output;
     ASSERT_NE(output.find("the match is recorded in match.zrr"), std::string::npos) << output;
     const Shot results = Load("results.png"), watching = Load("watching.png");

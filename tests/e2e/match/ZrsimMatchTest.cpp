@@ -213,6 +213,20 @@ TEST_P(ZrsimMissionTest, EndsByTheLastBotsDeathThePlayersOrTheTimeAndOnlyAWinIsR
 INSTANTIATE_TEST_SUITE_P(EveryMap, ZrsimMissionTest, ::testing::Values(0, 1, 2, 3),
                          [](const auto& param) { return "map" + std::to_string(param.param); });
 
+// The benchmarks' bot count: a free-for-all of that many bots beside the player, and a team
+// match with even sides; a mission or a count out of range is refused.
+TEST(ZrsimBots, TheBotCountSetsTheParticipantsOfFreeForAllsAndTeamMatches) {
+    test::TempDir data;
+    for (auto [args, rows] : {std::pair{"--mode ffa --bots 3", 4u}, std::pair{"--mode ffa --bots 14", 15u},
+                              std::pair{"--mode tdm --bots 5", 6u}}) {
+        const RunOutput run = Zrsim(std::string(args) + " --map 0 --goal 2 --match-time 1 --seed 3", data);
+        ASSERT_EQ(run.exitCode, 0) << run.out;
+        EXPECT_EQ(Parse(run.out).rows.size(), rows) << args << "\n" << run.out;
+    }
+    for (const char* args : {"--mode ms --bots 3", "--bots 3", "--mode ffa --bots 0", "--mode ffa --bots 61"})
+        EXPECT_EQ(Zrsim(args, data).exitCode, 2) << args;
+}
+
 TEST(ZrsimMission, AMissionTheGameDataDoesNotListIsRefused) {
     test::TempDir data;
     const RunOutput run = Zrsim("--mode ms --map 0 --mission 99", data);

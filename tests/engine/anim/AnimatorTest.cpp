@@ -10,6 +10,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestEngine.h"
 
@@ -210,6 +211,48 @@ TEST_F(AnimatorTest, IKPassRunsPerLayerAfterLateUpdateAndKeepsTheGoals) {
     Tick(3, 0.5f);
     EXPECT_EQ(calls, (std::vector<std::string>{"LateUpdate", "LateUpdate", "LateUpdate"}))
         << "a disabled animator neither plays events nor runs IK";
+}
+
+// The player's camera at the origin looking along +z; a bot that reduces its IK out of view.
+TEST_F(AnimatorTest,
+       AnAnimatorThatReducesItsIKPosesEveryFourthFrameUnseenAndEverySecondFromAfarAndKeepsItsEvents) {
+    GameObject* eye = GameObject::Create("PlayerCamera");
+    eye->SetTag("MainCamera");
+    auto* camera = eye->AddComponent<Camera>();
+    object->AddComponent<IKRecorder>();
+    animator->SetCullingMode(Animator::CullingMode::ReduceWhenUnseen);
+    auto passes = [this](int frames) {
+        calls.clear();
+        Tick(frames, 0.25f);
+        return static_cast<int>(std::count(calls.begin(), calls.end(), "IK0"));
+    };
+    struct Case {
+        glm::vec3 position;
+        int expected;  // passes in 8 frames
+    };
+    for (const Case& c : {Case{{0, 0, 10}, 8},       // ahead
+                          Case{{0, 0, 30}, 4},       // ahead but far: every second frame
+                          Case{{0, 0, -10}, 2},      // behind
+                          Case{{0, 0, -2}, 8},       // behind, but its reach touches the eye
+                          Case{{12, 0, 8}, 8},       // to the side: a wide phone sees it
+                          Case{{40, 0, 10}, 2},      // beyond any screen's edge
+                          Case{{0, 0, 1200}, 2}}) {  // past the far plane
+        object->transform().SetPosition(c.position);
+        EXPECT_EQ(passes(8), c.expected) << c.position.x << ", " << c.position.z;
+    }
+    object->transform().SetPosition({12, 0, 8});
+    camera->SetPixelSize(640, 480);  // the window's shape never counts
+    EXPECT_EQ(passes(8), 8);
+    object->transform().SetPosition({0, 0, -10});
+    calls.clear();
+    Tick(4, 0.25f);  // one second: the clock and its events run on
+    EXPECT_EQ(recorder->Count("Start"), 1);
+    EXPECT_EQ(static_cast<int>(std::count(calls.begin(), calls.end(), "IK0")), 1);
+    animator->SetCullingMode(Animator::CullingMode::AlwaysAnimate);
+    EXPECT_EQ(passes(8), 8);
+    animator->SetCullingMode(Animator::CullingMode::ReduceWhenUnseen);
+    eye->SetTag("Untagged");  // no main camera: nothing to be unseen by
+    EXPECT_EQ(passes(8), 8);
 }
 
 TEST_F(AnimatorTest, FindsBonesByAnimatorThenControllerThenOwnNames) {

@@ -158,5 +158,65 @@ TEST_F(LifecycleTest, FixedUpdateRunsAtTheFixedStep) {
     EXPECT_EQ(c->steps, 50);
 }
 
+// Lookups by type are remembered, so each change to the components must show at once.
+TEST_F(LifecycleTest, LookupsByTypeFollowComponentsAddedAskedToGoAndRemoved) {
+    struct Marker {
+        virtual ~Marker() = default;
+    };
+    struct Tagged : Component, Marker {};
+    auto* object = GameObject::Create("A");
+    EXPECT_EQ(object->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(object->GetComponent<Marker>(), nullptr);
+    auto* first = object->AddComponent<Recorder>("first");
+    auto* tagged = object->AddComponent<Tagged>();
+    auto* second = object->AddComponent<Recorder>("second");
+    EXPECT_EQ(object->GetComponent<Recorder>(), first);
+    EXPECT_EQ(object->GetComponent<Marker>(), static_cast<Marker*>(tagged));
+    EXPECT_EQ(object->GetComponents<Recorder>(), (std::vector<Recorder*>{first, second}));
+    const auto version = object->componentsVersion();
+
+    Object::Destroy(first);  // gone for lookups at once, though it lives to the end of the frame
+    EXPECT_NE(object->componentsVersion(), version);
+    EXPECT_EQ(object->GetComponent<Recorder>(), second);
+    Tick();
+    EXPECT_EQ(object->GetComponents<Recorder>(), (std::vector<Recorder*>{second}));
+    EXPECT_EQ(object->GetComponent<Component>(), static_cast<Component*>(tagged));
+    Object::Destroy(tagged);
+    Tick();
+    EXPECT_EQ(object->GetComponent<Marker>(), nullptr);
+    auto* third = object->AddComponent<Recorder>("third");
+    EXPECT_EQ(object->GetComponents<Recorder>(), (std::vector<Recorder*>{second, third}));
+    Object::Destroy(object);
+    EXPECT_EQ(object->GetComponent<Recorder>(), nullptr) << "an object asked to go takes its components";
+}
+
+// Each step walks only the components whose types have it, in the order they went live: one
+// that comes back after being disabled goes to the end, as one new would.
+TEST_F(LifecycleTest, EachStepRunsInTheOrderComponentsWentLiveWhateverStepsTheirTypesHave) {
+    struct OnlyLate : Component {
+        void LateUpdate() override { calls.push_back("late.LateUpdate"); }
+    };
+    struct OnlyFixed : Component {
+        void FixedUpdate() override { calls.push_back("fixed.FixedUpdate"); }
+    };
+    struct Nothing : Component {};
+    GameObject::Create("N")->AddComponent<Nothing>();
+    auto* a = GameObject::Create("A")->AddComponent<Recorder>("a");
+    GameObject::Create("L")->AddComponent<OnlyLate>();
+    GameObject::Create("F")->AddComponent<OnlyFixed>();
+    GameObject::Create("B")->AddComponent<Recorder>("b");
+    Tick(1, 0.02f);
+    calls.clear();
+    Tick(1, 0.02f);
+    EXPECT_EQ(calls, (Strings{"fixed.FixedUpdate", "a.Update", "b.Update", "a.LateUpdate", "late.LateUpdate",
+                              "b.LateUpdate"}));
+    a->SetEnabled(false);
+    a->SetEnabled(true);
+    calls.clear();
+    Tick(1, 0.02f);
+    EXPECT_EQ(calls, (Strings{"fixed.FixedUpdate", "b.Update", "a.Update", "late.LateUpdate", "b.LateUpdate",
+                              "a.LateUpdate"}));
+}
+
 }  // namespace
 }  // namespace zr

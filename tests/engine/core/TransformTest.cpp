@@ -2,7 +2,9 @@
 // changes, however often they were read before.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/GameObject.h"
@@ -56,6 +58,72 @@ TEST_F(TransformTest, AChildMovedUnderAnUnevenlyScaledParentKeepsItsWorldSizeHow
         EXPECT_TRUE(Near({glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])),
                           glm::length(glm::vec3(world[2]))},
                          {0.1f, 0.1f, 1}));
+    }
+}
+
+// Physics asks whether a collider's pose moved since its last sync: the answer must not depend
+// on whether the matrices were worked out in between, or by whom.
+TEST_F(TransformTest, ChangedSinceSeesAChangeOfTheTransformOrAParentWhetherOrNotItWasReadSince) {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* middle = GameObject::Create("Middle", &root->transform());
+    GameObject* leaf = GameObject::Create("Leaf", &middle->transform());
+    const Transform& t = leaf->transform();
+    for (bool readBetween : {false, true}) {
+        (void)t.localToWorldMatrix();
+        const std::uint64_t synced = Transform::LatestChangeStamp();
+        if (readBetween) (void)t.localToWorldMatrix();
+        EXPECT_FALSE(t.ChangedSince(synced));
+        GameObject::Create("Elsewhere")->transform().SetPosition({1, 0, 0});  // not a parent
+        EXPECT_FALSE(t.ChangedSince(synced));
+        root->transform().SetPosition({0, 2, 0});
+        EXPECT_TRUE(t.ChangedSince(synced)) << "stale";
+        (void)t.localToWorldMatrix();
+        EXPECT_TRUE(t.ChangedSince(synced)) << "read after the change";
+        const std::uint64_t later = Transform::LatestChangeStamp();
+        EXPECT_FALSE(t.ChangedSince(later));
+        (void)middle->transform().localToWorldMatrix();
+        middle->transform().SetLocalRotation(glm::angleAxis(0.5f, glm::vec3(0, 1, 0)));
+        if (readBetween) (void)root->transform().localToWorldMatrix();
+        EXPECT_TRUE(t.ChangedSince(later)) << "a middle parent turned";
+    }
+}
+
+// Same seeds give the same match only while a world matrix is the same to the bit however it is
+// worked out: the matrices must equal parent × translate × rotate × scale exactly, signed zeros
+// included, for axis-aligned, turned, scaled and mirrored objects.
+TEST_F(TransformTest, WorldMatricesAreTheProductOfTranslateRotateAndScaleToTheBit) {
+    struct Pose {
+        glm::vec3 position;
+        glm::quat rotation;
+        glm::vec3 scale;
+    };
+    const glm::quat yaw = glm::angleAxis(-1.2f, glm::vec3(0, 1, 0));
+    const glm::quat any = glm::normalize(glm::quat(0.3f, -0.5f, 0.1f, -0.8f));
+    const Pose poses[] = {{{0, 0, 0}, {1, 0, 0, 0}, {1, 1, 1}},
+                          {{-0.0f, 2, -3}, yaw, {1, 1, 1}},
+                          {{1.5f, -0.0f, 0}, any, {0.5f, 2, 1}},
+                          {{0, 1, 0}, glm::quat(0, 0, 1, 0), {1, 3, 1}},
+                          {{4, 0, -1}, yaw, {-1, 1, 1}},
+                          {{0, -2, 0}, any, {1, -0.5f, -2}}};
+    auto product = [](const Pose& p) {
+        return glm::translate(glm::mat4(1.0f), p.position) * glm::mat4_cast(p.rotation) *
+               glm::scale(glm::mat4(1.0f), p.scale);
+    };
+    for (const Pose& parentPose : poses) {
+        for (const Pose& childPose : poses) {
+            GameObject* parent = GameObject::Create("Parent");
+            GameObject* child = GameObject::Create("Child", &parent->transform());
+            for (auto [object, pose] : {std::pair{parent, parentPose}, std::pair{child, childPose}}) {
+                object->transform().SetLocalPosition(pose.position);
+                object->transform().SetLocalRotation(pose.rotation);
+                object->transform().SetLocalScale(pose.scale);
+            }
+            const glm::mat4 expected = product(parentPose) * product(childPose);
+            const glm::mat4& world = child->transform().localToWorldMatrix();
+            EXPECT_EQ(std::memcmp(&world, &expected, sizeof expected), 0);
+            const glm::mat4 root = product(parentPose);
+            EXPECT_EQ(std::memcmp(&parent->transform().localToWorldMatrix(), &root, sizeof root), 0);
+        }
     }
 }
 

@@ -165,6 +165,27 @@ TEST_F(NavAgentTest, WarpAndHandMovesPlaceTheAgentAnew) {
     EXPECT_LT(Flat(agent->transform().position(), {-4, 0, 8}), 0.3f);
 }
 
+// The crowd steers every steering step; on the frames between, agents glide on at their
+// velocity, so an agent walking at its top speed moves the same distance every frame.
+TEST_F(NavAgentTest, AgentsMoveEveryFrameBetweenTheCrowdsSteeringSteps) {
+    for (float step : {1.0f / 30.0f, 1.0f / 20.0f, 0.0f}) {
+        world().SetSteeringStep(step);
+        NavAgent* agent = MakeAgent({-8, 0, -8});
+        ASSERT_TRUE(agent->SetDestination({8, 0, -8}));
+        Run(1.5f);  // up to speed
+        glm::vec3 last = agent->transform().position();
+        RunWatching(0.5f, [&] {
+            const glm::vec3 now = agent->transform().position();
+            EXPECT_NEAR(Flat(now, last), agent->speed / 60.0f, 0.01f) << "step " << step;
+            last = now;
+        });
+        Run(4);
+        EXPECT_LT(Flat(agent->transform().position(), {8, 0, -8}), 0.3f) << "step " << step;
+        Object::Destroy(&agent->gameObject());
+        Tick();
+    }
+}
+
 TEST_F(NavAgentTest, IsMadeByNameWithItsFields) {
     auto component = ComponentRegistry::Create("NavAgent");
     ASSERT_NE(component, nullptr);

@@ -199,6 +199,63 @@ TEST_F(PhysicsTest, HitBoxesOfABodyAreHitOneByOneByTheirOwnLayers) {
     EXPECT_FALSE(Physics::Raycast({0, 1.6f, -5}, kForward, 20.0f, LayerMask::GetMask({"HitBox"})));
 }
 
+// Two bots on one spawn point: hit boxes in one place, so every query finds them at the same
+// distance. The first to join the world wins, whatever shape Bullet's tree has taken.
+TEST_F(PhysicsTest, HitsAtTheSameDistanceGoToTheColliderThatJoinedTheWorldFirst) {
+    std::vector<Collider*> boxes, spheres;
+    for (int i = 0; i < 6; ++i) {
+        // Moved about first, so the tree is not simply in creation order.
+        BoxCollider* box = Box("Box" + std::to_string(i), {float(i * 7 % 5), 3, 0});
+        GameObject* ball = GameObject::Create("Ball" + std::to_string(i));
+        ball->transform().SetPosition({float(i * 3 % 5), 0, 0});
+        auto* sphere = ball->AddComponent<SphereCollider>();
+        EXPECT_TRUE(Physics::Raycast({-5, 0, 0}, {1, 0, 0}, 20.0f));
+        boxes.push_back(box);
+        spheres.push_back(sphere);
+    }
+    for (int i = 5; i >= 0; --i) {
+        boxes[i]->transform().SetPosition({0, 3, 10});
+        spheres[i]->transform().SetPosition({0, 0, 10});
+        EXPECT_TRUE(Physics::Raycast({-5, 0, 10}, {1, 0, 0}, 20.0f));
+    }
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({-5, 3, 10}, {1, 0, 0}, hit, 20.0f));
+    EXPECT_EQ(hit.collider.Get(), boxes[0]);
+    ASSERT_TRUE(Physics::Raycast({-5, 0, 10}, {1, 0, 0}, hit, 20.0f));
+    EXPECT_EQ(hit.collider.Get(), spheres[0]);
+    ASSERT_TRUE(Physics::SphereCast({-5, 3, 10}, 0.2f, {1, 0, 0}, hit, 20.0f));
+    EXPECT_EQ(hit.collider.Get(), boxes[0]);
+    auto all = Physics::RaycastAll({-5, 3, 10}, {1, 0, 0}, 20.0f);
+    ASSERT_EQ(all.size(), 6u);
+    for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(all[i].collider.Get(), boxes[i]);
+    auto inside = Physics::OverlapSphere({0, 3, 10}, 0.3f);
+    ASSERT_EQ(inside.size(), 6u);
+    for (std::size_t i = 0; i < inside.size(); ++i) EXPECT_EQ(inside[i].Get(), boxes[i]);
+
+    boxes[0]->SetEnabled(false);  // back in the world, now the latest to join
+    boxes[0]->SetEnabled(true);
+    ASSERT_TRUE(Physics::Raycast({-5, 3, 10}, {1, 0, 0}, hit, 20.0f));
+    EXPECT_EQ(hit.collider.Get(), boxes[1]);
+}
+
+// Moving colliders keep a roomy box in Bullet's broadphase; rays still meet the shape where it
+// is, whether it moved a little (inside that box) or a lot.
+TEST_F(PhysicsTest, AColliderMovedInSmallStepsIsHitExactlyWhereItIsAtEachStep) {
+    BoxCollider* box = Box("Box", {0, 0, 0}, glm::vec3(0.1f));
+    RaycastHit hit;
+    for (int step = 0; step <= 60; ++step) {
+        const float x = step * 0.04f;
+        box->transform().SetPosition({x, 0, 0});
+        ASSERT_TRUE(Physics::Raycast({x, 0, -5}, kForward, hit, 10.0f)) << "step " << step;
+        EXPECT_NEAR(hit.distance, 4.95f, kEps);
+        EXPECT_FALSE(Physics::Raycast({x - 0.06f, 0, -5}, kForward, 10.0f)) << "step " << step;
+        EXPECT_FALSE(Physics::Raycast({x + 0.06f, 0, -5}, kForward, 10.0f)) << "step " << step;
+    }
+    box->transform().SetPosition({0, 0, 0});  // and straight back
+    EXPECT_TRUE(Physics::Raycast({0, 0, -5}, kForward, 10.0f));
+    EXPECT_FALSE(Physics::Raycast({2.4f, 0, -5}, kForward, 10.0f));
+}
+
 TEST_F(PhysicsTest, RaysHitATriangleMeshFromEitherSide) {
     auto mesh = std::make_shared<TriangleMesh>();
     mesh->AddTriangle({-10, 0, -10}, {-10, 0, 10}, {10, 0, 10});

@@ -75,9 +75,12 @@ TEST_F(IndicatorsTest, MarkersAreProjectedAfterEachFrameAndHiddenBehindTheCamera
     bot.transform().SetPosition({0, 0, -10});
     Tick();
     EXPECT_FALSE(Drawn(marker)) << "behind the camera";
-    bot.transform().SetPosition({0, 0, 10});
+    bot.transform().SetPosition({1, 0, 10});
     Tick();
     EXPECT_TRUE(Drawn(marker)) << "in front again";
+    EXPECT_EQ(marker.GetComponent<RectTransform>()->screenPosition(),
+              glm::vec2(camera->WorldToScreenPoint({1, 2.1f, 10})))
+        << "placed where the bot is now, not where it went out of view";
 }
 
 TEST_F(IndicatorsTest, FramesDrawnByAnotherCameraLeaveTheMarkersWhereTheyWere) {
