@@ -242,6 +242,8 @@ std::string UriPath(const std::string& path) {
 
 }  // namespace
 
+constexpr const char* kOutOfSpace = "the device is out of space";
+
 std::string SettingsFileProblem(int sqliteCode, sqlite3* db) {
     int primary = sqliteCode & 0xff;
     if (primary == SQLITE_NOTADB) return "it is not a settings database";
@@ -249,7 +251,7 @@ std::string SettingsFileProblem(int sqliteCode, sqlite3* db) {
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return "it is locked by another process";
     switch (SaveProblemOf(sqliteCode, db)) {
         case SaveProblem::OutOfSpace:
-            return "the device is out of space";
+            return kOutOfSpace;
         case SaveProblem::ReadOnly:
             return "it is read-only";
         case SaveProblem::None:
@@ -288,17 +290,10 @@ bool IsFolderReadOnly(const std::filesystem::path& file) {
     return errno == EROFS || errno == EACCES || errno == EPERM;
 }
 
-bool ReadSettingsFile(const std::filesystem::path& file, int busyTimeoutMs, SettingsValues& values,
-                      bool& hasTable, std::string& reason) {
-    if (!CheckHeader(file, reason)) return false;
-    // A write-ahead-log database needs its shared-memory file beside it, even to be read; in a
-    // folder that cannot be written a cleanly closed profile (no log left) is read as it stands.
-    std::filesystem::path log = file;
-    log += "-wal";
-    std::error_code ec;
-    const bool asItStands = IsFolderReadOnly(file) && !std::filesystem::exists(log, ec);
-    std::string name = file.string();
-    if (asItStands) name = "file:" + UriPath(name) + "?immutable=1";
+namespace {
+
+bool ReadSettingsDatabase(const std::string& name, const std::filesystem::path& file, int busyTimeoutMs,
+                          SettingsValues& values, bool& hasTable, std::string& reason) {
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     bool ok = false;
@@ -310,6 +305,27 @@ bool ReadSettingsFile(const std::filesystem::path& file, int busyTimeoutMs, Sett
     }
     sqlite3_close(db);
     return ok;
+}
+
+}  // namespace
+
+bool ReadSettingsFile(const std::filesystem::path& file, int busyTimeoutMs, SettingsValues& values,
+                      bool& hasTable, std::string& reason) {
+    if (!CheckHeader(file, reason)) return false;
+    // A write-ahead-log database needs its shared-memory file beside it, even to be read; where
+    // that file cannot be made (a folder that cannot be written, a full device) a cleanly closed
+    // profile (no log left, or an empty one a failed open left behind) is read as it stands.
+    std::filesystem::path log = file;
+    log += "-wal";
+    std::error_code ec;
+    const bool closedCleanly = !std::filesystem::exists(log, ec) || std::filesystem::file_size(log, ec) == 0;
+    const std::string asItStands = "file:" + UriPath(file.string()) + "?immutable=1";
+    if (closedCleanly && IsFolderReadOnly(file))
+        return ReadSettingsDatabase(asItStands, file, busyTimeoutMs, values, hasTable, reason);
+    if (ReadSettingsDatabase(file.string(), file, busyTimeoutMs, values, hasTable, reason)) return true;
+    if (!closedCleanly || reason != kOutOfSpace) return false;
+    values.clear();
+    return ReadSettingsDatabase(asItStands, file, busyTimeoutMs, values, hasTable, reason);
 }
 
 std::string DescribeSettingsValue(const SettingsValue& value) {

@@ -1,6 +1,6 @@
 // The settings store on a device that fills up and on a read-only folder: a failed flush says
 // why and keeps its changes due for the next one; changes since a mark can be taken back; a
-// profile that cannot be written is played on what it holds, and says it is read-only.
+// profile that cannot be written (read-only, or on a full device) is played on what it holds.
 #include <gtest/gtest.h>
 
 #include "engine/core/LogCapture.h"
@@ -52,6 +52,28 @@ TEST(SqliteSettingsStoreOnASmallDisk, AFlushOnAFullDeviceFailsAsOutOfSpaceAndThe
     EXPECT_EQ(store->LastProblem(), SaveProblem::None);
     store.reset();
     EXPECT_EQ(SqliteSettingsStore::Open(file)->GetInt("C", 0), 16500);
+}
+
+TEST(SqliteSettingsStoreOnASmallDisk, AProfileOpenedOnAFullDeviceIsPlayedOnAndKeptAsItWas) {
+    test::SmallDisk disk(512);
+    if (!disk.available()) GTEST_SKIP() << "no permission to mount a small file system";
+    const auto file = disk / "profile.db";
+    SqliteSettingsStore::Open(file)->SetInt("C", 6145);  // closed cleanly: no log left
+    disk.Fill();
+    {
+        LogCapture log;
+        auto store = SqliteSettingsStore::Open(file);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "': the device is out of space. Playing on the stored profile"))
+            << log.Dump();
+        EXPECT_EQ(store->GetInt("C", 0), 6145);
+        store->SetInt("C", 300);
+        EXPECT_FALSE(store->Flush());
+        EXPECT_EQ(store->LastProblem(), SaveProblem::OutOfSpace);
+    }
+    // The empty log that open left behind holds nothing: the next start reads the profile too.
+    EXPECT_EQ(SqliteSettingsStore::Open(file)->GetInt("C", 0), 6145);
+    disk.Free();
+    EXPECT_EQ(SqliteSettingsStore::Open(file)->GetInt("C", 0), 6145);
 }
 
 TEST(SqliteSettingsStoreOnASmallDisk, AReadOnlyFolderSaysItIsReadOnlyAndItsProfileIsPlayedOn) {
