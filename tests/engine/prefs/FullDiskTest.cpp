@@ -63,7 +63,8 @@ TEST(SqliteSettingsStoreOnASmallDisk, AProfileOpenedOnAFullDeviceIsPlayedOnAndKe
     {
         LogCapture log;
         auto store = SqliteSettingsStore::Open(file);
-        EXPECT_TRUE(log.Contains(LogLevel::Error, "': the device is out of space. Playing on the stored profile"))
+        EXPECT_TRUE(
+            log.Contains(LogLevel::Error, "': the device is out of space. Playing on the stored profile"))
             << log.Dump();
         EXPECT_EQ(store->GetInt("C", 0), 6145);
         store->SetInt("C", 300);
