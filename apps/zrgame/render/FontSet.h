@@ -63,5 +63,7 @@ private:
 
 // UTF-8 to code points; a malformed byte becomes U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
+// A code point as UTF-8.
+std::string EncodeUtf8(char32_t c);
 
 }  // namespace zr

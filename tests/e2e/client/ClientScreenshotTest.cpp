@@ -556,9 +556,10 @@ TEST_P(BotsRun, BotsInViewAreDrawnAsPeopleInTheirSidesColour) {
             const json& r = bot["rect"];
             const double lowerHalf = r[2].get<double>() * r[3].get<double>() / 2;
             // A distant bot is a few pixels blended into the fog and its edges.
-            if (r[3].get<double>() >= 24)
+            if (r[3].get<double>() >= 24) {
                 EXPECT_GE(PixelsOfHue(shot, r, bot["colour"]), std::max(3.0, lowerHalf * 0.005))
                     << name << ": " << bot.dump();
+            }
             if (ShapeToTell(shot, bot, list["objects"])) {
                 EXPECT_EQ(PersonShapeProblem(shot, bot), "") << name << ": " << bot.dump();
                 ++told;
