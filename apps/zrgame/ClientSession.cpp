@@ -100,6 +100,9 @@ bool ClientSession::Start(glm::ivec2 drawableSize) {
     _scene->recolour = [this](const MeshRenderer& renderer) { return _bots.ColourOf(renderer); };
     _scene->remesh = [this](const MeshRenderer& renderer) { return _bots.MeshOf(renderer); };
     _ui = std::make_unique<UiRenderer>(*_textures, *_fonts);
+    _ui->drawView = [this](Camera& camera, const UiRect& pixels) {
+        if (_engine) _scene->DrawView(*_engine, camera, pixels);
+    };
     if (!rendererReady()) return false;
     return _startReplay ? StartReplay(std::exchange(_startReplay, nullptr), false) : StartGame();
 }

@@ -164,6 +164,7 @@ void Camera::Deserialize(const FieldReader& in) {
     in.Read("depth", _depth);
     in.Read("cullingMask", _cullingMask);
     in.Read("backgroundColor", _background);
+    in.Read("interfaceView", _interfaceView);
     float fixedAspect = 0;
     if (in.Read("aspect", fixedAspect)) SetAspect(fixedAspect);
 }

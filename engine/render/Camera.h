@@ -43,6 +43,9 @@ public:
     void SetCullingMask(int mask) { _cullingMask = mask; }
     const glm::vec4& backgroundColor() const { return _background; }
     void SetBackgroundColor(const glm::vec4& color) { _background = color; }
+    // A camera seen through a raw image on a canvas (a menu's live view) is drawn there, in
+    // the interface's order, and left out of the scene's cameras.
+    bool interfaceView() const { return _interfaceView; }
 
     // Size of the picture in pixels (default 1280 × 720); the client sets it from its window.
     int pixelWidth() const { return _pixelWidth; }
@@ -91,6 +94,7 @@ private:
     float _depth = 0.0f;
     int _cullingMask = -1;
     glm::vec4 _background{0.19f, 0.30f, 0.47f, 1.0f};
+    bool _interfaceView = false;
     int _pixelWidth = 1280;
     int _pixelHeight = 720;
     float _aspectOverride = 0.0f;

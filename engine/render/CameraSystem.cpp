@@ -13,6 +13,7 @@ CameraSystem::CameraSystem(Engine& engine) {
 
 std::vector<Camera*> CameraSystem::DrawOrder() const {
     std::vector<Camera*> order = _cameras;
+    std::erase_if(order, [](const Camera* camera) { return camera->interfaceView(); });
     std::stable_sort(order.begin(), order.end(),
                      [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
     return order;

@@ -18,7 +18,7 @@ public:
 
     // Enabled cameras in enable order.
     const std::vector<Camera*>& cameras() const { return _cameras; }
-    // Enabled cameras in drawing order.
+    // Enabled cameras in drawing order, but those drawn in the interface.
     std::vector<Camera*> DrawOrder() const;
 
     Event<Camera&> onDraw;

@@ -1,6 +1,7 @@
 #include "engine/ui/RawImage.h"
 
 #include "engine/assets/FieldReader.h"
+#include "engine/render/Camera.h"
 
 namespace zr {
 
@@ -12,6 +13,10 @@ void RawImage::SetTexture(std::string name) {
 void RawImage::SetTexture(std::shared_ptr<const UiTexture> texture) {
     _texture = std::move(texture);
     _textureName.clear();
+}
+
+void RawImage::SetCamera(Camera* camera) {
+    _camera = camera;
 }
 
 void RawImage::Deserialize(const FieldReader& in) {

@@ -1,15 +1,19 @@
 // A texture on a canvas without sprite slicing: either a resource by name or pixels made at run
-// time, shown through a UV rectangle (0, 0, 1, 1 is the whole texture).
+// time, shown through a UV rectangle (0, 0, 1, 1 is the whole texture), or a live view: what a
+// camera sees, drawn in its rectangle over what lies below it on the canvas.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "engine/core/Handle.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiTexture.h"
 
 namespace zr {
+
+class Camera;
 
 class RawImage : public Graphic {
 public:
@@ -20,6 +24,9 @@ public:
     // Shows these pixels (and forgets any resource name); null clears.
     void SetTexture(std::shared_ptr<const UiTexture> texture);
     bool hasTexture() const { return !_textureName.empty() || _texture; }
+    // The camera shown live (an interface view's), or null.
+    Camera* camera() const { return _camera.Get(); }
+    void SetCamera(Camera* camera);
 
     const UiRect& uvRect() const { return _uvRect; }
     void SetUvRect(const UiRect& uv) { _uvRect = uv; }
@@ -29,6 +36,7 @@ public:
 private:
     std::string _textureName;
     std::shared_ptr<const UiTexture> _texture;
+    Handle<Camera> _camera;
     UiRect _uvRect{{0.0f, 0.0f}, {1.0f, 1.0f}};
 };
 

@@ -165,11 +165,16 @@ void ArsenalWindow::SelectTab(GunSlot slot) {
 void ArsenalWindow::FillItemInfo() {
     if (!_selectedItem) return;
     if (weaponInfo) weaponInfo->Fill(*_selectedItem);
-    if (weaponModel) weaponModel->FillInfo(_selectedItem->id());
-    if (_rotator) _rotator->ResetToDefault();
+    ShowModel(_selectedItem->id());
     if (table)
         if (ArsenalItemUI* row = table->GetRow(_selectedItem->id())) row->Fill(*_selectedItem);
     SetButtonState();
+}
+
+void ArsenalWindow::ShowModel(int id) {
+    if (!weaponModel) return;
+    weaponModel->FillInfo(id);
+    if (Transform* dragged = weaponModel->dragged(); dragged && _rotator) _rotator->SetObject(*dragged);
 }
 
 void ArsenalWindow::OnItemClick(int id) {
@@ -177,7 +182,7 @@ void ArsenalWindow::OnItemClick(int id) {
     if (!data) return;
     _selectedItem = data;
     if (weaponInfo) weaponInfo->Fill(*data);
-    if (weaponModel) weaponModel->FillInfo(id);
+    ShowModel(id);
     if (table) table->MarkSelected(id);
     SetButtonState();
 }

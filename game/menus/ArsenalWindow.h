@@ -71,6 +71,8 @@ private:
     void UpdateArsenalItems(int id);
     ArsenalItemData* Find(int id);
     void FillItemInfo();
+    // The weapon's model in the view, turned back to the start.
+    void ShowModel(int id);
     void SetButtonState();
     void FillEquippedSlots();
     void FillEquippedSlot(GunSlot slot);

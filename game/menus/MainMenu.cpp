@@ -63,7 +63,7 @@ void ShowRewardedFor(std::function<void()> onWatched) {
 void MainMenu::OnCreate() {
     SetShown(_debugMark, GameSettings::Instance()->IsTest || DefineHelper::IsDebug());
     if (rotator)
-        if (auto* model = Engine::Current().FindObjectOfType<MainMenuModel>(); model && model->CameraPoint)
+        if (auto* model = MainMenuModel::Find(true); model && model->CameraPoint)
             rotator->SetObject(model->CameraPoint->transform());
     const zr_GameData& data = *zr_GameData::Instance();
     SetText(_armorItemsCountForAd, Format("+{0}", data.ArmorItemsForAdvert));

@@ -1,8 +1,10 @@
 #include "game/menus/MainMenuModel.h"
 
 #include "engine/assets/FieldReader.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "game/gunplay/player/IKController.h"
 #include "game/menus/WeaponModel.h"
 #include "game/profile/InventorySystem.h"
@@ -11,6 +13,7 @@
 namespace zr {
 
 void MainMenuModel::Awake() {
+    if (!_followEquipped) return;
     _equipped =
         InventorySystem::Instance().WeaponEquipped.Scoped([this](const InventorySystem::ItemPtr& item) {
             if (item) ShowWeapon(item->id);
@@ -28,6 +31,7 @@ void MainMenuModel::OnDestroy() {
 void MainMenuModel::ShowWeapon(int weaponId) {
     if (_weapon) Object::Destroy(_weapon.Get());
     _weapon.Reset();
+    _weaponId = weaponId;
     Transform& container = _weaponContainer ? _weaponContainer->transform() : transform();
     const zr_GunInfo& info = WeaponData::Instance().GetWeapon(weaponId);
     _weapon = WeaponModel::Create(weaponId, container, info.mainMenuPosition, info.mainMenuRotation,
@@ -36,6 +40,16 @@ void MainMenuModel::ShowWeapon(int weaponId) {
         Transform* fore = _weapon ? _weapon->transform().Find("Model/LeftHandPoint") : nullptr;
         ik->Init(fore ? &fore->gameObject() : nullptr, info.Type != GunType::Pistol);
     }
+}
+
+Camera* MainMenuModel::camera() const {
+    return CameraPoint ? CameraPoint->GetComponentInChildren<Camera>() : nullptr;
+}
+
+MainMenuModel* MainMenuModel::Find(bool followingEquipped) {
+    for (MainMenuModel* model : Engine::Current().FindObjectsOfType<MainMenuModel>())
+        if (model->followsEquipped() == followingEquipped) return model;
+    return nullptr;
 }
 
 GameObject* MainMenuModel::character() const {
@@ -54,6 +68,7 @@ void MainMenuModel::Deserialize(const FieldReader& in) {
     in.Ref("_ikController", _ikController);
     in.Ref("_turntable", _turntable);
     in.Read("_turnSpeed", _turnSpeed);
+    in.Read("_followEquipped", _followEquipped);
 }
 
 }  // namespace zr

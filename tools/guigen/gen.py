@@ -336,8 +336,10 @@ def arsenal_window():
         Node("Rows", rt(0, 0, 520, 780, anchor=(0.5, 1), pivot=(0.5, 1)),
              {"type": "VerticalLayoutGroup", "spacing": 8, "fitToContent": True},
              {"type": "ArsenalItemTable", "template": "GUI/Items/ArsenalItem"})]))
+    # The view shows the arsenal's stage in the menu scene live; the picture stands in without it.
     panel.add(Node("ModelView", rt(-20, 130, 640, 460), image(CLEAR), {"type": "Rotator", "_objects": [Ref("../ModelStage")]},
-                   children=[picture("Picture", 0, 0, 560, 280)]))
+                   children=[picture("Picture", 0, 0, 560, 280),
+                             Node("View", stretch(), {"type": "RawImage", "raycastTarget": False})]))
     panel.add(Node("ModelStage", position=[0, -50, 0]))
     bars = Node("Characteristics", rt(-40, -230, 700, 280), {"type": "ArsenalWeaponInfo",
                                                              "chracters": [Ref(n) for n, _ in BARS]})
@@ -385,7 +387,8 @@ def arsenal_window():
         "getDetailsButton": Ref("Content/Panel/GetParts"), "getDetailsCount": Ref("Content/Panel/GetParts/Count"),
         "_rotator": Ref("Content/Panel/ModelView")})
     root.components.append({"type": "ArsenalWeaponModel", "parent": Ref("Content/Panel/ModelStage"),
-                            "_picture": Ref("Content/Panel/ModelView/Picture")})
+                            "_picture": Ref("Content/Panel/ModelView/Picture"),
+                            "_view": Ref("Content/Panel/ModelView/View")})
     return root
 
 
@@ -682,33 +685,43 @@ def menu_windows():
 RIGHT_HAND = "Hips/Spine/Chest/RightShoulder/RightUpperArm/RightLowerArm/RightHand"
 
 
+def stage(name, position, camera_name, camera_position, follow_equipped=True):
+    """A character on a turntable with the weapon in its right hand, lit by a fill light (the
+    scene's key light lights it too), seen by a camera on a pivot that dragging turns."""
+    camera = {"type": "Camera", "fieldOfView": 34, "nearClipPlane": 0.1, "backgroundColor": [0.07, 0.08, 0.1, 1]}
+    model = {"type": "MainMenuModel", "CameraPoint": name + "/CameraPoint",
+             "_weaponContainer": name + "/Turntable/Character/" + RIGHT_HAND + "/WeaponContainer",
+             "_ikController": name + "/Turntable/Character", "_turntable": name + "/Turntable", "_turnSpeed": 18}
+    if not follow_equipped:
+        # Seen only through the arsenal's view.
+        camera["interfaceView"] = True
+        model["_followEquipped"] = False
+    return {"name": name, "position": position, "components": [model],
+            "children": [{"name": "CameraPoint", "position": [0, 1.1, 0], "children": [
+                              {"name": camera_name, "position": camera_position, "rotation": [2, -1, 0],
+                               "components": [camera]}]},
+                         {"name": "Turntable", "rotation": [0, 200, 0], "children": [
+                              {"prefab": "Characters/MenuCharacter", "name": "Character"},
+                              {"name": "Floor", "position": [0, -0.02, 0], "scale": [2.2, 0.02, 2.2],
+                               "components": [{"type": "MeshRenderer", "primitive": "Cylinder", "material": "Stage",
+                                               "color": [0.22, 0.24, 0.28, 1], "shadowCastingMode": "Off"}]}]},
+                         {"name": "FillLight", "position": [-1.5, 2.2, -1.5], "components": [
+                              {"type": "Light", "lightType": "Point", "color": [0.6, 0.7, 1], "intensity": 0.6,
+                               "range": 6}]}]}
+
+
 def menu_scene():
     icons = [{"type": "Coins", "sprite": "Icons/Coins"}, {"type": "Armor", "sprite": "Icons/Armor"},
              {"type": "MGL", "sprite": "Icons/MGL"}]
     # The menu canvas comes last: its windows are made when it wakes, and they find the icons
     # and the menu model awake by then (the music is zr_AudioController's, made on first use).
+    # The arsenal's stage stands far below the menu's, out of its camera's sight.
     return {"objects": [
         {"name": "Icons", "components": [{"type": "ImageLoader", "_rewardIcons": icons}]},
-        # The stage: a character on a turntable with the weapon in its right hand, lit by a key
-        # and a fill light, seen by a camera on a pivot that dragging turns.
-        {"name": "MenuModel", "position": [0, 0, 0],
-         "components": [{"type": "MainMenuModel", "CameraPoint": "MenuModel/CameraPoint",
-                         "_weaponContainer": "MenuModel/Turntable/Character/" + RIGHT_HAND + "/WeaponContainer",
-                         "_ikController": "MenuModel/Turntable/Character", "_turntable": "MenuModel/Turntable",
-                         "_turnSpeed": 18}],
-         "children": [{"name": "CameraPoint", "position": [0, 1.1, 0], "children": [
-                           {"name": "MenuCamera", "position": [0.1, 0.05, -4.6], "rotation": [2, -1, 0],
-                            "components": [{"type": "Camera", "fieldOfView": 34, "nearClipPlane": 0.1,
-                                            "backgroundColor": [0.07, 0.08, 0.1, 1]}]}]},
-                      {"name": "Turntable", "rotation": [0, 200, 0], "children": [
-                           {"prefab": "Characters/MenuCharacter", "name": "Character"},
-                           {"name": "Floor", "position": [0, -0.02, 0], "scale": [2.2, 0.02, 2.2],
-                            "components": [{"type": "MeshRenderer", "primitive": "Cylinder", "material": "Stage",
-                                            "color": [0.22, 0.24, 0.28, 1], "shadowCastingMode": "Off"}]}]},
-                      {"name": "KeyLight", "rotation": [40, 30, 0], "components": [
-                           {"type": "Light", "lightType": "Directional", "color": [1, 0.95, 0.88], "intensity": 0.9}]},
-                      {"name": "FillLight", "position": [-1.5, 2.2, -1.5], "components": [
-                           {"type": "Light", "lightType": "Point", "color": [0.6, 0.7, 1], "intensity": 0.6, "range": 6}]}]},
+        stage("MenuModel", [0, 0, 0], "MenuCamera", [0.1, 0.05, -4.6]),
+        stage("ArsenalStage", [0, -100, 0], "ArsenalCamera", [0.1, 0.1, -3.6], follow_equipped=False),
+        {"name": "KeyLight", "rotation": [40, 30, 0], "components": [
+            {"type": "Light", "lightType": "Directional", "color": [1, 0.95, 0.88], "intensity": 0.9}]},
         {"name": "Purchaser", "components": [{"type": "Purchaser"}]},
         {"prefab": "GUI/MenuWindows"},
     ]}

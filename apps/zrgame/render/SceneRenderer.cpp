@@ -302,19 +302,40 @@ void SceneRenderer::DrawCamera(Engine& engine, const Camera& camera) {
     if (!_ready) return;
     if (freeView && _camerasThisFrame > 0) return;
     glViewport(0, 0, _size.x, _size.y);
-    const bool first = _camerasThisFrame == 0;
-    if (_camerasThisFrame++ == 0) {
+    const bool first = _camerasThisFrame++ == 0;
+    if (first) {
         const glm::vec4& bg = camera.backgroundColor();
         glClearColor(bg.r, bg.g, bg.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
-    const glm::mat4 view = freeView ? freeView->worldToCamera : camera.worldToCameraMatrix();
-    const glm::vec3 eye = freeView ? freeView->eye : camera.transform().position();
-    const int mask = freeView ? ~0 : camera.cullingMask();
+    DrawScene(engine, camera, first, freeView ? &*freeView : nullptr);
+}
+
+void SceneRenderer::DrawView(Engine& engine, Camera& camera, const UiRect& pixels) {
+    if (!_ready || pixels.size.x < 1 || pixels.size.y < 1) return;
+    const glm::ivec2 lo = glm::max(glm::ivec2(glm::floor(pixels.min())), glm::ivec2(0));
+    const glm::ivec2 hi = glm::min(glm::ivec2(glm::ceil(pixels.max())), _size);
+    if (hi.x <= lo.x || hi.y <= lo.y) return;
+    camera.SetAspect(pixels.size.x / pixels.size.y);
+    // The view keeps what the interface drew below it: only depth is cleared, and only there.
+    glViewport(static_cast<GLint>(pixels.position.x), static_cast<GLint>(pixels.position.y),
+               static_cast<GLsizei>(pixels.size.x), static_cast<GLsizei>(pixels.size.y));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    DrawScene(engine, camera, false, nullptr);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, _size.x, _size.y);
+}
+
+void SceneRenderer::DrawScene(Engine& engine, const Camera& camera, bool first, const FreeView* free) {
+    const glm::mat4 view = free ? free->worldToCamera : camera.worldToCameraMatrix();
+    const glm::vec3 eye = free ? free->eye : camera.transform().position();
+    const int mask = free ? ~0 : camera.cullingMask();
     const glm::mat4 viewProjection = camera.projectionMatrix() * view;
-    _rig = freeView ? RigFilter{} : RigFilter::Of(camera);
+    _rig = free ? RigFilter{} : RigFilter::Of(camera);
     CollectItems(engine, viewProjection, eye, mask);
 
     glEnable(GL_DEPTH_TEST);

@@ -9,8 +9,8 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <glm/mat4x4.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +22,7 @@
 #include "apps/zrgame/render/SkeletonCache.h"
 #include "apps/zrgame/render/SkyRenderer.h"
 #include "apps/zrgame/render/SurfaceStyle.h"
+#include "engine/ui/UiRect.h"
 
 namespace zr {
 
@@ -40,6 +41,9 @@ public:
     // Clears to `colour` when no camera has drawn this frame (menus without a camera).
     void FinishFrame(const glm::vec4& colour);
     void DrawCamera(Engine& engine, const Camera& camera);
+    // Draws an interface view's camera into `pixels` (the raw image's rectangle, y up) over
+    // what is there, at that rectangle's shape.
+    void DrawView(Engine& engine, Camera& camera, const UiRect& pixels);
 
     // Whether a camera drew this frame (the interface then lies over a 3D scene).
     bool drewScene() const { return _camerasThisFrame > 0; }
@@ -69,6 +73,8 @@ private:
         float distance;
     };
 
+    // What `camera` sees (from `free` instead when given); the sky only for the frame's first.
+    void DrawScene(Engine& engine, const Camera& camera, bool first, const FreeView* free);
     void CollectItems(const Engine& engine, const glm::mat4& viewProjection, glm::vec3 eye, int mask);
     void DrawEffects(Engine& engine, const Camera& camera, const glm::mat4& viewProjection, int mask);
     void SetLights(const Engine& engine);

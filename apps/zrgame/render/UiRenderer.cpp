@@ -7,6 +7,7 @@
 
 #include "apps/zrgame/render/TextureCache.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -213,6 +214,12 @@ void UiRenderer::DrawFrame(const UiRect& rect, const glm::vec4& middle, const gl
 }
 
 void UiRenderer::DrawRawImage(const RawImage& image, const UiRect& rect, glm::vec4 colour) {
+    if (Camera* camera = image.camera()) {
+        if (!camera->isActiveAndEnabled() || !drawView) return;
+        _batch.Flush();
+        drawView(*camera, rect);
+        return;
+    }
     const GlTexture* texture = image.texture()               ? _textures.Pixels(image.texture())
                                : image.textureName().empty() ? nullptr
                                                              : _textures.Resource(image.textureName());

@@ -8,6 +8,7 @@
 // an arrow and, while open, its option list on top.
 #pragma once
 
+#include <functional>
 #include <glm/vec2.hpp>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@
 
 namespace zr {
 
+class Camera;
 class Dropdown;
 class Engine;
 class GameObject;
@@ -66,6 +68,10 @@ public:
     void Draw(const Engine& engine, glm::ivec2 screen, const PointerLook& pointer, bool overScene = false);
     // A line of text at the top-left corner, over everything (the frame-time overlay).
     void DrawOverlay(const std::string& text, glm::ivec2 screen);
+
+    // Draws a raw image's live view: its camera into its rectangle (pixels, y up), in the
+    // interface's order, so what is drawn after it lies over it.
+    std::function<void(Camera&, const UiRect&)> drawView;
 
     // Records the elements drawn by the next frames until turned off.
     void SetRecording(bool on) { _recording = on; }

@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "engine/platform/InAppPurchasing.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraSystem.h"
+#include "engine/ui/RawImage.h"
 #include "game/localization/LocalizationController.h"
 #include "game/menus/ArsenalItemTable.h"
 #include "game/menus/ArsenalWeaponInfoChracteristic.h"
 #include "game/menus/ArsenalWindow.h"
+#include "game/menus/MainMenuModel.h"
 #include "game/profile/Currency.h"
 #include "game/profile/InventorySystem.h"
 #include "game/profile/PurchaseData.h"
@@ -196,6 +200,26 @@ TEST_F(ArsenalTest, TheTopTierPurchaseIsDeliveredOnceWhetherTheArsenalStaysClose
             EXPECT_FALSE(ButtonShown("BuyMax") || ButtonShown("Equip")) << "shown owned, at its top and equipped";
         }
     }
+}
+
+TEST_F(ArsenalTest, TheViewShowsTheArsenalStageHoldingTheSelectedWeaponWhileTheMenuKeepsTheEquipped) {
+    MainMenuModel* stage = MainMenuModel::Find(false);
+    MainMenuModel* menu = MainMenuModel::Find(true);
+    ASSERT_TRUE(stage && menu && stage != menu && stage->camera());
+    const int equipped = InventorySystem::Instance().GetItemInSlot(GunSlot::Primary)->id;
+    Select(kShotgun);
+    EXPECT_EQ(stage->shownWeapon(), kShotgun);
+    EXPECT_EQ(menu->shownWeapon(), equipped) << "picking is not equipping";
+    const RawImage* view = At(Arsenal(), "Content/Panel/ModelView/View").GetComponent<RawImage>();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->camera(), stage->camera());
+    EXPECT_FALSE(Shown(Arsenal(), "Content/Panel/ModelView/Picture")) << "the live view replaces the picture";
+    // The stage's camera draws only in the view; the menu's draws as the scene.
+    const std::vector<Camera*> order = Engine::Current().Service<CameraSystem>().DrawOrder();
+    EXPECT_EQ(std::count(order.begin(), order.end(), stage->camera()), 0);
+    EXPECT_EQ(std::count(order.begin(), order.end(), menu->camera()), 1);
+    Select(kMagnum);
+    EXPECT_EQ(stage->shownWeapon(), kMagnum);
 }
 
 TEST_F(ArsenalTest, ListsOwnedFirstThenByTierUpgradableAndPrice) {
