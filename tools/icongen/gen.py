@@ -1,17 +1,17 @@
-# Writes the game's pictures under assets/: an icon per weapon (from its type and first tier),
-# the reward-kind and interface icons, map previews and mini-maps drawn top-down from each map's
-# geometry (run tools/mapgen first: the mini-maps take their frame from the maps), the match's
-# markers, and small tiles for the makers' other games.   python3 tools/icongen/gen.py assets
+# Writes the game's pictures under assets/: an icon per weapon (drawn from its model by
+# weapon_icons.py: run tools/weapongen first), the reward-kind and interface icons, map previews
+# and mini-maps drawn top-down from each map's geometry (run tools/mapgen first: the mini-maps
+# take their frame from the maps), the match's markers, and small tiles for the makers' other
+# games.   python3 tools/icongen/gen.py assets
 import hashlib, json, math, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from png import Canvas
+import weapon_icons
 
 ASSETS = sys.argv[1] if len(sys.argv) > 1 else "assets"
-TIER = {1: (170, 170, 170, 255), 2: (168, 112, 212, 255), 3: (247, 178, 46, 255)}
 METAL = (58, 62, 70, 255)
 LIGHT = (205, 210, 218, 255)
-WOOD = (139, 94, 52, 255)
 
 
 def out(path):
@@ -20,62 +20,13 @@ def out(path):
     return full
 
 
-# ---- Weapons: 128 x 64, muzzle to the right ----
-
-def stock(c, x, y, h, col=METAL):
-    c.polygon([(x, y), (x + 18, y), (x + 18, y + h), (x - 2, y + h + 6), (x - 4, y + h)], col)
-
-
-def grip(c, x, y, col=METAL, h=16):
-    c.polygon([(x, y), (x + 9, y), (x + 6, y + h), (x - 3, y + h)], col)
-
-
-def gun(c, kind, name, accent, length):
-    if kind == "Pistol":
-        c.rect(30, 20, 56 + length // 3, 12, LIGHT, 2)
-        grip(c, 34, 30, METAL, 22)
-        c.rect(30, 31, 30, 4, METAL)
-        c.rect(84 + length // 3, 22, 6, 7, accent)
-        if "Magnum" in name:
-            c.circle(50, 26, 8, METAL)
-    elif kind == "Knife":
-        c.polygon([(40, 30), (104, 24), (112, 30), (40, 36)], LIGHT)
-        c.rect(16, 27, 26, 10, WOOD, 3)
-        c.rect(40, 24, 4, 16, accent)
-    elif kind == "Grenade":
-        c.circle(64, 36, 20, (84, 104, 62, 255))
-        c.rect(58, 10, 12, 8, METAL)
-        c.circle(78, 14, 6, accent, 4)
-    else:
-        body = 40 + length
-        x0 = 22
-        c.rect(x0 + 14, 22, body, 13, METAL, 2)                     # receiver
-        c.rect(x0 + 14 + body, 25, 16 + length // 2, 5, LIGHT)     # barrel
-        stock(c, x0 - 8, 23, 10, WOOD if kind in ("Shotgun", "Sniper") else METAL)
-        grip(c, x0 + 28, 34)
-        if kind in ("Machinegun", "Burst"):
-            c.polygon([(x0 + 44, 34), (x0 + 54, 34), (x0 + 58, 54), (x0 + 48, 56)], METAL)  # magazine
-        if "LMG" in name:
-            c.rect(x0 + 40, 34, 18, 16, (90, 84, 60, 255), 3)       # box magazine
-        if kind == "Shotgun":
-            c.rect(x0 + 40, 34, body - 20, 6, WOOD, 2)               # pump
-        if kind == "Sniper":
-            c.rect(x0 + 32, 12, 34, 8, METAL, 3)                    # scope
-            c.rect(x0 + 30, 14, 4, 4, accent)
-        if kind == "Launcher":
-            c.rect(x0 + 6, 18, body + 20, 18, (86, 98, 72, 255), 8)
-            c.circle(x0 + body + 26, 27, 9, METAL)
-        c.rect(x0 + 14, 22, 6, 13, accent)                         # tier stripe
-
+# ---- Weapons: 128 x 64, muzzle to the right, drawn from their models ----
 
 def weapons():
     catalogue = json.load(open(os.path.join(ASSETS, "WeaponData.json")))["allWeapons"]
-    for wid, entry in enumerate(catalogue):
-        info = json.load(open(os.path.join(ASSETS, entry + ".json")))["info"]
+    for wid in range(len(catalogue)):
         c = Canvas(128, 64)
-        accent = TIER.get(info.get("defaultTierNumber", 1), TIER[1])
-        length = 3 * (len(info.get("upgrades", [])) - 1) + (wid % 3) * 3
-        gun(c, info.get("Type", "Machinegun"), info.get("DisplayName", ""), accent, length)
+        c.px = [list(p) for p in weapon_icons.draw(ASSETS, wid)]
         c.save(out("Icons/Weapons/Weapon_%d" % wid))
 
 
