@@ -89,20 +89,27 @@ for side, s in (("Left", -1), ("Right", 1)):
                       side + "LowerArm": (s * 0.2, -0.28, 0.18), side + "Hand": (s * 0.2, -0.28, 0.44)})
 
 def arms():
+    # Smooth sleeves that swell over the biceps and the forearm and narrow to the wrist, a rolled
+    # cuff, the wrist, and a rounded glove: the palm, the fingers curled round the grip as one
+    # soft roll, and the thumb; about as many triangles as the boxes they replace.
     m = Mesh(list(ARM_BONES), ARM_BONES)
     skin = SKINS[0]
-    sleeve = (0.3, 0.36, 0.28)
+    sleeve, cuff = (0.3, 0.36, 0.28), (0.24, 0.28, 0.22)
+    knuckles = (0.25, 0.25, 0.23)
     for side, s in (("Left", -1), ("Right", 1)):
         x, y = s * 0.2, -0.28
-        m.limb(side + "UpperArm", (x, y, -0.12), (x, y, 0.2), 0.06, 0.052, sleeve, 0, 8)
-        m.limb(side + "LowerArm", (x, y, 0.17), (x, y, 0.38), 0.05, 0.043, sleeve, 0, 8)
-        m.limb(side + "LowerArm", (x, y, 0.36), (x, y, 0.45), 0.04, 0.036, skin, 0, 8)
-        m.box(side + "LowerArm", (x, y, 0.39), (0.1, 0.1, 0.035), (0.22, 0.25, 0.2))  # cuff
-        # A gloved hand: the palm, four fingers curled round a grip, and the thumb.
-        m.box(side + "Hand", (x, y, 0.5), (0.085, 0.035, 0.1), GLOVES)
-        for f in range(4):
-            m.box(side + "Hand", (x + s * (-0.03 + 0.02 * f), y - 0.025, 0.56), (0.018, 0.05, 0.025), (0.25, 0.25, 0.23))
-        m.box(side + "Hand", (x - s * 0.05, y + 0.005, 0.53), (0.025, 0.025, 0.06), (0.25, 0.25, 0.23))
+        at = lambda dx, dy, z: (x + s * dx, y + dy, z)
+        m.tube(side + "UpperArm", [(at(0, 0, -0.12), 0.056), (at(0, 0.004, 0.03), 0.062), (at(0, 0, 0.2), 0.052)],
+               sleeve, squash=0.9, close=(True, False))
+        m.tube(side + "LowerArm", [(at(0, 0, 0.17), 0.053), (at(0, 0.004, 0.25), 0.055), (at(0, 0, 0.36), 0.044)],
+               sleeve, squash=0.85)
+        m.tube(side + "LowerArm", [(at(0, 0, 0.355), 0.05), (at(0, 0, 0.395), 0.049)], cuff, squash=0.85)
+        m.tube(side + "LowerArm", [(at(0, 0, 0.39), 0.035), (at(0, 0, 0.46), 0.032)], skin, sides=6, squash=0.8)
+        m.pebble(side + "Hand", at(0, -0.002, 0.5), (0.044, 0.022, 0.058), GLOVES)
+        m.tube(side + "Hand", [(at(-0.04, -0.022, 0.55), 0.017), (at(0.035, -0.026, 0.55), 0.016)], knuckles,
+               sides=6, close=(True, True))
+        m.tube(side + "Hand", [(at(-0.045, 0.004, 0.49), 0.014), (at(-0.05, 0.002, 0.545), 0.012)], knuckles,
+               sides=5, close=(False, True))
     return m.json()
 
 # ---- clips: rotations (degrees, x y z, applied z x y like the engine) of bones over time ----

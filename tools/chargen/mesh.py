@@ -1,4 +1,5 @@
-# Flat-shaded low-poly meshes with vertex colours, in the JSON the client loads (Meshes/).
+# Flat-shaded low-poly meshes with vertex colours, in the JSON the client loads (Meshes/); tubes
+# and rounded pieces may be smooth-shaded, for shapes that must read soft at arm's length.
 import json, math
 
 def sub(a, b): return [a[i] - b[i] for i in range(3)]
@@ -52,6 +53,46 @@ class Mesh:
             self.quad(bone, ra[i], ra[j], rb[j], rb[i], colour, tint)
             self.tri(bone, a, ra[j], ra[i], colour, tint)
             self.tri(bone, b, rb[i], rb[j], colour, tint)
+
+    def smooth_tri(self, bone, corners, colour, tint):
+        # A triangle of (position, normal) corners: the normals, not the face, shade it.
+        base = len(self.pos) // 3
+        for p, n in corners:
+            self.pos += list(p); self.nrm += norm(n); self.col += list(colour) + [tint]; self.bone.append(self.bones.index(bone))
+        self.idx += [base, base + 1, base + 2]
+
+    def tube(self, bone, rings, colour, tint=0.0, sides=8, squash=1.0, close=(False, False)):
+        # A smooth tube through `rings` [(centre, radius), ...] (the same plane-facing frame all
+        # along), flattened across by `squash`; `close` caps its first and last ring.
+        axis = norm(sub(rings[-1][0], rings[0][0]))
+        ref = [0, 1, 0] if abs(axis[1]) < 0.9 else [1, 0, 0]
+        u = norm(cross(axis, ref)); v = cross(axis, u)
+        def at(c, r, i):
+            a = 2 * math.pi * (i + 0.5) / sides
+            off = add(mul(u, r * math.cos(a)), mul(v, r * squash * math.sin(a)))
+            return add(c, off), add(mul(u, math.cos(a) * squash), mul(v, math.sin(a)))
+        for (c0, r0), (c1, r1) in zip(rings, rings[1:]):
+            for i in range(sides):
+                a, b, c, d = at(c0, r0, i), at(c0, r0, i + 1), at(c1, r1, i + 1), at(c1, r1, i)
+                self.smooth_tri(bone, (a, b, c), colour, tint); self.smooth_tri(bone, (a, c, d), colour, tint)
+        for end, (c, r), outward in ((0, rings[0], mul(axis, -1)), (1, rings[-1], axis)):
+            if not close[end]: continue
+            for i in range(sides):
+                p, q = at(c, r, i)[0], at(c, r, i + 1)[0]
+                corners = ((c, outward), (q, outward), (p, outward)) if end == 0 else ((c, outward), (p, outward), (q, outward))
+                self.smooth_tri(bone, corners, colour, tint)
+
+    def pebble(self, bone, centre, radii, colour, tint=0.0, seg=6, rings=4):
+        # A smooth ellipsoid: a palm, a knuckle.
+        def p(i, j):
+            th = math.pi * j / rings - math.pi / 2; ph = 2 * math.pi * i / seg
+            d = [math.cos(th) * math.sin(ph), math.sin(th), math.cos(th) * math.cos(ph)]
+            return [centre[k] + radii[k] * d[k] for k in range(3)], [d[k] / radii[k] for k in range(3)]
+        for j in range(rings):
+            for i in range(seg):
+                a, b, c, d = p(i, j), p(i + 1, j), p(i + 1, j + 1), p(i, j + 1)
+                if j > 0: self.smooth_tri(bone, (a, c, b), colour, tint)
+                if j < rings - 1: self.smooth_tri(bone, (a, d, c), colour, tint)
 
     def ball(self, bone, centre, radii, colour, tint=0.0, seg=8, rings=5):
         def p(i, j):
