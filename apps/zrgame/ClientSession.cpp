@@ -99,6 +99,7 @@ bool ClientSession::Start(glm::ivec2 drawableSize) {
     _scene = std::make_unique<SceneRenderer>(*_textures);
     _scene->recolour = [this](const MeshRenderer& renderer) { return _bots.ColourOf(renderer); };
     _scene->remesh = [this](const MeshRenderer& renderer) { return _bots.MeshOf(renderer); };
+    _scene->drawnTurn = [this](const Transform& bone) { return _poser.DrawnTurn(bone); };
     _ui = std::make_unique<UiRenderer>(*_textures, *_fonts);
     _ui->drawView = [this](Camera& camera, const UiRect& pixels) {
         if (_engine) _scene->DrawView(*_engine, camera, pixels);

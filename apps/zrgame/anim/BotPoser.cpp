@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/anim/Animator.h"
@@ -20,6 +21,7 @@
 #include "game/gunplay/player/IKController.h"
 #include "game/menus/MainMenuModel.h"
 #include "game/weapons/WeaponEnums.h"
+#include "kit/ragdoll/Ragdoll.h"
 
 namespace zr {
 namespace {
@@ -60,6 +62,21 @@ Transform& Bone(const std::array<Transform*, kPoseBones>& bones, PoseBone bone) 
     return *bones[static_cast<std::size_t>(bone)];
 }
 
+// The first object of that name below `root`, or null.
+Transform* Descendant(const Transform& root, std::string_view name) {
+    std::vector<Transform*> open{const_cast<Transform*>(&root)};
+    while (!open.empty()) {
+        Transform* at = open.back();
+        open.pop_back();
+        for (int c = 0; c < at->childCount(); ++c) {
+            Transform* child = at->GetChild(c);
+            if (child->gameObject().name() == name) return child;
+            open.push_back(child);
+        }
+    }
+    return nullptr;
+}
+
 bool Alive(const BotController& bot) {
     return bot.enabled() && (!bot.RoomMember || bot.RoomMember->IsAlive);
 }
@@ -75,17 +92,7 @@ BotPoser::Body* BotPoser::BodyOf(GameObject& character) {
     body.owner = &character;
     body.lastPosition = character.transform().position();
     for (std::size_t i = 0; i < kPoseBones; ++i) {
-        Transform* found = nullptr;
-        std::vector<Transform*> open{&character.transform()};
-        while (!open.empty() && !found) {
-            Transform* at = open.back();
-            open.pop_back();
-            for (int c = 0; c < at->childCount(); ++c) {
-                Transform* child = at->GetChild(c);
-                if (child->gameObject().name() == PoseBoneName(static_cast<PoseBone>(i))) found = child;
-                open.push_back(child);
-            }
-        }
+        Transform* found = Descendant(character.transform(), PoseBoneName(static_cast<PoseBone>(i)));
         if (!found) {
             body.bones[0] = nullptr;
             return nullptr;
@@ -155,6 +162,7 @@ void BotPoser::KeepGamePose(Body& body) {
 }
 
 void BotPoser::Restore() {
+    _drawnTurns.clear();
     for (auto& [id, body] : _bodies) {
         if (!body.posed || !body.owner) continue;
         for (std::size_t i = 0; i < kPoseBones; ++i) {
@@ -241,11 +249,42 @@ void BotPoser::PoseMenuCharacters(Engine& engine, float time) {
     }
 }
 
+const glm::mat4* BotPoser::DrawnTurn(const Transform& bone) const {
+    const auto found = _drawnTurns.find(&bone);
+    return found == _drawnTurns.end() ? nullptr : &found->second;
+}
+
+void BotPoser::LowerFallenArms(Engine& engine) {
+    _drawnTurns.clear();
+    for (const Ragdoll* ragdoll : engine.FindObjectsOfType<Ragdoll>()) {
+        if (!ragdoll->isSimulated() || ragdoll->GetComponent<BotController>()) continue;
+        for (const auto& [bone, down] :
+             {std::pair{PoseBone::LeftUpperArm, 75.0f}, {PoseBone::RightUpperArm, -75.0f}}) {
+            Transform* arm = Descendant(ragdoll->transform(), PoseBoneName(bone));
+            const Transform* shoulder = arm ? arm->parent() : nullptr;
+            if (!shoulder) continue;
+            // The arm turned down about its shoulder, in the shoulder's frame; the forearm and
+            // hand go with it.
+            const glm::mat4 at =
+                shoulder->localToWorldMatrix() * glm::translate(glm::mat4(1.0f), arm->localPosition());
+            const glm::mat4 turn = at * glm::mat4_cast(Euler(0, 0, down)) * glm::inverse(at);
+            std::vector<const Transform*> open{arm};
+            while (!open.empty()) {
+                const Transform* t = open.back();
+                open.pop_back();
+                _drawnTurns[t] = turn;
+                for (int c = 0; c < t->childCount(); ++c) open.push_back(t->GetChild(c));
+            }
+        }
+    }
+}
+
 void BotPoser::Update(Engine& engine) {
     if (!_loaded) {
         _clips = PoseClips::Load("Characters/Bot/Clips");
         _loaded = true;
     }
+    LowerFallenArms(engine);
     if (!_clips) return;
     const double now = engine.time().time;
     const float dt = _lastTime < 0 ? 0.0f : static_cast<float>(std::clamp(now - _lastTime, 0.0, 0.1));

@@ -7,9 +7,12 @@
 // the bot looks (two-bone reach, as the engine's IK bends limbs). The main menu's character
 // stands the same way with the weapon it shows. The pose lasts only while the frame is drawn:
 // Restore hands the bones back as the game left them, so the hit boxes riding them, and so the
-// match, are the same in the client as headless.
+// match, are the same in the client as headless. A fallen player's body (a ragdoll no bot
+// drives) keeps its bones, which physics moves: only its drawing lowers the arms from the
+// skeleton's T, a turn of each arm about its shoulder that the skinning lays over the bones.
 #pragma once
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <unordered_map>
@@ -31,6 +34,8 @@ public:
     void Update(Engine& engine);
     // Puts every posed bone back where the game had it; called once the frame is drawn.
     void Restore();
+    // What drawing lays over a bone's world matrix this frame (a fallen body's arm), or null.
+    const glm::mat4* DrawnTurn(const Transform& bone) const;
 
 private:
     struct Body {
@@ -61,11 +66,14 @@ private:
                  const GameObject* fore) const;
     // The main menu's character, holding the weapon shown.
     void PoseMenuCharacters(Engine& engine, float time);
+    // The arms of the fallen bodies no bot drives, lowered for drawing.
+    void LowerFallenArms(Engine& engine);
 
     std::shared_ptr<const PoseClips> _clips;
     bool _loaded = false;
     double _lastTime = -1;
     std::unordered_map<int, Body> _bodies;  // by the bot's instance id
+    std::unordered_map<const Transform*, glm::mat4> _drawnTurns;
 };
 
 }  // namespace zr

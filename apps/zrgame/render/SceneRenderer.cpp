@@ -469,8 +469,11 @@ bool SceneRenderer::SetBones(const MeshRenderer& renderer, const LoadedMesh& mes
     const std::vector<Transform*>& bones = _skeletons.Bones(renderer, mesh.boneNames);
     if (bones.empty() || bones.size() > static_cast<std::size_t>(kMaxBones)) return false;
     glm::mat4 palette[kMaxBones];
-    for (std::size_t i = 0; i < bones.size(); ++i)
+    for (std::size_t i = 0; i < bones.size(); ++i) {
         palette[i] = bones[i]->localToWorldMatrix() * glm::translate(glm::mat4(1.0f), -mesh.bindPositions[i]);
+        if (const glm::mat4* turn = drawnTurn ? drawnTurn(*bones[i]) : nullptr)
+            palette[i] = *turn * palette[i];
+    }
     glUniformMatrix4fv(_program.Uniform("uBones"), static_cast<GLsizei>(bones.size()), GL_FALSE,
                        &palette[0][0][0]);
     return true;

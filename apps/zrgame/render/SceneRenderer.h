@@ -30,6 +30,7 @@ class Camera;
 class Engine;
 class MeshRenderer;
 class TextureCache;
+class Transform;
 
 class SceneRenderer {
 public:
@@ -52,6 +53,8 @@ public:
 
     // The colour a renderer is drawn in instead of its own (the client's look of bots), or null.
     std::function<const glm::vec4*(const MeshRenderer&)> recolour;
+    // What a bone's world matrix is turned by for drawing (a fallen body's arm), or null.
+    std::function<const glm::mat4*(const Transform&)> drawnTurn;
     // The mesh a renderer is drawn with instead of its own (a bot's variant of the body), or null.
     std::function<const std::string*(const MeshRenderer&)> remesh;
 
