@@ -391,6 +391,8 @@ void WorldImpl::SyncBody(BodyRecord& body, std::uint64_t stamp) {
 }
 
 void WorldImpl::RefreshLayers() {
+    if (GameObject::LayerChanges() == layersSeen) return;
+    layersSeen = GameObject::LayerChanges();
     for (auto& record : colliders) {
         if (record->owner && BelongsInCompound(*record) != record->inCompound) {
             // A layer change moved it into or out of its body's shape.

@@ -151,6 +151,7 @@ struct WorldImpl {
     std::unordered_map<std::uint64_t, ColliderRecord*> byId;
     std::uint64_t nextId = 1;
     std::uint64_t syncedStamp = 0;
+    std::uint64_t layersSeen = 0;  // GameObject::LayerChanges() when layers were last looked at
     bool structureDirty = false;
     bool jointsDirty = false;
     bool hitTriggers = true;
