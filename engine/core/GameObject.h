@@ -32,7 +32,13 @@ public:
     void SetTag(std::string tag) { _tag = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return _tag == tag; }
     int layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer) {
+        if (layer == _layer) return;
+        _layer = layer;
+        ++s_layerChanges;
+    }
+    // Counts every change of any object's layer, so physics looks for changed layers only after one.
+    static std::uint64_t LayerChanges() { return s_layerChanges; }
 
     Transform& transform() { return _transform; }
     const Transform& transform() const { return _transform; }
@@ -139,6 +145,7 @@ private:
     std::string _name;
     std::string _tag = "Untagged";
     int _layer = 0;
+    inline static std::uint64_t s_layerChanges = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     Scene* _scene;

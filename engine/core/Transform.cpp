@@ -185,7 +185,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetRotation(worldRot);
         _localScale = LocalScaleUnder(_parent, _localRotation, worldScale);
     }
-    Touch();
+    TouchScale();
     _owner->OnParentChanged();
 }
 
@@ -195,7 +195,7 @@ void Transform::DetachFromParent() {
     auto& siblings = _parent->_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     _parent = nullptr;
-    Touch();
+    TouchScale();
 }
 
 Transform* Transform::root() {

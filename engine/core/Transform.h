@@ -35,7 +35,7 @@ public:
     }
     void SetLocalScale(const glm::vec3& s) {
         _localScale = s;
-        Touch();
+        TouchScale();
     }
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
@@ -93,6 +93,9 @@ public:
     // The stamp of the latest change to a transform that carries physics (a collider or a body
     // on it or below it), so physics can tell that only bullets, effects or cameras moved.
     static std::uint64_t LatestPhysicsChangeStamp() { return s_latestPhysicsChangeStamp; }
+    // The same for changes that may change the world scale of such a transform (a local scale or
+    // a parent changed): physics rebuilds a shape when its scale changed, and asks only after one.
+    static std::uint64_t LatestPhysicsScaleStamp() { return s_latestPhysicsScaleStamp; }
     // Physics counts its enabled colliders and bodies into their transforms and every parent.
     void CountPhysics(int delta) {
         for (Transform* t = this; t; t = t->_parent) t->_physicsBelow += delta;
@@ -107,6 +110,10 @@ private:
         if (_physicsBelow > 0) s_latestPhysicsChangeStamp = _changeStamp;
         MarkWorldDirty();
     }
+    void TouchScale() {
+        Touch();
+        if (_physicsBelow > 0) s_latestPhysicsScaleStamp = _changeStamp;
+    }
     // Marks this transform's world values and those of everything below it as stale. A
     // transform whose values are both stale already has a stale subtree, so the walk stops there.
     void MarkWorldDirty() {
@@ -117,6 +124,7 @@ private:
 
     inline static std::uint64_t s_latestChangeStamp = 0;
     inline static std::uint64_t s_latestPhysicsChangeStamp = 0;
+    inline static std::uint64_t s_latestPhysicsScaleStamp = 0;
     GameObject* _owner;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;

@@ -24,9 +24,8 @@ Handle<MiniMap>& InstanceSlot() {
     return slot;
 }
 
-// The object's heading: its turn about the vertical axis, degrees.
-float Heading(const Transform& transform) {
-    const glm::vec3 forward = transform.forward();
+// The heading of an object facing `forward`: its turn about the vertical axis, degrees.
+float Heading(const glm::vec3& forward) {
     return glm::degrees(std::atan2(forward.x, forward.z));
 }
 
@@ -121,10 +120,17 @@ void MiniMap::PlaceIcon(const MiniMapWorldObject& object, MiniMapIcon& icon, flo
     if (RectTransform* place = icon.RectTransform.Get()) place->SetAnchoredPosition(WorldPositionToMap(object.transform().position()));
     RectTransform* picture = icon.IconRectTransform.Get();
     if (!picture) return;
+    // Placed every frame, the picture is turned and scaled only when its object's heading or
+    // the map's zoom changed (a standing bot's icon, a still map: no work).
     Transform& turning = picture->transform();
-    turning.SetLocalRotation(glm::angleAxis(glm::radians(-Heading(object.transform())), glm::vec3(0, 0, 1)));
+    const glm::vec3 forward = object.transform().forward();
+    if (forward != icon.placedForward) {
+        icon.placedForward = forward;
+        turning.SetLocalRotation(glm::angleAxis(glm::radians(-Heading(forward)), glm::vec3(0, 0, 1)));
+    }
     const float inverse = contentScale != 0 ? 1.0f / contentScale : 1.0f;
-    turning.SetLocalScale({inverse, inverse, 1.0f});
+    const glm::vec3 scale{inverse, inverse, 1.0f};
+    if (turning.localScale() != scale) turning.SetLocalScale(scale);
 }
 
 void MiniMap::CentreOnPlayer(float contentScale) {

@@ -2,6 +2,9 @@
 // heading, and an optional label.
 #pragma once
 
+#include <glm/vec3.hpp>
+#include <limits>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
@@ -18,6 +21,8 @@ public:
     Handle<Label> Text;
     Handle<zr::RectTransform> RectTransform;      // the icon's place on the map
     Handle<zr::RectTransform> IconRectTransform;  // the turning picture inside it
+    // The object's forward the picture was last turned to (none yet: never equal to one).
+    glm::vec3 placedForward{std::numeric_limits<float>::quiet_NaN()};
 
     // Fields: "Image", "Text", "IconRectTransform" (paths); RectTransform is the icon's own.
     void Deserialize(const FieldReader& in);

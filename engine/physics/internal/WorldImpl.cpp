@@ -318,9 +318,15 @@ void WorldImpl::RebuildDirty(std::uint64_t stamp) {
     if (built >= kRebalanceAfter) broadphase->optimize();
 }
 
+bool WorldImpl::ScaleChanged(ColliderRecord& record, std::uint64_t stamp) {
+    if (Transform::LatestPhysicsScaleStamp() <= record.scaleAt) return false;
+    record.scaleAt = stamp;
+    return AbsScale(record.collider->transform()) != record.builtScale;
+}
+
 void WorldImpl::MoveFollower(ColliderRecord& record, std::uint64_t stamp) {
     Collider& collider = *record.collider;
-    if (AbsScale(collider.transform()) != record.builtScale) {
+    if (ScaleChanged(record, stamp)) {
         BuildFollower(record, stamp);
         return;
     }
@@ -372,7 +378,7 @@ void WorldImpl::SyncBody(BodyRecord& body, std::uint64_t stamp) {
     for (ColliderRecord* record : body.children) {
         Collider& collider = *record->collider;
         if (!collider.transform().ChangedSince(record->syncedAt)) continue;
-        if (AbsScale(collider.transform()) != record->builtScale) {
+        if (ScaleChanged(*record, stamp)) {
             RebuildBody(body, stamp);
             return;
         }
@@ -385,6 +391,8 @@ void WorldImpl::SyncBody(BodyRecord& body, std::uint64_t stamp) {
 }
 
 void WorldImpl::RefreshLayers() {
+    if (GameObject::LayerChanges() == layersSeen) return;
+    layersSeen = GameObject::LayerChanges();
     for (auto& record : colliders) {
         if (record->owner && BelongsInCompound(*record) != record->inCompound) {
             // A layer change moved it into or out of its body's shape.

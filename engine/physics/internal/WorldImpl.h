@@ -40,6 +40,7 @@ struct ColliderRecord {
     int layer = 0;               // layer the broadphase filter was built with
     bool trigger = false;        // trigger flag the object was built with
     std::uint64_t syncedAt = 0;  // transform stamp of the last pose sync
+    std::uint64_t scaleAt = 0;   // transform stamp of the last look at the world scale
     bool dirty = true;           // shape or object must be (re)built
 };
 
@@ -150,6 +151,7 @@ struct WorldImpl {
     std::unordered_map<std::uint64_t, ColliderRecord*> byId;
     std::uint64_t nextId = 1;
     std::uint64_t syncedStamp = 0;
+    std::uint64_t layersSeen = 0;  // GameObject::LayerChanges() when layers were last looked at
     bool structureDirty = false;
     bool jointsDirty = false;
     bool hitTriggers = true;
@@ -169,6 +171,9 @@ private:
     void CreateBulletBody(BodyRecord& body, btScalar mass, const btVector3& inertia);
     void ApplyBodySettings(BodyRecord& body);
     void MoveFollower(ColliderRecord& record, std::uint64_t stamp);
+    // Whether the collider's world scale left the one its shape was built with; looked at only
+    // after a scale somewhere above a collider changed.
+    static bool ScaleChanged(ColliderRecord& record, std::uint64_t stamp);
     // Keeps a moved object's broadphase box: Bullet's tree changes only once the shape leaves
     // the margin the box was last given.
     void MoveBounds(ColliderRecord& record);

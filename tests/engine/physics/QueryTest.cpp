@@ -126,6 +126,28 @@ TEST_F(RayTest, ScaledAndRotatedCollidersUseTheirWorldShape) {
     EXPECT_NEAR(hit.distance, 5.0f - std::sqrt(0.5f), kEps);
 }
 
+TEST_F(PhysicsTest, AColliderTakesAParentsNewScaleAfterMovesThatLeftItsScaleAlone) {
+    GameObject* root = GameObject::Create("Crate");
+    GameObject* box = GameObject::Create("Box", &root->transform());
+    box->AddComponent<BoxCollider>();  // 1 m: the near face 4.5 m from x = -5
+    const auto distance = [] {
+        RaycastHit hit;
+        return Physics::Raycast({-5, 0, 0}, {1, 0, 0}, hit, 20.0f) ? hit.distance : -1.0f;
+    };
+    EXPECT_NEAR(distance(), 4.5f, kEps);
+    root->transform().SetPosition({1, 0, 0});  // moves without a scale change
+    EXPECT_NEAR(distance(), 5.5f, kEps);
+    root->transform().SetLocalScale({3, 1, 1});  // the parent grows: the box is 3 m long
+    EXPECT_NEAR(distance(), 4.5f, kEps);
+    box->transform().SetLocalPosition({0, 0, 0.2f});  // a move alone keeps the grown shape
+    EXPECT_NEAR(distance(), 4.5f, kEps);
+
+    GameObject* small = GameObject::Create("Small");
+    small->transform().SetLocalScale({0.5f, 1, 1});
+    box->transform().SetParent(&small->transform(), false);  // a new parent shrinks it to 0.5 m
+    EXPECT_NEAR(distance(), 4.75f, kEps);
+}
+
 TEST_F(PhysicsTest, AColliderOnAMovedChildFollowsItsTransform) {
     GameObject* root = GameObject::Create("Bot");
     GameObject* bone = GameObject::Create("Head", &root->transform());

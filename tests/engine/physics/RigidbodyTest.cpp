@@ -171,6 +171,17 @@ TEST_F(PhysicsTest, TheCollisionMatrixDecidesWhatFallsThrough) {
     EXPECT_LT(crate->transform().position().y, -1.0f);
 }
 
+TEST_F(PhysicsTest, LayersChangedAfterManyStepsDecideWhatFallsThroughFromTheNextStep) {
+    BoxCollider* floor = Floor();
+    Rigidbody* crate = Ball("Crate", {0, 2, 0});
+    Simulate(1.0f);
+    EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.02f);
+    floor->gameObject().SetLayer(Layers::Player);
+    crate->gameObject().SetLayer(Layers::Ragdoll);  // a ragdoll falls through the player's layer
+    Simulate(1.0f);
+    EXPECT_LT(crate->transform().position().y, -1.0f);
+}
+
 TEST_F(PhysicsTest, ABodyWithoutItsRigidbodyIsStaticGeometryAgain) {
     Rigidbody* ball = Ball("Ball", {0, 3, 0});
     Simulate(0.5f);
