@@ -119,7 +119,8 @@ const char* SimOptions::Usage() {
         "                      shot with each weapon at each distance, chest and head, with and\n"
         "                      without armour, standing and then walking; prints every case's damage\n"
         "                      per hit and hits to kill beside the formula's (exit 1 on a mismatch)\n"
-        "  --map N             the map of the matches, the range or the duel (default 0)\n"
+        "  --map N             the map of the matches, the range or the duel (default 0; 1 for\n"
+        "                      the duel)\n"
         "  --weapons LIST      the range's or the duel's weapons, ids separated by commas (default: all)\n"
         "  --distances LIST    the duel's distances in metres, separated by commas (default 5,15,30,60)\n"
         "  --magazines N       magazines to empty per weapon at the range (default: all)\n"
@@ -225,6 +226,7 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             options.map = static_cast<int>(index);
+            options.mapGiven = true;
         } else if (arg == "--mode") {
             if (!value(v)) return std::nullopt;
             if (v != "ffa" && v != "tdm" && v != "ms") {
@@ -327,6 +329,8 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
     if ((!options.menuScript.empty() || options.days > 0) && options.ads.empty()) options.ads = "watched";
     if (options.mobile && !options.mode) options.mode = GameMode::FFA;
     if (options.days > 0 && !options.matchesGiven) options.matches = 4;
+    // The warehouse has no lane long enough for the duel's distances; the harbour has.
+    if (options.duel && !options.mapGiven) options.map = 1;
     if (!options.record.empty() && !options.mode) {
         error = "--record keeps matches: it needs --mode (or --mobile)";
         return std::nullopt;

@@ -49,6 +49,7 @@ struct SimOptions {
     bool ownProfile = false;          // --own-profile: matches with the data directory's profile
     std::filesystem::path balance;    // --balance DIR: the balance report, written to DIR
     bool matchesGiven = false;        // --matches was on the command line
+    bool mapGiven = false;            // --map was on the command line
     int jobs = 0;                     // --jobs J: the balance grid's processes at once (0: one per core)
     std::optional<int> bots;          // --bots N: a free-for-all or team match of N bots
 

@@ -1,5 +1,6 @@
-// `zrsim --duel` as a designer runs it on the harbour: a rifle, the knife and a rocket launcher
-// against the dummy, every hit as the formula says, and nothing logged at warning or error level.
+// `zrsim --duel` as a designer runs it (on the harbour, its map by default): a rifle, the knife and
+// a rocket launcher against the dummy, every hit as the formula says, and nothing logged at
+// warning or error level.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -29,7 +30,7 @@ std::string Line(const std::string& output, std::initializer_list<const char*> p
 TEST(ZrsimDuel, EveryHitOfTheDummyAgreesWithTheDamageFormula) {
     test::TempDir data;
     const test::CommandRun run =
-        RunZrsim("--duel --map 1 --weapons 8,1,17 --distances 15 --data-dir " + data.path().string());
+        RunZrsim("--duel --weapons 8,1,17 --distances 15 --data-dir " + data.path().string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("0 disagreeing with the formula"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("0 warnings, 0 errors"), std::string::npos) << run.output;
