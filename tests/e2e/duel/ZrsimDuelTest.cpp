@@ -32,6 +32,7 @@ TEST(ZrsimDuel, EveryHitOfTheDummyAgreesWithTheDamageFormula) {
     const test::CommandRun run =
         RunZrsim("--duel --weapons 8,1,17 --distances 15 --data-dir " + data.path().string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Duel on map 1 (Map_Harbour)"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("0 disagreeing with the formula"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("0 warnings, 0 errors"), std::string::npos) << run.output;
     // The rifle's 18 at 15 m: 18 x 0.92^1.5 = 15.9, so 15 a hit and seven hits to fall; the head
