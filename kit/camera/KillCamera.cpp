@@ -8,6 +8,8 @@
 #include "engine/assets/FieldReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 
@@ -17,6 +19,23 @@ namespace {
 // The middle of what an object shows: its renderers and bones sit around its origin, a ragdoll's
 // hips a little above it.
 constexpr float kFocusHeight = 0.8f;
+
+// How far the view keeps from a wall it was pulled in by.
+constexpr float kClearance = 0.3f;
+
+// Where the view may stand on the way from `focus` to `wanted`: in front of the first wall or
+// floor between them, so the camera never starts inside scenery.
+glm::vec3 ClearOfWalls(const glm::vec3& focus, const glm::vec3& wanted) {
+    const glm::vec3 way = wanted - focus;
+    const float length = glm::length(way);
+    if (length < 1e-3f) return wanted;
+    const glm::vec3 direction = way / length;
+    RaycastHit hit;
+    if (!Physics::SphereCast(focus, kClearance, direction, hit, length, LayerMask::GetMask({"Default", "Ground"}),
+                             QueryTriggerInteraction::Ignore))
+        return wanted;
+    return focus + direction * hit.distance;
+}
 
 // Turns +z towards `to`, keeping +y up.
 glm::quat Facing(const glm::vec3& from, const glm::vec3& to) {
@@ -53,8 +72,9 @@ void KillCamera::SetUp(Mode mode, GameObject* body, GameObject* killer, const st
     glm::vec3 back = -t.forward();
     back.y = 0;
     back = glm::length(back) > 1e-4f ? glm::normalize(back) : glm::vec3(0, 0, -1);
-    const glm::vec3 position = t.position() + back * distance + glm::vec3(0, height, 0);
-    transform().SetPositionAndRotation(position, Facing(position, Focus(*body)));
+    const glm::vec3 focus = Focus(*body);
+    const glm::vec3 position = ClearOfWalls(focus, t.position() + back * distance + glm::vec3(0, height, 0));
+    transform().SetPositionAndRotation(position, Facing(position, focus));
 }
 
 GameObject* KillCamera::target() const {
