@@ -41,7 +41,7 @@ def main_menu():
                            active=False if name == "DailyTasks" else None))
     daily = button("DailyRewards", -230, 300, 400, 150, color=GOLD, anchor=(1, 0.5), extra=[
         {"type": "DailyRewardMenuButton", "_dailyRewardSlot": Ref("Body/Slot"), "_collectedIcon": Ref("Body/Collected"),
-         "_scale": Ref(""), "_body": Ref("Body")},
+         "_scale": Ref("")},
         {"type": "ScalePulse", "amplitude": 0.06}])
     daily.add(Node("Body", stretch(), children=[
         text("Text", -40, 40, 300, 50, "ui.menu.dailyrewards", size=30),
@@ -79,14 +79,22 @@ def main_menu():
 
 # ---- Options ----
 
+# The settings' rows, top down; the language title gets a line of its own below them.
+ROW_TOP, ROW_STEP, ROW_HEIGHT = 350, 68, 64
+
+
+def row_y(i):
+    return ROW_TOP - i * ROW_STEP
+
+
 def slider_row(name, y, key, minimum, maximum):
-    return Node(name, rt(-150, y, 900, 70), children=[
+    return Node(name, rt(-150, y, 900, ROW_HEIGHT), children=[
         text("Label", -300, 0, 300, 60, key, size=30),
         Node("Slider", rt(150, 0, 560, 40), image(GREY), {"type": "Slider", "minValue": minimum, "maxValue": maximum})])
 
 
 def toggle_row(name, y, key):
-    return Node(name, rt(-150, y, 900, 70), children=[
+    return Node(name, rt(-150, y, 900, ROW_HEIGHT), children=[
         text("Label", -300, 0, 300, 60, key, size=30),
         Node("Switch", rt(40, 0, 180, 60), image(DARK), {"type": "Slider", "minValue": 0, "maxValue": 1, "wholeNumbers": True},
              {"type": "ToggleSlider", "_slider": Ref(""), "_handle": Ref("Handle"), "_text": Ref("Text"),
@@ -97,14 +105,14 @@ def toggle_row(name, y, key):
 def options_window():
     KEYS.update(["ui.on", "ui.off"])
     root, panel = window("OptionsWindow", {"type": "OptionsWindow"}, 1400, 940, "ui.options.title")
-    panel.add(slider_row("Sensitivity", 340, "ui.options.sensitivity", 0.05, 10),
-              slider_row("AimSensitivity", 265, "ui.options.aimsensitivity", 0.05, 10),
-              slider_row("Music", 190, "ui.options.music", 0, 0.3),
-              slider_row("Volume", 115, "ui.options.volume", 0, 1),
-              toggle_row("AutoShoot", 40, "ui.options.autoshoot"),
-              toggle_row("AutoAim", -35, "ui.options.autoaim"),
-              text("LanguageTitle", -450, -80, 400, 44, "ui.options.language", size=30),
-              Node("Languages", rt(80, -225, 1100, 240),
+    panel.add(slider_row("Sensitivity", row_y(0), "ui.options.sensitivity", 0.05, 10),
+              slider_row("AimSensitivity", row_y(1), "ui.options.aimsensitivity", 0.05, 10),
+              slider_row("Music", row_y(2), "ui.options.music", 0, 0.3),
+              slider_row("Volume", row_y(3), "ui.options.volume", 0, 1),
+              toggle_row("AutoShoot", row_y(4), "ui.options.autoshoot"),
+              toggle_row("AutoAim", row_y(5), "ui.options.autoaim"),
+              text("LanguageTitle", -450, -50, 400, 44, "ui.options.language", size=30),
+              Node("Languages", rt(80, -205, 1100, 240),
                    {"type": "GridLayoutGroup", "cellSize": [260, 70], "spacing": [12, 12],
                     "constraint": "FixedColumnCount", "constraintCount": 4}),
               text("Version", -430, -420, 460, 40, value="", size=22, color=[0.7, 0.7, 0.7, 1]),
@@ -132,13 +140,20 @@ def language_item():
 
 # ---- Match list and missions ----
 
+# (y, height) of a card's picture and map name; a card with a mode line under the name has the
+# picture a little smaller and the name higher, so that the two texts keep apart.
+CARD_LAYOUT = {False: ((30, 200), (-100, 44)), True: ((38, 190), (-82, 40))}
+CARD_MODE_Y = -124
+
+
 def map_card(name, x, y, map_index, mode_key=None, extra=()):
     scene = MAPS[map_index]
+    (preview_y, preview_h), (name_y, name_h) = CARD_LAYOUT[bool(mode_key)]
     node = button(name, x, y, 360, 300, color=DARK, extra=list(extra))
-    node.add(picture("Preview", 0, 30, 320, 200, scene["Preview"]),
-             text("MapName", 0, -100, 320, 44, scene["ShowName"], size=30))
+    node.add(picture("Preview", 0, preview_y, 320, preview_h, scene["Preview"]),
+             text("MapName", 0, name_y, 320, name_h, scene["ShowName"], size=30))
     if mode_key:
-        node.add(text("Mode", 0, -134, 320, 36, mode_key, size=24, color=GOLD))
+        node.add(text("Mode", 0, CARD_MODE_Y, 320, 36, mode_key, size=24, color=GOLD))
     return node
 
 
@@ -196,9 +211,10 @@ def mission_item():
     return Node("MissionItem", rt(0, 0, 160, 160), image(BLUE), {"type": "Button"},
                 {"type": "MissionItem", "_button": Ref(""), "_tile": Ref(""), "_lockMark": Ref("Lock"),
                  "_number": Ref("Number"), "_description": Ref("Description")},
-                children=[text("Number", 0, 20, 140, 80, value="1", size=60),
+                # The lock sits in the corner, clear of the number.
+                children=[text("Number", 0, 20, 140, 80, value="1", size=52),
                           text("Description", 0, -50, 150, 36, size=22),
-                          picture("Lock", 50, 50, 48, 48, "Icons/Lock", active=False)], layer=UI_LAYER)
+                          picture("Lock", 56, 56, 40, 40, "Icons/Lock", active=False)], layer=UI_LAYER)
 
 
 # ---- Small windows ----
@@ -297,6 +313,20 @@ def offer_window():
 
 # ---- Arsenal ----
 
+# A row shows the price on a line of its own under the name, and the parts gauge (or the
+# upgrade notice in its place) below that.
+PRICE_Y = -4
+GAUGE_X, GAUGE_Y, GAUGE_W, GAUGE_H = 110, -36, 260, 26
+
+
+def gauge_rt():
+    return rt(GAUGE_X, GAUGE_Y, GAUGE_W, GAUGE_H)
+
+
+def gauge_text(key=None, value=None):
+    return text("Text", 0, 0, GAUGE_W - 10, GAUGE_H - 2, key, value=value, size=18)
+
+
 def arsenal_item():
     return Node("ArsenalItem", rt(0, 0, 520, 110), image(DARK), {"type": "Button"},
                 {"type": "ArsenalItemUI", "icon": Ref("Icon"), "equiped": Ref("Equipped"), "selected": Ref("Selected"),
@@ -306,14 +336,13 @@ def arsenal_item():
                 children=[picture("Background", -250, 0, 12, 110),
                           picture("Selected", 0, 0, 520, 110, color=[1, 1, 1, 0.12], active=False),
                           picture("Icon", -160, 0, 160, 80),
-                          text("Name", 60, 25, 260, 40, size=26),
-                          picture("PriceIcon", 40, -22, 32, 32, "Icons/Coin"),
-                          text("Price", 140, -22, 160, 36, value="", size=24, color=GOLD),
-                          Node("Progress", rt(110, -22, 260, 30), image(GREY, raycast=False), children=[
-                              picture("Fill", 0, 0, 260, 30, color=BLUE, fill=0),
-                              text("Text", 0, 0, 250, 28, value="0/0", size=20)]),
-                          Node("CanUpgrade", rt(110, -22, 260, 30), image(GREEN, raycast=False), active=False, children=[
-                              text("Text", 0, 0, 250, 28, "ui.arsenal.uprade", size=20)]),
+                          text("Name", 60, 32, 260, 36, size=26),
+                          picture("PriceIcon", 12, PRICE_Y, 28, 28, "Icons/Coin"),
+                          text("Price", 110, PRICE_Y, 180, 30, value="", size=22, color=GOLD),
+                          Node("Progress", gauge_rt(), image(GREY, raycast=False), children=[
+                              picture("Fill", 0, 0, GAUGE_W, GAUGE_H, color=BLUE, fill=0), gauge_text(value="0/0")]),
+                          Node("CanUpgrade", gauge_rt(), image(GREEN, raycast=False), active=False, children=[
+                              gauge_text("ui.arsenal.uprade")]),
                           picture("Equipped", 230, 30, 36, 36, "Icons/Check", active=False)], layer=UI_LAYER)
 
 
@@ -669,7 +698,8 @@ WINDOWS = [("MainMenu", main_menu), ("OptionsWindow", options_window), ("Multipl
            ("DailyTasksWindow", daily_tasks_window)]
 ITEMS = [("LanguageItem", language_item), ("MissionItem", mission_item), ("OurGamesItem", our_games_item),
          ("ArsenalItem", arsenal_item), ("BattlePassReward", battle_pass_reward), ("BattlePassLevel", battle_pass_level)]
-EXISTING = ["GUI/Windows/NewsWindow", "GUI/Windows/ConfirmWindow", "GUI/Windows/FakeAdsPopup"]
+EXISTING = ["GUI/Windows/NewsWindow", "GUI/Windows/ConfirmWindow", "GUI/Windows/SaveFailedWindow",
+            "GUI/Windows/FakeAdsPopup"]
 
 
 def menu_windows():

@@ -59,10 +59,10 @@ def battle_pass_window():
                         "childAlignment": "MiddleLeft"})]),
               button("Activate", -420, -440, 460, 90, "ui.battlepass.activate", color=GOLD),
               button("BuyExp", 380, -440, 560, 90, color=BLUE, children=[
-                  text("Text", -130, 0, 240, 70, "ui.battlepass.buyxp", size=28),
-                  text("Amount", 20, 0, 160, 60, value="", size=26, color=GOLD),
-                  picture("Coin", 140, 0, 44, 44, "Icons/Coin"),
-                  text("Price", 220, 0, 120, 60, value="", size=28)]))
+                  text("Text", -170, 0, 200, 70, "ui.battlepass.buyxp", size=28),
+                  text("Amount", 10, 0, 140, 60, value="", size=26, color=GOLD),
+                  picture("Coin", 120, 0, 44, 44, "Icons/Coin"),
+                  text("Price", 210, 0, 120, 60, value="", size=28)]))
     root.components[1].update({
         "_seasonNumber": Ref("Content/Panel/Season"), "_daysLeft": Ref("Content/Panel/DaysLeft"),
         "_template": "GUI/Items/BattlePassLevel", "_itemsRoot": Ref("Content/Panel/List/Rows"),
@@ -103,8 +103,9 @@ def daily_task_row(name, y):
                           Node("Bar", rt(-290, -35, 720, 36), image(GREY, raycast=False), children=[
                               picture("Fill", 0, 0, 720, 36, color=BLUE, fill=0),
                               text("Text", 0, 0, 700, 34, value="0/0", size=24)]),
-                          picture("Back", 190, 10, 150, 150, color=[1, 1, 1, 0.08]),
-                          picture("Icon", 190, 20, 100, 100),
+                          # The reward's picture keeps its shape (weapons are wide) on a lighter tile.
+                          picture("Back", 190, 10, 150, 150, color=[1, 1, 1, 0.16]),
+                          picture("Icon", 190, 20, 140, 100, keep_shape=True),
                           text("Count", 190, -50, 150, 40, value="", size=28, color=GOLD),
                           button("Change", 400, 0, 180, 90, color=GREY, children=[
                               picture("Advert", -55, 0, 48, 48, "Icons/Advert"),

@@ -104,13 +104,15 @@ def stretch(left=0, bottom=0, right=0, top=0):
             "anchoredPosition": [(left - right) / 2, (bottom - top) / 2], "sizeDelta": [-(left + right), -(bottom + top)]}
 
 
-def image(color=WHITE, sprite=None, raycast=True, fill=None):
+def image(color=WHITE, sprite=None, raycast=True, fill=None, keep_shape=False):
     c = {"type": "Image", "color": color}
     if sprite:
         SPRITES.add(sprite)
         c["sprite"] = sprite
     if not raycast:
         c["raycastTarget"] = False
+    if keep_shape:
+        c["preserveAspect"] = True
     if fill is not None:
         c.update({"imageType": "Filled", "fillMethod": "Horizontal", "fillAmount": fill})
     return c
@@ -134,8 +136,9 @@ def text(name, x, y, w, h, key=None, value=None, size=28, color=WHITE, anchor=No
     return Node(name, rt(x, y, w, h, anchor), *label(value, key, size, color, rich), active=active)
 
 
-def picture(name, x, y, w, h, sprite=None, color=WHITE, anchor=None, active=None, fill=None):
-    return Node(name, rt(x, y, w, h, anchor), image(color, sprite, raycast=False, fill=fill), active=active)
+def picture(name, x, y, w, h, sprite=None, color=WHITE, anchor=None, active=None, fill=None, keep_shape=False):
+    return Node(name, rt(x, y, w, h, anchor), image(color, sprite, raycast=False, fill=fill, keep_shape=keep_shape),
+                active=active)
 
 
 def button(name, x, y, w, h, key=None, value=None, color=BLUE, size=30, anchor=None, extra=(), children=(), active=None,
