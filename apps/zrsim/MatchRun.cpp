@@ -196,6 +196,11 @@ bool MatchRun::Play(Engine& engine, FrameTimeHistogram& frames, Result& result, 
     return ended;
 }
 
+const std::string& MatchRun::DataHashOfAssets() {
+    if (!_dataHash) _dataHash = DataHash::Of(_options.game.assetsDir);
+    return *_dataHash;
+}
+
 int MatchRun::LastBotId() {
     int last = 0;
     const zr_GameManager* manager = zr_GameManager::Instance();
@@ -244,7 +249,7 @@ bool MatchRun::PlayOne(int number, bool assists, FrameTimeHistogram& frames, Res
     auto controls = std::make_shared<MatchControls>(engine);
     MatchRecorder recorder(engine,
                            {.buildId = BuildId(),
-                            .dataHash = DataHash::Of(_options.game.assetsDir),
+                            .dataHash = DataHashOfAssets(),
                             .seed = seed,
                             .number = number,
                             .count = _options.matches,
@@ -362,7 +367,7 @@ int MatchRun::Replay() {
         return 2;
     }
     const std::string mismatch =
-        ReplayFile::Mismatch(*read, BuildId(), DataHash::Of(_options.game.assetsDir));
+        ReplayFile::Mismatch(*read, BuildId(), DataHashOfAssets());
     if (!mismatch.empty()) {
         std::fprintf(stderr, "zrsim: cannot replay %s: %s\n", _options.replay.c_str(), mismatch.c_str());
         return 5;

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,8 @@ private:
     bool Play(Engine& engine, FrameTimeHistogram& frames, Result& result, AssistCounter* assist,
               const std::function<bool()>& more) const;
     void WriteReplay(const MatchReplay& replay);
+    // The game data's hash, read once a run: every match's recording carries it.
+    const std::string& DataHashOfAssets();
     // The room-member id of the match's last bot (they count from 1).
     static int LastBotId();
     // The map's name as the header of a match prints it: "Warehouse (map 0)".
@@ -74,6 +77,7 @@ private:
     int _unwritten = 0;
     nlohmann::json _figures = nlohmann::json::array();  // --figures: one record a match
     double _gameSeconds = 0;
+    std::optional<std::string> _dataHash;
 
     SimOptions _options;
 };
