@@ -33,7 +33,10 @@ std::vector<MatchScoreboard::Row> MatchScoreboard::Read() {
 
 void MatchScoreboard::Sort(std::vector<Row>& rows) {
     std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
-        return a.score != b.score ? a.score > b.score : a.kills > b.kills;
+        if (a.score != b.score) return a.score > b.score;
+        if (a.kills != b.kills) return a.kills > b.kills;
+        // A tie does not win a free-for-all: the player stands behind the bots it ties with.
+        return !a.isPlayer && b.isPlayer;
     });
 }
 

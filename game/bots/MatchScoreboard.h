@@ -1,6 +1,6 @@
 // Everyone's standing in the match now: the local player (the room's kills, deaths and score)
 // and every bot that took part (its statistics), best score first, more kills first on equal
-// scores, the player before bots it ties with. What the results screen lists and zrsim prints.
+// scores, the player after bots it ties with. What the results screen lists and zrsim prints.
 #pragma once
 
 #include <string>

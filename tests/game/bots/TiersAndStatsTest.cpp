@@ -1,5 +1,6 @@
 // Bot tiers (numbers clamped to the table, the shipped table complete for every tier a match can
-// ask for) and the bots' statistics (respawns keep them, the kills leader on a tie).
+// ask for) and the bots' statistics (respawns keep them, the kills leader on a tie, the
+// scoreboard's order).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,6 +16,7 @@
 #include "game/bots/BotWeapon.h"
 #include "game/bots/BotsEvents.h"
 #include "game/bots/BotsStatsController.h"
+#include "game/bots/MatchScoreboard.h"
 #include "game/match/zr_GameData.h"
 #include "game/weapons/WeaponData.h"
 #include "tests/support/TestEngine.h"
@@ -124,6 +126,19 @@ TEST_F(BotsStatsTest, OnEqualKillsTheBotThatSpawnedLaterLeads) {
     events.FireKilled(2);
     events.FireKilled(2);
     EXPECT_EQ(stats.GetKillsLeader()->RoomMember->Id, 1) << "a disposed controller no longer counts";
+}
+
+TEST(MatchScoreboardTest, BestScoreFirstThenKillsAndThePlayerBehindTheBotsItTies) {
+    using Row = MatchScoreboard::Row;
+    std::vector<Row> rows{{"Player", Team::None, 2, 1, 100, true},
+                          {"Eva", Team::None, 2, 0, 100, false},
+                          {"Aaron", Team::None, 3, 2, 100, false},
+                          {"Felix", Team::None, 4, 0, 175, false}};
+    MatchScoreboard::Sort(rows);
+    std::vector<std::string> names;
+    for (const Row& row : rows) names.push_back(row.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Felix", "Aaron", "Eva", "Player"}));
+    EXPECT_EQ(MatchScoreboard::PlayerPlace(rows), 4) << "a tie does not win: no first place beside a defeat";
 }
 
 }  // namespace
