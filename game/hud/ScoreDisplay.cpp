@@ -41,14 +41,18 @@ ScoreDisplay::Lines ScoreDisplay::Current() {
     if (manager->GetGameMode() == GameMode::FFA) {
         // Kills, which the goal counts, then the score in brackets.
         const RoomProperties& player = room->LocalPlayer().CustomProperties;
-        lines.own =
-            Format("{0} {1} ({2})", LC::Get("ui.hud.you"), player.GetInt(OfflineRoomProperties::KillsKey),
-                   player.GetInt(OfflineRoomProperties::ScoreKey));
+        const int kills = player.GetInt(OfflineRoomProperties::KillsKey);
+        const int score = player.GetInt(OfflineRoomProperties::ScoreKey);
+        lines.own = Format("{0} {1} ({2})", LC::Get("ui.hud.you"), kills, score);
+        // Nobody leads before the first kill; ahead of every bot, the player does.
         const BotsManager* bots = manager->BotsManager();
-        if (const BotStats* leader = bots ? bots->StatsController->GetKillsLeader() : nullptr)
+        const BotStats* leader = bots ? bots->StatsController->GetKillsLeader() : nullptr;
+        if (leader && leader->Kills > 0 && leader->Kills >= kills)
             lines.other = Format("{0}: {1} {2} ({3})", LC::Get("ui.hud.leader"),
                                  leader->RoomMember ? leader->RoomMember->Name : std::string(), leader->Kills,
                                  leader->Score);
+        else if (kills > 0)
+            lines.other = Format("{0}: {1}", LC::Get("ui.hud.leader"), LC::Get("ui.hud.you"));
     } else {
         // Side against side on one line, the player's first.
         const zr_GameData& data = *zr_GameData::Instance();

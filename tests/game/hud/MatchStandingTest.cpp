@@ -1,6 +1,6 @@
 // The match's standing and countdowns as the HUD states them during a match: the player against
-// the kills leader in a free-for-all, side against side in a team match, the room's goal, and
-// "respawn in" only while the player is down and will come back.
+// the kills leader in a free-for-all (none before the first kill, the player when ahead), side against side
+// in a team match, the room's goal, and "respawn in" only while the player is down and will come back.
 #include <gtest/gtest.h>
 
 #include "engine/assets/Resources.h"
@@ -30,6 +30,7 @@ TEST_F(MatchStandingTest, AFreeForAllSetsThePlayerAgainstTheKillsLeaderAndTheRoo
     Build(GameMode::FFA, {.stubBots = true});
     BotController* first = SpawnBot({-10, 0, -10}, 0, Team::None, false);
     BotController* second = SpawnBot({10, 0, -10}, 0, Team::None, false);
+    EXPECT_EQ(ScoreDisplay::Current().other, "") << "nobody leads before the first kill";
     stub->SetBotKill(second->RoomMember->Id);
     stub->SetBotKill(second->RoomMember->Id);
     stub->SetBotKill(first->RoomMember->Id);
@@ -38,6 +39,8 @@ TEST_F(MatchStandingTest, AFreeForAllSetsThePlayerAgainstTheKillsLeaderAndTheRoo
     const ScoreDisplay::Lines lines = ScoreDisplay::Current();
     EXPECT_EQ(lines.own, "You 1 (75)");
     EXPECT_EQ(lines.other, "Leader: " + second->RoomMember->Name + " 2 (100)");
+    OfflineRoom::Current()->LocalPlayer().CustomProperties.Set(OfflineRoomProperties::KillsKey, 3);
+    EXPECT_EQ(ScoreDisplay::Current().other, "Leader: You") << "ahead of every bot";
     EXPECT_EQ(lines.goal, "Kill goal: " + std::to_string(OfflineRoom::Current()->CustomProperties.GetInt(
                                               OfflineRoomProperties::GoalKey)));
 }
